@@ -1,0 +1,58 @@
+// Speed of the number texts and the curve calculation, next to the C library
+// conversions they build on.
+#include <benchmark/benchmark.h>
+
+#include <cstdio>
+#include <cstdlib>
+
+#include "model/curves.h"
+#include "model/numbertext.h"
+
+namespace {
+
+constexpr const char* kTexts[] = {"20", "2.0", "20.1", "0.0014678", "-3.5e-2", "38000"};
+constexpr long double kValues[] = {13333.333333333333L, 8, 0.0006, -0.00014678, 1e-300, 9.9996L};
+
+void BM_parsenumber(benchmark::State& state) {
+    for (auto _ : state)
+        for (const char* text : kTexts) benchmark::DoNotOptimize(orlith::parsenumber(text, "."));
+}
+BENCHMARK(BM_parsenumber);
+
+void BM_strtold(benchmark::State& state) {
+    for (auto _ : state)
+        for (const char* text : kTexts) benchmark::DoNotOptimize(std::strtold(text, nullptr));
+}
+BENCHMARK(BM_strtold);
+
+void BM_formatnumbers_0_4e(benchmark::State& state) {
+    for (auto _ : state)
+        for (long double value : kValues)
+            benchmark::DoNotOptimize(orlith::formatnumbers("%0.4e", {value}, "."));
+}
+BENCHMARK(BM_formatnumbers_0_4e);
+
+void BM_snprintf_3E(benchmark::State& state) {
+    char buffer[64];
+    for (auto _ : state)
+        for (long double value : kValues) {
+            std::snprintf(buffer, sizeof buffer, "%.3LE", value);
+            benchmark::DoNotOptimize(buffer);
+        }
+}
+BENCHMARK(BM_snprintf_3E);
+
+void BM_computecurves(benchmark::State& state) {
+    orlith::Model model;
+    model.fc = 20;
+    model.ft = 2;
+    for (auto _ : state) {
+        orlith::computecurves(model);
+        benchmark::DoNotOptimize(model);
+    }
+}
+BENCHMARK(BM_computecurves);
+
+}  // namespace
+
+BENCHMARK_MAIN();

@@ -1,0 +1,21 @@
+// The backbone points fitted by hand to the curves: points Y, U, L, R, X of
+// the compression side (numbers 1..5) and of the tension side (6..10).
+#pragma once
+
+#include "model/model.h"
+
+namespace orlith {
+
+// Point n, 1 to 10. Any other number is a programming error
+// (std::out_of_range).
+StrainStress& point(Model& model, int n);
+const StrainStress& point(const Model& model, int n);
+
+// Puts all ten points at their defaults, both sides at once.
+void setdefaults(Model& model);
+
+// Copies the stress of point n, just written, to its partner: U and L, R and X
+// of a side share a stress. Point Y (1 or 6) has no partner.
+void pairstress(Model& model, int n);
+
+}  // namespace orlith

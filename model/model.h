@@ -1,0 +1,34 @@
+// The material model's values: the strengths, the two curves and the two
+// backbones. They start as zero and live as long as the window that owns them.
+#pragma once
+
+#include <array>
+
+namespace orlith {
+
+inline constexpr int kSamples = 50;
+
+// A strain (plain ratio) and a stress (N/mm^2).
+struct StrainStress {
+    double strain = 0.0;
+    double stress = 0.0;
+    bool operator==(const StrainStress&) const = default;
+};
+
+using Samples = std::array<double, kSamples>;
+// Points Y, U, L, R and X of one side, in that order.
+using Backbone = std::array<StrainStress, 5>;
+
+struct Model {
+    double fc = 0.0;       // compressive strength, read by the next calculation only
+    double ft = 0.0;       // tensile strength; also the tension chart's peak stress
+    double compeak = 0.0;  // fc of the last calculation: the compression chart's peak stress
+    double epsc = 0.0;     // strain at the compression peak
+    double epst = 0.0;     // strain at the tension peak
+    Samples comstrain{}, comstress{};  // compression samples 1..50
+    Samples tenstrain{}, tenstress{};  // tension samples 1..50
+    Backbone compoint{};               // points 1..5
+    Backbone tenpoint{};               // points 6..10
+};
+
+}  // namespace orlith

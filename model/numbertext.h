@@ -1,0 +1,42 @@
+// Number texts: how a text the user typed becomes a number and how numbers
+// become the texts the program shows and writes.
+//
+// Both operations take the decimal separator explicitly (one character, UTF-8
+// encoded); the window reads it from the regional settings.
+#pragma once
+
+#include <initializer_list>
+#include <span>
+#include <string>
+#include <string_view>
+
+#include "model/faults.h"
+
+namespace orlith {
+
+// "'<text>' is not a valid floating point value", with the text as entered.
+class ConversionError : public Failure {
+public:
+    explicit ConversionError(std::string_view text);
+};
+
+// Reads a whole text as an extended-precision number: optional spaces, an
+// optional sign, digits with at most one separator, an optional exponent
+// ("E" or "e", optional sign, digits; reading stops once it reaches 500), and
+// optional spaces. The value is the decimal number correctly rounded to
+// extended precision. Throws ConversionError for any other text and for a
+// value beyond the extended range.
+long double parsenumber(std::string_view text, std::string_view separator);
+
+// Copies the pattern, replacing each item "%0.<P>e" or "%0.<D>f" by the text of
+// the next value. Exponent items give P significant digits and a signed
+// exponent of at least three digits ("1.333E+004"); fixed items give D digits
+// after the separator ("20.0000"). Rounding first takes 18 significant digits
+// (ties to even), then cuts that digit string with ties away from zero.
+// Throws std::invalid_argument for an item it does not know or a missing value.
+std::string formatnumbers(std::string_view pattern, std::span<const long double> values,
+                          std::string_view separator);
+std::string formatnumbers(std::string_view pattern, std::initializer_list<long double> values,
+                          std::string_view separator);
+
+}  // namespace orlith

@@ -1,0 +1,22 @@
+// The fifteen material parameters read off the two backbones, as the texts
+// shown in the output fields Edit6..Edit20.
+#pragma once
+
+#include <functional>
+#include <string>
+#include <string_view>
+
+#include "model/model.h"
+
+namespace orlith {
+
+// Forms the parameters in their fixed order (E, compression FY and FU, tension
+// FY and FU, compression DU and DX, tension DU and DX, compression DL and DR,
+// tension DL and DR, compression and tension FR/FU), formats each with
+// "%0.4e" and hands it to the sink with its field number (6..20) before the
+// next one is formed. A zero divisor in a quotient throws, leaving exactly the
+// earlier rows handed over.
+void outputparameters(const Model& model, std::string_view separator,
+                      const std::function<void(int field, const std::string& text)>& sink);
+
+}  // namespace orlith
