@@ -19,10 +19,11 @@ extern "C" int LLVMFuzzerTestOneInput(const unsigned char* data, std::size_t siz
     const bool zeroexponent = data[8] == 0 && (data[9] & 0x7f) == 0;
     if (integerbit == zeroexponent) return 0;
     if (!std::isfinite(value)) return 0;
-    const int digits = data[10] % 19;         // 0..18
+    const int digits = data[10] % 19;  // 0..18
     const bool exponentitem = data[11] & 1;
     if (exponentitem && digits == 0) return 0;
-    const std::string pattern = std::string("%0.") + std::to_string(digits) + (exponentitem ? "e" : "f");
+    const std::string pattern =
+        std::string("%0.") + std::to_string(digits) + (exponentitem ? "e" : "f");
     const std::string text = orlith::formatnumbers(pattern, {value}, ".");
 
     static const std::regex exponentform(R"(-?[0-9]\.[0-9]*E[+-][0-9]{3,4})");

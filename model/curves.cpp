@@ -13,7 +13,9 @@ using Real = long double;
 
 // Normalised strain of sample i (1..50): i * 0.1 formed in extended precision,
 // so that it is the double nearest to i / 10.
-double samplex(int i) { return storedouble(i * 0.1L); }
+double samplex(int i) {
+    return storedouble(i * 0.1L);
+}
 
 // Normalised stress of the compression curve at x.
 Real compressiony(Real x, Real alphaa, Real alphad) {
@@ -46,7 +48,8 @@ CurveParameters computecurves(Model& model) {
     model.compeak = model.fc;
     const Real fc = model.fc;
     model.epsc = storedouble((-1.04545455e-7L * (fc * fc) + 2.23984848e-5L * fc) + 0.00106163636L);
-    parameters.alphaa = storedouble((-6.06060606e-6L * (fc * fc) - 0.012030303L * fc) + 2.39290909L);
+    parameters.alphaa =
+        storedouble((-6.06060606e-6L * (fc * fc) - 0.012030303L * fc) + 2.39290909L);
     parameters.alphad =
         storedouble((-0.00018030303L * (fc * fc) + 0.0707954545L * fc) - 0.605090909L);
     for (int i = 1; i <= kSamples; ++i) {
@@ -57,8 +60,7 @@ CurveParameters computecurves(Model& model) {
     }
 
     const Real ft = model.ft;
-    model.epst =
-        storedouble(((-2.71428571L * (ft * ft) + 37.3571429L * ft) + 30.7142857L) * 1e-6L);
+    model.epst = storedouble(((-2.71428571L * (ft * ft) + 37.3571429L * ft) + 30.7142857L) * 1e-6L);
     parameters.alphat =
         storedouble((0.312857143L * (ft * ft) - 0.00214285714L * ft) + 3.55271368e-15L);
     for (int i = 1; i <= kSamples; ++i) {

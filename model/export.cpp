@@ -43,8 +43,8 @@ std::string fullpath(const char* name) {
 // stops.
 std::string errortext(int error) {
     std::string text = std::strerror(error);
-    while (!text.empty() && (text.back() == ' ' || text.back() == '\r' || text.back() == '\n' ||
-                             text.back() == '.'))
+    while (!text.empty() &&
+           (text.back() == ' ' || text.back() == '\r' || text.back() == '\n' || text.back() == '.'))
         text.pop_back();
     return text;
 }
@@ -53,11 +53,13 @@ std::string errortext(int error) {
     throw Failure("Cannot create file \"" + fullpath(kExportName) + "\". " + errortext(error));
 }
 
-[[noreturn]] void writefailed() { throw Failure("Stream write error"); }
+[[noreturn]] void writefailed() {
+    throw Failure("Stream write error");
+}
 
 // Removes the temporary file unless it was renamed into place.
 class TemporaryFile {
-public:
+  public:
     TemporaryFile() {
         static std::atomic<unsigned> counter{0};
         name_ = std::string(kExportName) + "." + std::to_string(getpid()) + "." +
@@ -82,7 +84,7 @@ public:
     }
     void keep() { kept_ = true; }
 
-private:
+  private:
     std::string name_;
     int fd_ = -1;
     bool kept_ = true;

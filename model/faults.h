@@ -19,7 +19,7 @@ namespace orlith {
 // Any error that ends a user action with a message box. The message is shown
 // as it stands (the box adds the closing full stop).
 class Failure : public std::runtime_error {
-public:
+  public:
     using std::runtime_error::runtime_error;
 };
 

@@ -8,24 +8,14 @@
 
 namespace orlith {
 
+ConversionError::ConversionError(std::string_view text)
+    : Failure("'" + std::string(text) + "' is not a valid floating point value") {}
+
 namespace {
 
-std::string conversionmessage(std::string_view text) {
-    // Appended piece by piece: GCC 12 warns falsely (-Wrestrict) on the
-    // operator+ chain at -O3.
-    std::string message = "'";
-    message.append(text);
-    message.append("' is not a valid floating point value");
-    return message;
+bool isdigitchar(char c) {
+    return c >= '0' && c <= '9';
 }
-
-}  // namespace
-
-ConversionError::ConversionError(std::string_view text) : Failure(conversionmessage(text)) {}
-
-namespace {
-
-bool isdigitchar(char c) { return c >= '0' && c <= '9'; }
 
 // Exponent digits are taken while the exponent read so far is below this; a
 // digit after it is left over and makes the text invalid.
@@ -210,8 +200,7 @@ std::size_t appenditem(std::string& out, std::string_view pattern, std::size_t p
                        std::span<const long double> values, std::size_t& next,
                        std::string_view separator) {
     const auto bad = [&] {
-        return std::invalid_argument("unsupported format item in \"" + std::string(pattern) +
-                                     "\"");
+        return std::invalid_argument("unsupported format item in \"" + std::string(pattern) + "\"");
     };
     if (pos < pattern.size() && pattern[pos] == '0') ++pos;
     if (pos >= pattern.size() || pattern[pos] != '.') throw bad();

@@ -16,7 +16,7 @@ namespace orlith {
 
 // "'<text>' is not a valid floating point value", with the text as entered.
 class ConversionError : public Failure {
-public:
+  public:
     explicit ConversionError(std::string_view text);
 };
 

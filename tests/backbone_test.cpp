@@ -16,10 +16,9 @@ TEST(Backbone, DefaultsForBothSides) {
     Model m;
     m.compoint[1] = {1, 2};
     setdefaults(m);
-    const StrainStress expected[10] = {{0.0006, 8},    {0.0012, 10},   {0.0025, 10},
-                                       {0.0047, 8},    {0.005, 8},     {0.00005, 0.6},
-                                       {0.00012, 1},   {0.00014, 1},   {0.00016, 0.8},
-                                       {0.00018, 0.8}};
+    const StrainStress expected[10] = {{0.0006, 8},    {0.0012, 10},   {0.0025, 10}, {0.0047, 8},
+                                       {0.005, 8},     {0.00005, 0.6}, {0.00012, 1}, {0.00014, 1},
+                                       {0.00016, 0.8}, {0.00018, 0.8}};
     for (int n = 1; n <= 10; ++n) EXPECT_EQ(point(m, n), expected[n - 1]) << n;
     Model again = m;
     setdefaults(again);

@@ -45,7 +45,7 @@ Model fc20() {
 
 // Runs each test in a fresh working directory of its own.
 class ExportTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         char pattern[] = "/tmp/orlith-export-XXXXXX";
         ASSERT_NE(mkdtemp(pattern), nullptr);
@@ -129,9 +129,8 @@ TEST_F(ExportTest, RemovedWorkingDirectoryIsReported) {
     fs::create_directory(gone);
     fs::current_path(gone);
     fs::remove(gone);
-    EXPECT_EQ(failuremessage(fc20()),
-              "Cannot create file \"" + (gone / "comp.txt").string() +
-                  "\". No such file or directory");
+    EXPECT_EQ(failuremessage(fc20()), "Cannot create file \"" + (gone / "comp.txt").string() +
+                                          "\". No such file or directory");
     fs::current_path(dir_);
 }
 

@@ -23,19 +23,16 @@ TEST_P(ReadsNumber, GivesTheNearestExtendedValue) {
 
 INSTANTIATE_TEST_SUITE_P(
     Table, ReadsNumber,
-    ::testing::Values(Reading{"20", 20}, Reading{"2.0", 2}, Reading{" 20 ", 20},
-                      Reading{"   20", 20}, Reading{"+5", 5}, Reading{"-3.5", -3.5L},
-                      Reading{".5", 0.5L}, Reading{"5.", 5}, Reading{"1e3", 1000},
-                      Reading{"2.5E-3", 0.0025L}, Reading{"12e-2", 0.12L}, Reading{".", 0},
-                      Reading{"+.", 0}, Reading{"-.", 0}, Reading{"1E", 1}, Reading{"1e+", 1},
-                      Reading{"1e-", 1}, Reading{"1E1000", 1e1000L}, Reading{"1E0500", 1e500L},
-                      Reading{"1E400", 1e400L}, Reading{"1E-400", 1e-400L},
-                      Reading{"0.1", 0.1L}, Reading{"20.1", 20.1L},
-                      Reading{"1234567890123456789", 1234567890123456789.0L},
-                      Reading{"0.0000000000000000000000000001", 1e-28L},
-                      Reading{"1E00000000000000000003", 1000},
-                      Reading{"000000000000000000000000000000012.5", 12.5L},
-                      Reading{"1E-4999", 0}));
+    ::testing::Values(
+        Reading{"20", 20}, Reading{"2.0", 2}, Reading{" 20 ", 20}, Reading{"   20", 20},
+        Reading{"+5", 5}, Reading{"-3.5", -3.5L}, Reading{".5", 0.5L}, Reading{"5.", 5},
+        Reading{"1e3", 1000}, Reading{"2.5E-3", 0.0025L}, Reading{"12e-2", 0.12L}, Reading{".", 0},
+        Reading{"+.", 0}, Reading{"-.", 0}, Reading{"1E", 1}, Reading{"1e+", 1}, Reading{"1e-", 1},
+        Reading{"1E1000", 1e1000L}, Reading{"1E0500", 1e500L}, Reading{"1E400", 1e400L},
+        Reading{"1E-400", 1e-400L}, Reading{"0.1", 0.1L}, Reading{"20.1", 20.1L},
+        Reading{"1234567890123456789", 1234567890123456789.0L},
+        Reading{"0.0000000000000000000000000001", 1e-28L}, Reading{"1E00000000000000000003", 1000},
+        Reading{"000000000000000000000000000000012.5", 12.5L}, Reading{"1E-4999", 0}));
 
 class RejectsText : public ::testing::TestWithParam<const char*> {};
 
@@ -52,8 +49,8 @@ TEST_P(RejectsText, WithTheWholeTextInTheMessage) {
 INSTANTIATE_TEST_SUITE_P(Table, RejectsText,
                          ::testing::Values("", " ", "   ", "abc", "1,5", "1 000", "- 5", "--5",
                                            "0x10", "1e3.5", "INF", "NAN", "inf", "\t5", "5\t",
-                                           "1\t", "1E5000", "1E4999", "-1E4933", "12a", "e5",
-                                           "+", "-", "1e++2", "1..2", "1E05000", "5 5"));
+                                           "1\t", "1E5000", "1E4999", "-1E4933", "12a", "e5", "+",
+                                           "-", "1e++2", "1..2", "1E05000", "5 5"));
 
 TEST(ParseNumber, UsesTheGivenSeparatorOnly) {
     EXPECT_EQ(parsenumber("2,0", ","), 2);
@@ -91,34 +88,33 @@ INSTANTIATE_TEST_SUITE_P(
         Formatting{"%0.4e", -0.0L, "0.000E+000"}, Formatting{"%0.4e", 0, "0.000E+000"},
         Formatting{"%0.4e", 0.0006, "6.000E-004"}, Formatting{"%0.4e", 8, "8.000E+000"},
         Formatting{"%0.4e", -13333.3L, "-1.333E+004"}, Formatting{"%0.4e", 1.2345, "1.234E+000"},
-        Formatting{"%0.4e", 1e4000L, "1.000E+4000"},
-        Formatting{"%0.4e", -0.0006, "-6.000E-004"}));
+        Formatting{"%0.4e", 1e4000L, "1.000E+4000"}, Formatting{"%0.4e", -0.0006, "-6.000E-004"}));
 
 INSTANTIATE_TEST_SUITE_P(
     Fixed, FormatsNumber,
-    ::testing::Values(
-        Formatting{"%0.4f", 0.0014678, "0.0015"}, Formatting{"%0.1f", 4, "4.0"},
-        Formatting{"%0.4f", 20, "20.0000"}, Formatting{"%0.1f", 20, "20.0"},
-        Formatting{"%0.4f", 0.0012, "0.0012"}, Formatting{"%0.4f", 1234567.891, "1234567.8910"},
-        Formatting{"%0.4f", 0.00125, "0.0013"}, Formatting{"%0.4f", -0.00006, "-0.0001"},
-        Formatting{"%0.4f", -0.00004, "0.0000"}, Formatting{"%0.4f", 1e-5, "0.0000"},
-        Formatting{"%0.4f", 0.0006, "0.0006"}, Formatting{"%0.1f", 0.25, "0.3"},
-        Formatting{"%0.1f", 0.35, "0.3"}, Formatting{"%0.1f", -3.25, "-3.3"},
-        Formatting{"%0.1f", 2.01, "2.0"}, Formatting{"%0.1f", 9.96, "10.0"},
-        Formatting{"%0.1f", 0.0006, "0.0"}, Formatting{"%0.4f", 0.00006, "0.0001"},
-        Formatting{"%0.1f", -0.0L, "0.0"}, Formatting{"%0.4f", 1e18, "1E0018"},
-        Formatting{"%0.1f", 1e18, "1E18"}, Formatting{"%0.4f", 1.5e20, "1.5E0020"},
-        Formatting{"%0.1f", 1.5e20, "1.5E20"},
-        Formatting{"%0.4f", 999999999999999872.0L, "999999999999999872.0000"},
-        Formatting{"%0.1f", 999999999999999999.9L, "1E18"}, Formatting{"%0.0f", 2.5, "3"},
-        Formatting{"%0.1f", 1e-300, "0.0"}));
+    ::testing::Values(Formatting{"%0.4f", 0.0014678, "0.0015"}, Formatting{"%0.1f", 4, "4.0"},
+                      Formatting{"%0.4f", 20, "20.0000"}, Formatting{"%0.1f", 20, "20.0"},
+                      Formatting{"%0.4f", 0.0012, "0.0012"},
+                      Formatting{"%0.4f", 1234567.891, "1234567.8910"},
+                      Formatting{"%0.4f", 0.00125, "0.0013"},
+                      Formatting{"%0.4f", -0.00006, "-0.0001"},
+                      Formatting{"%0.4f", -0.00004, "0.0000"}, Formatting{"%0.4f", 1e-5, "0.0000"},
+                      Formatting{"%0.4f", 0.0006, "0.0006"}, Formatting{"%0.1f", 0.25, "0.3"},
+                      Formatting{"%0.1f", 0.35, "0.3"}, Formatting{"%0.1f", -3.25, "-3.3"},
+                      Formatting{"%0.1f", 2.01, "2.0"}, Formatting{"%0.1f", 9.96, "10.0"},
+                      Formatting{"%0.1f", 0.0006, "0.0"}, Formatting{"%0.4f", 0.00006, "0.0001"},
+                      Formatting{"%0.1f", -0.0L, "0.0"}, Formatting{"%0.4f", 1e18, "1E0018"},
+                      Formatting{"%0.1f", 1e18, "1E18"}, Formatting{"%0.4f", 1.5e20, "1.5E0020"},
+                      Formatting{"%0.1f", 1.5e20, "1.5E20"},
+                      Formatting{"%0.4f", 999999999999999872.0L, "999999999999999872.0000"},
+                      Formatting{"%0.1f", 999999999999999999.9L, "1E18"},
+                      Formatting{"%0.0f", 2.5, "3"}, Formatting{"%0.1f", 1e-300, "0.0"}));
 
 INSTANTIATE_TEST_SUITE_P(
     Special, FormatsNumber,
-    ::testing::Values(
-        Formatting{"%0.4e", std::numeric_limits<long double>::infinity(), "INF"},
-        Formatting{"%0.1f", -std::numeric_limits<long double>::infinity(), "-INF"},
-        Formatting{"%0.4e", std::numeric_limits<long double>::quiet_NaN(), "NAN"}));
+    ::testing::Values(Formatting{"%0.4e", std::numeric_limits<long double>::infinity(), "INF"},
+                      Formatting{"%0.1f", -std::numeric_limits<long double>::infinity(), "-INF"},
+                      Formatting{"%0.4e", std::numeric_limits<long double>::quiet_NaN(), "NAN"}));
 
 TEST(FormatNumbers, CopiesThePatternAroundItems) {
     EXPECT_EQ(formatnumbers("%0.4e,%0.4e", {0.00014678L, 4.0428L}, "."), "1.468E-004,4.043E+000");
@@ -128,8 +124,7 @@ TEST(FormatNumbers, CopiesThePatternAroundItems) {
 TEST(FormatNumbers, UsesTheGivenSeparator) {
     EXPECT_EQ(formatnumbers("%0.4e", {0.0006}, ","), "6,000E-004");
     EXPECT_EQ(formatnumbers("%0.4f", {0.0012}, ","), "0,0012");
-    EXPECT_EQ(formatnumbers("%0.4e,%0.4e", {0.00014678L, 4.0428L}, ","),
-              "1,468E-004,4,043E+000");
+    EXPECT_EQ(formatnumbers("%0.4e,%0.4e", {0.00014678L, 4.0428L}, ","), "1,468E-004,4,043E+000");
     EXPECT_EQ(formatnumbers("%0.4f", {1.5e20}, ","), "1,5E0020");
 }
 

@@ -25,9 +25,8 @@ Written run(const Model& m, std::string_view separator = ".") {
 std::pair<Written, std::string> runfailing(const Model& m) {
     Written written;
     try {
-        outputparameters(m, ".", [&](int field, const std::string& text) {
-            written.emplace_back(field, text);
-        });
+        outputparameters(
+            m, ".", [&](int field, const std::string& text) { written.emplace_back(field, text); });
     } catch (const Failure& e) {
         return {written, e.what()};
     }
@@ -37,11 +36,11 @@ std::pair<Written, std::string> runfailing(const Model& m) {
 TEST(OutputParameters, DefaultBackboneInOrder) {
     Model m;
     setdefaults(m);
-    const Written expected = {
-        {6, "1.333E+004"},  {9, "8.000E+000"},  {10, "1.000E+001"}, {7, "6.000E-001"},
-        {8, "1.000E+000"},  {13, "1.200E-003"}, {14, "5.000E-003"}, {11, "1.200E-004"},
-        {12, "1.800E-004"}, {17, "2.500E-003"}, {18, "4.700E-003"}, {15, "1.400E-004"},
-        {16, "1.600E-004"}, {20, "8.000E-001"}, {19, "8.000E-001"}};
+    const Written expected = {{6, "1.333E+004"},  {9, "8.000E+000"},  {10, "1.000E+001"},
+                              {7, "6.000E-001"},  {8, "1.000E+000"},  {13, "1.200E-003"},
+                              {14, "5.000E-003"}, {11, "1.200E-004"}, {12, "1.800E-004"},
+                              {17, "2.500E-003"}, {18, "4.700E-003"}, {15, "1.400E-004"},
+                              {16, "1.600E-004"}, {20, "8.000E-001"}, {19, "8.000E-001"}};
     EXPECT_EQ(run(m), expected);
     EXPECT_EQ(run(m, ",").front().second, "1,333E+004");
 }
@@ -90,23 +89,22 @@ TEST_P(OutputFailure, LeavesExactlyTheEarlierRows) {
 
 INSTANTIATE_TEST_SUITE_P(
     Table, OutputFailure,
-    ::testing::Values(
-        FailingCase{"AllZero", [](Model& m) { m = Model{}; }, 0,
-                    "Invalid floating point operation"},
-        FailingCase{"YStrainZero", [](Model& m) { m.compoint[0].strain = 0; }, 0,
-                    "Floating point division by zero"},
-        FailingCase{"CompressionUZero", [](Model& m) { m.compoint[1].stress = 0; }, 13,
-                    "Floating point division by zero"},
-        FailingCase{"CompressionUAndRZero",
-                    [](Model& m) {
-                        m.compoint[1].stress = 0;
-                        m.compoint[3].stress = 0;
-                    },
-                    13, "Invalid floating point operation"},
-        FailingCase{"TensionUZero", [](Model& m) { m.tenpoint[1].stress = 0; }, 14,
-                    "Floating point division by zero"},
-        FailingCase{"TensionYStrainZeroIsFine", [](Model& m) { m.tenpoint[0].strain = 0; }, 15,
-                    ""}),
+    ::testing::Values(FailingCase{"AllZero", [](Model& m) { m = Model{}; }, 0,
+                                  "Invalid floating point operation"},
+                      FailingCase{"YStrainZero", [](Model& m) { m.compoint[0].strain = 0; }, 0,
+                                  "Floating point division by zero"},
+                      FailingCase{"CompressionUZero", [](Model& m) { m.compoint[1].stress = 0; },
+                                  13, "Floating point division by zero"},
+                      FailingCase{"CompressionUAndRZero",
+                                  [](Model& m) {
+                                      m.compoint[1].stress = 0;
+                                      m.compoint[3].stress = 0;
+                                  },
+                                  13, "Invalid floating point operation"},
+                      FailingCase{"TensionUZero", [](Model& m) { m.tenpoint[1].stress = 0; }, 14,
+                                  "Floating point division by zero"},
+                      FailingCase{"TensionYStrainZeroIsFine",
+                                  [](Model& m) { m.tenpoint[0].strain = 0; }, 15, ""}),
     [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

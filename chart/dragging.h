@@ -1,0 +1,41 @@
+// Dragging backbone points with the mouse: the press picks the point under the
+// pointer, every move puts it under the pointer and gives its partner its
+// stress, the release puts it at the release position and ends the drag.
+#pragma once
+
+#include <cstdint>
+#include <functional>
+
+#include "chart/mapping.h"
+#include "model/model.h"
+
+namespace orlith {
+
+// The curve type shown, as the index of the curve-type list: 0 compression,
+// 1 tension; any other index shows (and drags) nothing.
+inline constexpr int kCompressIndex = 0;
+inline constexpr int kTensileIndex = 1;
+
+struct DragState {
+    int dragpoint = 0;  // 0, or the number (1..10) of the point being dragged
+};
+
+// Whether the pointer lies in the marker box of a point drawn at pixel p.
+bool inmarker(Pixel p, std::int64_t x, std::int64_t y);
+
+// Press: ends any drag, then picks the highest-numbered point of the shown
+// side whose marker box holds the pointer. Redraws nothing.
+void pressstep(DragState& drag, const Model& model, const ChartScales& scales, ImageSize size,
+               int curvetype, std::int64_t x, std::int64_t y);
+
+// Move: with a point picked, stores frompixel(x, y) in it (strain first), pairs
+// its partner's stress and redraws.
+void movestep(const DragState& drag, Model& model, const ChartScales& scales, ImageSize size,
+              std::int64_t x, std::int64_t y, const std::function<void()>& redraw);
+
+// Release: with a point picked, stores frompixel(x, y) in it without pairing,
+// redraws, and only then ends the drag; a fault leaves the drag active.
+void releasestep(DragState& drag, Model& model, const ChartScales& scales, ImageSize size,
+                 std::int64_t x, std::int64_t y, const std::function<void()>& redraw);
+
+}  // namespace orlith

@@ -1,0 +1,77 @@
+#include "chart/drawing.h"
+
+#include "model/faults.h"
+#include "model/numbertext.h"
+
+namespace orlith {
+
+SideData sidedata(const Model& model, Side side) {
+    if (side == Side::Compression)
+        return {model.epsc, model.compeak, model.comstrain, model.comstress, model.compoint};
+    return {model.epst, model.ft, model.tenstrain, model.tenstress, model.tenpoint};
+}
+
+namespace {
+
+using Real = long double;
+
+void lineto(Canvas& canvas, Pixel p) {
+    canvas.lineto(canvascoordinate(p.x), canvascoordinate(p.y));
+}
+
+// The low 32 bits of v + offset, without overflowing near the 64-bit limits.
+int shifted(std::int64_t v, int offset) {
+    return static_cast<int>(static_cast<std::uint32_t>(static_cast<std::uint64_t>(v) +
+                                                       static_cast<std::uint64_t>(offset)));
+}
+
+}  // namespace
+
+void drawchart(Canvas& canvas, ImageSize size, const SideData& side, ChartScales& scales,
+               std::string_view separator) {
+    const Real w = size.width;
+    const Real h = size.height;
+
+    canvas.setpen(kBlack);
+    canvas.setbrush(kWhite);
+    canvas.rectangle(0, 0, size.width, size.height);
+
+    scales.xscale = storedouble(divide(w * 0.8L, 5 * static_cast<Real>(side.peakstrain)));
+    scales.yscale = storedouble(divide(h * 0.8L, side.peakstress));
+
+    const ChartGeometry g = chartgeometry(size);
+    canvas.moveto(g.left, g.bottom);
+    canvas.lineto(g.right, g.bottom);
+    canvas.lineto(g.right, g.top);
+    canvas.lineto(g.left, g.top);
+    canvas.lineto(g.left, g.bottom);
+
+    for (int i = 1; i <= 5; ++i) {
+        canvas.moveto(g.gridx[i - 1], g.bottom);
+        canvas.lineto(g.gridx[i - 1], g.top);
+        canvas.textout(g.gridx[i - 1], g.labeltop,
+                       formatnumbers("%0.4f", {side.strains[10 * i - 1]}, separator));
+        canvas.moveto(g.left, g.gridy[i - 1]);
+        canvas.lineto(g.right, g.gridy[i - 1]);
+        canvas.textout(g.labelleft, g.gridy[i - 1],
+                       formatnumbers("%0.1f", {(side.peakstress * 0.2L) * i}, separator));
+    }
+
+    canvas.moveto(g.left, g.bottom);
+    canvas.setpen(kRed);
+    for (int k = 0; k < kSamples; ++k)
+        lineto(canvas, topixel(scales, size, {side.strains[k], side.stresses[k]}));
+
+    canvas.setbrush(kYellow);
+    canvas.setpen(kBlue);
+    for (const StrainStress& point : side.points) {
+        const Pixel p = topixel(scales, size, point);
+        canvas.ellipse(shifted(p.x, -kMarkerRadius), shifted(p.y, -kMarkerRadius),
+                       shifted(p.x, kMarkerRadius), shifted(p.y, kMarkerRadius));
+    }
+
+    canvas.moveto(g.left, g.bottom);
+    for (const StrainStress& point : side.points) lineto(canvas, topixel(scales, size, point));
+}
+
+}  // namespace orlith

@@ -1,0 +1,37 @@
+// The chart of one side: frame, grid, labels, the curve in red and the
+// backbone with its markers. The compression and tension charts are this one
+// procedure over different data.
+#pragma once
+
+#include <string_view>
+
+#include "chart/canvas.h"
+#include "chart/mapping.h"
+#include "model/model.h"
+
+namespace orlith {
+
+enum class Side { Compression, Tension };
+
+// What the chart of a side reads; references into the model.
+struct SideData {
+    double peakstrain;  // sets the strain scale
+    double peakstress;  // sets the stress scale and the stress labels
+    const Samples& strains;
+    const Samples& stresses;
+    const Backbone& points;
+};
+
+SideData sidedata(const Model& model, Side side);
+
+// Draws the chart and stores both scales as it goes (the strain scale first).
+// A zero peak faults at its scale; a pixel beyond the 64-bit range faults where
+// it is rounded. What was drawn and stored before a fault stays.
+void drawchart(Canvas& canvas, ImageSize size, const SideData& side, ChartScales& scales,
+               std::string_view separator);
+
+// The box a point's marker is drawn in, and hit-tested against: from
+// (x - 5, y - 5) to (x + 5, y + 5), the right and bottom edges excluded.
+inline constexpr int kMarkerRadius = 5;
+
+}  // namespace orlith
