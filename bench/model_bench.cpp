@@ -54,5 +54,3 @@ void BM_computecurves(benchmark::State& state) {
 BENCHMARK(BM_computecurves);
 
 }  // namespace
-
-BENCHMARK_MAIN();

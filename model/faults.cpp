@@ -16,13 +16,13 @@ long double divide(long double a, long double b) {
 }
 
 std::int64_t roundinteger(long double value) {
-    // nearbyintl rounds in the current mode, which the program never changes
-    // from round-to-nearest-even. The range is checked on the rounded value, so
-    // 2^63 - 0.5 (which rounds up to 2^63) faults too.
-    const long double rounded = std::nearbyintl(value);
+    // Every value from -2^63 up to just below 2^63 - 0.5 rounds into the range;
+    // 2^63 - 0.5 itself is a tie that rounds to the even 2^63. llrintl rounds
+    // in the current mode, which the program never changes from
+    // round-to-nearest-even.
     constexpr long double kLimit = 9223372036854775808.0L;  // 2^63, exact
-    if (!(rounded >= -kLimit && rounded < kLimit)) throw Failure(kInvalidOperation);
-    return static_cast<std::int64_t>(rounded);
+    if (!(value >= -kLimit && value < kLimit - 0.5L)) throw Failure(kInvalidOperation);
+    return std::llrintl(value);
 }
 
 }  // namespace orlith

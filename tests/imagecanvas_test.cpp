@@ -1,0 +1,207 @@
+#include "ui/imagecanvas.h"
+
+#include <gtest/gtest.h>
+
+#include <random>
+
+#include "chart/drawing.h"
+#include "model/backbone.h"
+#include "model/curves.h"
+#include "model/faults.h"
+
+namespace orlith {
+namespace {
+
+constexpr ImageSize kImage{407, 231};
+
+QImage blankimage(QRgb colour = 0xff808080) {
+    QImage image(kImage.width, kImage.height, QImage::Format_RGB32);
+    image.fill(colour);
+    return image;
+}
+
+const QRgb black = qRgb(0, 0, 0), white = qRgb(255, 255, 255), blue = qRgb(0, 0, 255),
+           yellow = qRgb(255, 255, 0), grey = qRgb(128, 128, 128);
+
+Model fc20() {
+    Model m;
+    m.fc = 20;
+    m.ft = 2.0;
+    computecurves(m);
+    setdefaults(m);
+    return m;
+}
+
+template <typename CanvasType>
+QImage drawn(const Model& m, Side side) {
+    QImage image = blankimage();
+    {
+        CanvasType canvas(image);
+        ChartScales scales;
+        drawchart(canvas, kImage, sidedata(m, side), scales, ".");
+    }
+    return image;
+}
+
+template <typename CanvasType>
+class CanvasConventions : public ::testing::Test {};
+using CanvasTypes = ::testing::Types<ReferenceCanvas, FastCanvas>;
+TYPED_TEST_SUITE(CanvasConventions, CanvasTypes);
+
+TYPED_TEST(CanvasConventions, ChartPixels) {
+    const QImage image = drawn<TypeParam>(fc20(), Side::Compression);
+    // The cleared image has a one-pixel black border.
+    for (QPoint p : {QPoint(0, 0), QPoint(406, 0), QPoint(0, 230), QPoint(406, 230)})
+        EXPECT_EQ(image.pixel(p), black) << p.x() << "," << p.y();
+    EXPECT_EQ(image.pixel(1, 1), white);
+    EXPECT_EQ(image.pixel(405, 229), white);
+    // Frame corners and a grid crossing.
+    for (QPoint p : {QPoint(366, 208), QPoint(366, 23), QPoint(41, 23), QPoint(171, 134)})
+        EXPECT_EQ(image.pixel(p), black) << p.x() << "," << p.y();
+    EXPECT_EQ(image.pixel(41, 208), blue);  // the backbone, drawn last, starts at the origin
+    EXPECT_EQ(image.pixel(40, 208), white);
+    EXPECT_EQ(image.pixel(367, 208), white);
+    // Marker X at (263, 134): box 258..267 x 129..138, outline blue, inside
+    // yellow; nothing at the box's right and bottom edges.
+    EXPECT_EQ(image.pixel(263, 129), blue);
+    EXPECT_EQ(image.pixel(258, 133), blue);
+    EXPECT_EQ(image.pixel(263, 131), yellow);
+    EXPECT_EQ(image.pixel(263, 139), white);
+    EXPECT_EQ(image.pixel(268, 133), white);
+}
+
+TYPED_TEST(CanvasConventions, LineStopsBeforeItsEndPixel) {
+    QImage image = blankimage(white);
+    {
+        TypeParam canvas(image);
+        canvas.setpen(kRed);
+        canvas.moveto(10, 10);
+        canvas.lineto(20, 10);
+        canvas.lineto(20, 30);
+        canvas.lineto(5, 40);
+    }
+    EXPECT_EQ(image.pixel(10, 10), qRgb(255, 0, 0));
+    EXPECT_EQ(image.pixel(19, 10), qRgb(255, 0, 0));
+    EXPECT_EQ(image.pixel(20, 10), qRgb(255, 0, 0));  // drawn by the next segment
+    EXPECT_EQ(image.pixel(20, 29), qRgb(255, 0, 0));
+    EXPECT_EQ(image.pixel(5, 40), white);  // the end of the last segment
+    EXPECT_EQ(image.pixel(21, 10), white);
+}
+
+TYPED_TEST(CanvasConventions, RectangleAndTextCells) {
+    QImage image = blankimage(grey);
+    {
+        TypeParam canvas(image);
+        canvas.setpen(kBlue);
+        canvas.setbrush(kYellow);
+        canvas.rectangle(10, 10, 20, 15);
+        canvas.setbrush(kWhite);
+        canvas.textout(100, 100, "20.0");
+    }
+    EXPECT_EQ(image.pixel(10, 10), blue);
+    EXPECT_EQ(image.pixel(19, 14), blue);
+    EXPECT_EQ(image.pixel(20, 14), grey);
+    EXPECT_EQ(image.pixel(19, 15), grey);
+    EXPECT_EQ(image.pixel(11, 11), yellow);
+    // The text cell is opaque white with black ink, its corner at (100, 100).
+    EXPECT_EQ(image.pixel(100, 100), white);
+    EXPECT_EQ(image.pixel(99, 100), grey);
+    EXPECT_EQ(image.pixel(100, 99), grey);
+    int ink = 0, background = 0;
+    for (int y = 100; y < 100 + QFontMetrics(chartfont()).height(); ++y)
+        for (int x = 100; x < 100 + QFontMetrics(chartfont()).horizontalAdvance("20.0"); ++x) {
+            ink += image.pixel(x, y) == black;
+            background += image.pixel(x, y) == white;
+        }
+    EXPECT_GT(ink, 10);
+    EXPECT_GT(background, ink);
+}
+
+// The fast canvas is allowed only because it gives the reference's pixels:
+// random strengths, points inside and outside the image, negative values.
+TEST(FastCanvas, SamePixelsAsTheReferenceOverRandomStates) {
+    std::mt19937_64 random(20261215);
+    std::uniform_real_distribution<double> unit(0, 1);
+    const auto between = [&](double low, double high) { return low + (high - low) * unit(random); };
+    int faults = 0;
+    for (int round = 0; round < 300; ++round) {
+        Model m;
+        m.fc = round % 10 == 0 ? between(-50, 400) : between(5, 80);
+        m.ft = round % 10 == 1 ? between(-5, 10) : between(0.5, 5);
+        try {
+            computecurves(m);
+        } catch (const Failure&) {
+        }
+        for (int n = 1; n <= 10; ++n) {
+            const double reach = round % 3 == 0 ? 20 : 1.5;
+            point(m, n) = {between(-0.3, reach) * (n <= 5 ? m.epsc * 5 : m.epst * 5),
+                           between(-0.3, reach) * (n <= 5 ? m.fc : m.ft)};
+        }
+        for (Side side : {Side::Compression, Side::Tension}) {
+            QImage reference = blankimage(), fast = blankimage();
+            std::string referencefault, fastfault;
+            ChartScales s1, s2;
+            try {
+                ReferenceCanvas canvas(reference);
+                drawchart(canvas, kImage, sidedata(m, side), s1, round % 2 ? "," : ".");
+            } catch (const Failure& e) {
+                referencefault = e.what();
+            }
+            try {
+                FastCanvas canvas(fast);
+                drawchart(canvas, kImage, sidedata(m, side), s2, round % 2 ? "," : ".");
+            } catch (const Failure& e) {
+                fastfault = e.what();
+            }
+            faults += !referencefault.empty();
+            EXPECT_EQ(referencefault, fastfault);
+            ASSERT_TRUE(reference == fast) << "round " << round << " fc " << m.fc << " ft " << m.ft;
+        }
+    }
+    EXPECT_LT(faults, 100);
+}
+
+TEST(FastCanvas, SameLinesAsTheReference) {
+    // Lines of every slope and direction, inside the image and across its
+    // edges, each drawn over a marker pixel at its end.
+    std::mt19937 random(7);
+    std::uniform_int_distribution<int> x(-40, 446), y(-40, 270);
+    for (int round = 0; round < 2000; ++round) {
+        QImage reference = blankimage(), fast = blankimage();
+        const QPoint from(x(random), y(random));
+        const QPoint to = round % 4 == 0 ? from + QPoint(x(random) % 7, y(random) % 7)
+                                         : QPoint(x(random), y(random));
+        {
+            ReferenceCanvas r(reference);
+            FastCanvas f(fast);
+            for (Canvas* c : {static_cast<Canvas*>(&r), static_cast<Canvas*>(&f)}) {
+                c->setpen(kYellow);
+                c->moveto(to.x() - 1, to.y());
+                c->lineto(to.x() + 1, to.y());
+                c->setpen(kRed);
+                c->moveto(from.x(), from.y());
+                c->lineto(to.x(), to.y());
+            }
+        }
+        ASSERT_TRUE(reference == fast)
+            << from.x() << "," << from.y() << " to " << to.x() << "," << to.y();
+    }
+}
+
+TEST(FastCanvas, ReusedCanvasRedrawsTheSame) {
+    QImage once = blankimage(), twice = blankimage();
+    const Model m = fc20();
+    {
+        ReferenceCanvas canvas(once);
+        ChartScales scales;
+        drawchart(canvas, kImage, sidedata(m, Side::Compression), scales, ".");
+    }
+    FastCanvas canvas(twice);
+    ChartScales scales;
+    drawchart(canvas, kImage, sidedata(m, Side::Tension), scales, ".");
+    drawchart(canvas, kImage, sidedata(m, Side::Compression), scales, ".");
+    EXPECT_TRUE(once == twice);
+}
+
+}  // namespace
+}  // namespace orlith

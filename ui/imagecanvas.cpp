@@ -1,0 +1,327 @@
+#include "ui/imagecanvas.h"
+
+#include <algorithm>
+#include <cstring>
+
+namespace orlith {
+
+QFont chartfont() {
+    QFont font("Liberation Sans");
+    font.setStyleHint(QFont::SansSerif);
+    font.setPixelSize(11);
+    font.setStyleStrategy(QFont::NoAntialias);
+    return font;
+}
+
+namespace {
+
+QColor qcolour(Rgb c) {
+    return QColor(c.r, c.g, c.b);
+}
+
+// A one-pixel solid pen. With a square cap Qt's aliased cosmetic stroker draws
+// both end pixels of a line. (A flat cap leaves out the end with the larger
+// coordinate whatever the direction, which is the start of a line drawn
+// leftwards or upwards; so lines are drawn whole and their end pixel put back.)
+QPen chartpen(const QColor& colour) {
+    QPen pen(colour, 1, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin);
+    pen.setCosmetic(true);
+    return pen;
+}
+
+// Draws the line from `from` up to, but not including, `to`: the whole line,
+// then the end pixel as it was before.
+void drawlinebeforeend(QPainter& painter, QImage& image, QPoint from, QPoint to) {
+    QRgb* end = image.rect().contains(to) ? reinterpret_cast<QRgb*>(image.scanLine(to.y())) + to.x()
+                                          : nullptr;
+    const QRgb before = end ? *end : 0;
+    painter.drawLine(from, to);
+    if (end) *end = before;
+}
+
+// QRect's width and height count the outline pixels once more: a box covering
+// x1..x2-1 is the rectangle of width x2 - x1 - 1.
+QRect outlinebox(int x1, int y1, int x2, int y2) {
+    return QRect(x1, y1, x2 - x1 - 1, y2 - y1 - 1);
+}
+
+void preparepainter(QPainter& painter) {
+    painter.setRenderHint(QPainter::Antialiasing, false);
+    painter.setRenderHint(QPainter::TextAntialiasing, false);
+    painter.setFont(chartfont());
+}
+
+QRect textcell(const QFontMetrics& metrics, int x, int y, const QString& text) {
+    return QRect(x, y, metrics.horizontalAdvance(text), metrics.height());
+}
+
+void drawtext(QPainter& painter, const QFontMetrics& metrics, int x, int y, const QString& text,
+              const QColor& background) {
+    painter.fillRect(textcell(metrics, x, y, text), background);
+    painter.setPen(chartpen(Qt::black));
+    painter.drawText(x, y + metrics.ascent(), text);
+}
+
+}  // namespace
+
+ReferenceCanvas::ReferenceCanvas(QImage& image)
+    : image_(image), painter_(&image), metrics_(chartfont()) {
+    preparepainter(painter_);
+}
+
+void ReferenceCanvas::setpen(Rgb colour) {
+    pen_ = qcolour(colour);
+}
+void ReferenceCanvas::setbrush(Rgb colour) {
+    brush_ = qcolour(colour);
+}
+
+void ReferenceCanvas::rectangle(int x1, int y1, int x2, int y2) {
+    painter_.setPen(chartpen(pen_));
+    painter_.setBrush(brush_);
+    painter_.drawRect(outlinebox(x1, y1, x2, y2));
+}
+
+void ReferenceCanvas::ellipse(int x1, int y1, int x2, int y2) {
+    painter_.setPen(chartpen(pen_));
+    painter_.setBrush(brush_);
+    painter_.drawEllipse(outlinebox(x1, y1, x2, y2));
+}
+
+void ReferenceCanvas::moveto(int x, int y) {
+    current_ = QPoint(x, y);
+}
+
+void ReferenceCanvas::lineto(int x, int y) {
+    painter_.setPen(chartpen(pen_));
+    if (current_ != QPoint(x, y)) drawlinebeforeend(painter_, image_, current_, QPoint(x, y));
+    current_ = QPoint(x, y);
+}
+
+void ReferenceCanvas::textout(int x, int y, std::string_view text) {
+    drawtext(painter_, metrics_, x, y,
+             QString::fromUtf8(text.data(), static_cast<int>(text.size())), brush_);
+}
+
+FastCanvas::FastCanvas(QImage& image)
+    : image_(image),
+      bits_(reinterpret_cast<QRgb*>(image.bits())),
+      stride_(static_cast<int>(image.bytesPerLine() / 4)),
+      metrics_(chartfont()) {}
+
+FastCanvas::~FastCanvas() = default;
+
+// The painter for what is not done by hand, begun on first use and kept; its
+// pen is set only when the colour changes.
+QPainter& FastCanvas::painter(QRgb pen) {
+    if (!painter_) {
+        painter_.emplace(&image_);
+        preparepainter(*painter_);
+    }
+    if (painterpen_ != pen) {
+        painter_->setPen(chartpen(QColor(pen)));
+        painterpen_ = pen;
+    }
+    return *painter_;
+}
+
+void FastCanvas::setpen(Rgb colour) {
+    pen_ = qRgb(colour.r, colour.g, colour.b);
+}
+void FastCanvas::setbrush(Rgb colour) {
+    brush_ = qRgb(colour.r, colour.g, colour.b);
+}
+
+void FastCanvas::fill(long x1, long y1, long x2, long y2, QRgb colour) {
+    x1 = std::max(x1, 0L);
+    y1 = std::max(y1, 0L);
+    x2 = std::min(x2, static_cast<long>(image_.width()) - 1);
+    y2 = std::min(y2, static_cast<long>(image_.height()) - 1);
+    if (x1 > x2) return;
+    const unsigned char byte = colour & 0xff;
+    if (colour == byte * 0x01010101u) {
+        // A colour of four equal bytes (white) can be set with memset, which
+        // the C library does far faster than a loop of stores.
+        const long count = (x2 - x1 + 1) * 4;
+        if (count == stride_ * 4L) {  // whole rows: one block
+            std::memset(bits_ + y1 * stride_, byte,
+                        static_cast<std::size_t>(count * (y2 - y1 + 1)));
+            return;
+        }
+        for (long y = y1; y <= y2; ++y)
+            std::memset(bits_ + y * stride_ + x1, byte, static_cast<std::size_t>(count));
+        return;
+    }
+    for (long y = y1; y <= y2; ++y) {
+        QRgb* row = bits_ + y * stride_;
+        std::fill(row + x1, row + x2 + 1, colour);
+    }
+}
+
+void FastCanvas::rectangle(int x1, int y1, int x2, int y2) {
+    if (x2 - 1L <= x1 || y2 - 1L <= y1) {  // degenerate boxes: leave them to QPainter
+        QPainter& p = painter(pen_);
+        p.setBrush(QColor(brush_));
+        p.drawRect(outlinebox(x1, y1, x2, y2));
+        return;
+    }
+    fill(x1 + 1L, y1 + 1L, x2 - 2L, y2 - 2L, brush_);
+    fill(x1, y1, x2 - 1L, y1, pen_);
+    fill(x1, y2 - 1L, x2 - 1L, y2 - 1L, pen_);
+    fill(x1, y1, x1, y2 - 1L, pen_);
+    fill(x2 - 1L, y1, x2 - 1L, y2 - 1L, pen_);
+}
+
+FastCanvas::Sprite FastCanvas::makesprite(const QImage& drawn, int dx, int dy) {
+    Sprite sprite;
+    for (int y = 0; y < drawn.height(); ++y) {
+        const QRgb* row = reinterpret_cast<const QRgb*>(drawn.constScanLine(y));
+        for (int x = 0; x < drawn.width();) {
+            if (qAlpha(row[x]) == 0) {
+                ++x;
+                continue;
+            }
+            Sprite::Run run{x + dx, y + dy, 0, sprite.colours.size()};
+            for (; x < drawn.width() && qAlpha(row[x]) != 0; ++x, ++run.length)
+                sprite.colours.push_back(row[x] | 0xff000000);
+            sprite.runs.push_back(run);
+        }
+    }
+    return sprite;
+}
+
+void FastCanvas::blit(const Sprite& sprite, int x, int y) {
+    const long width = image_.width(), height = image_.height();
+    for (const Sprite::Run& run : sprite.runs) {
+        const long row = static_cast<long>(y) + run.dy;
+        if (row < 0 || row >= height) continue;
+        long left = static_cast<long>(x) + run.dx;
+        long first = static_cast<long>(run.first);
+        long length = run.length;
+        if (left < 0) {
+            length += left;
+            first -= left;
+            left = 0;
+        }
+        length = std::min(length, width - left);
+        if (length > 0)
+            std::copy_n(sprite.colours.begin() + first, length, bits_ + row * stride_ + left);
+    }
+}
+
+namespace {
+
+// Sprites are drawn with a margin around their box for anything a glyph draws
+// outside its cell.
+constexpr int kMargin = 4;
+constexpr int kLargestSprite = 64;
+constexpr std::size_t kMostSprites = 256;
+
+QImage blanksprite(int width, int height) {
+    QImage image(width + 2 * kMargin, height + 2 * kMargin, QImage::Format_ARGB32);
+    image.fill(Qt::transparent);
+    return image;
+}
+
+std::string colourkey(QRgb a, QRgb b) {
+    std::string key(reinterpret_cast<const char*>(&a), sizeof a);
+    key.append(reinterpret_cast<const char*>(&b), sizeof b);
+    return key;
+}
+
+}  // namespace
+
+void FastCanvas::ellipse(int x1, int y1, int x2, int y2) {
+    const long width = static_cast<long>(x2) - x1, height = static_cast<long>(y2) - y1;
+    if (width < 1 || height < 1 || width > kLargestSprite || height > kLargestSprite) {
+        QPainter& p = painter(pen_);
+        p.setBrush(QColor(brush_));
+        p.drawEllipse(outlinebox(x1, y1, x2, y2));
+        return;
+    }
+    std::string key = colourkey(pen_, brush_) + std::to_string(width * 1000 + height);
+    auto found = ellipses_.find(key);
+    if (found == ellipses_.end()) {
+        if (ellipses_.size() >= kMostSprites) ellipses_.clear();
+        QImage drawn = blanksprite(static_cast<int>(width), static_cast<int>(height));
+        QPainter p(&drawn);
+        preparepainter(p);
+        p.setPen(chartpen(QColor(pen_)));
+        p.setBrush(QColor(brush_));
+        p.drawEllipse(outlinebox(kMargin, kMargin, kMargin + static_cast<int>(width),
+                                 kMargin + static_cast<int>(height)));
+        p.end();
+        found = ellipses_.emplace(std::move(key), makesprite(drawn, -kMargin, -kMargin)).first;
+    }
+    blit(found->second, x1, y1);
+}
+
+void FastCanvas::moveto(int x, int y) {
+    current_ = QPoint(x, y);
+}
+
+void FastCanvas::lineto(int x, int y) {
+    const QPoint from = current_;
+    current_ = QPoint(x, y);
+    if (from.y() == y && from.x() != x) {
+        // Horizontal: every pixel from the start up to the end, which is left out.
+        if (x > from.x())
+            fill(from.x(), y, x - 1L, y, pen_);
+        else
+            fill(x + 1L, y, from.x(), y, pen_);
+    } else if (from.x() == x && from.y() != y) {
+        if (y > from.y())
+            fill(x, from.y(), x, y - 1L, pen_);
+        else
+            fill(x, y + 1L, x, from.y(), pen_);
+    } else if (from != current_) {
+        if (image_.rect().contains(from) && image_.rect().contains(current_))
+            slantedline(from, current_);
+        else  // QPainter clips lines that leave the image
+            drawlinebeforeend(painter(pen_), image_, from, current_);
+    }
+}
+
+// The pixels of Qt's aliased cosmetic stroker for a square-capped line between
+// two points inside the image, without the end point. The stroker walks the
+// major axis from the smaller coordinate to the larger in 16.16 fixed point:
+// the step is the truncated quotient of the two deltas, and the walk starts
+// half a pixel before the first point (the cap), rounded towards the slope.
+void FastCanvas::slantedline(QPoint from, QPoint to) {
+    const bool xmajor = std::abs(to.x() - from.x()) >= std::abs(to.y() - from.y());
+    // Work in (major, minor) coordinates.
+    int a1 = xmajor ? from.x() : from.y(), b1 = xmajor ? from.y() : from.x();
+    int a2 = xmajor ? to.x() : to.y(), b2 = xmajor ? to.y() : to.x();
+    if (a1 > a2) {
+        std::swap(a1, a2);
+        std::swap(b1, b2);
+    }
+    const int increment = static_cast<int>((static_cast<long long>(b2 - b1) << 16) / (a2 - a1));
+    int minor = b1 * 65536 - (increment >> 1);
+    minor += ((increment > 0 ? 64 : 32) * increment) >> 6;
+    for (int major = a1; major <= a2; ++major, minor += increment) {
+        const int x = xmajor ? major : minor >> 16;
+        const int y = xmajor ? minor >> 16 : major;
+        if (x != to.x() || y != to.y()) bits_[static_cast<long>(y) * stride_ + x] = pen_;
+    }
+}
+
+void FastCanvas::textout(int x, int y, std::string_view text) {
+    std::string key = colourkey(brush_, 0);
+    key.append(text);
+    auto found = texts_.find(key);
+    if (found == texts_.end()) {
+        if (texts_.size() >= kMostSprites) texts_.clear();
+        const QString qtext = QString::fromUtf8(text.data(), static_cast<int>(text.size()));
+        const QRect cell = textcell(metrics_, 0, 0, qtext);
+        QImage drawn = blanksprite(cell.width(), cell.height());
+        QPainter p(&drawn);
+        preparepainter(p);
+        drawtext(p, metrics_, kMargin, kMargin, qtext, QColor(brush_));
+        p.end();
+        found = texts_.emplace(std::move(key), makesprite(drawn, -kMargin, -kMargin)).first;
+    }
+    blit(found->second, x, y);
+}
+
+}  // namespace orlith

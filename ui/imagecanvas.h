@@ -1,0 +1,89 @@
+// Canvases that draw into a QImage (Format_RGB32) with the pixel conventions
+// of the chart canvas: a plain one that calls QPainter for every operation,
+// and a fast one that gives the same pixels with cheaper means.
+#pragma once
+
+#include <QFont>
+#include <QFontMetrics>
+#include <QImage>
+#include <QPainter>
+#include <memory>
+#include <optional>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+#include "chart/canvas.h"
+
+namespace orlith {
+
+// The chart's label font: a small sans-serif, 11 pixels high, without
+// antialiasing so that every pixel is either ink or background.
+QFont chartfont();
+
+// Every operation is one QPainter call (text: a background fill and a
+// drawText). Obviously right, and the reference for the fast canvas.
+class ReferenceCanvas : public Canvas {
+  public:
+    explicit ReferenceCanvas(QImage& image);
+    void setpen(Rgb colour) override;
+    void setbrush(Rgb colour) override;
+    void rectangle(int x1, int y1, int x2, int y2) override;
+    void ellipse(int x1, int y1, int x2, int y2) override;
+    void moveto(int x, int y) override;
+    void lineto(int x, int y) override;
+    void textout(int x, int y, std::string_view text) override;
+
+  private:
+    QImage& image_;
+    QPainter painter_;
+    QFontMetrics metrics_;
+    QColor pen_, brush_;
+    QPoint current_;
+};
+
+// The same pixels, faster: the rectangle and axis-aligned lines are direct
+// fills of the image's memory, ellipses and texts are drawn once into cached
+// sprites and copied, and only slanted lines go through QPainter.
+class FastCanvas : public Canvas {
+  public:
+    explicit FastCanvas(QImage& image);
+    ~FastCanvas() override;
+    void setpen(Rgb colour) override;
+    void setbrush(Rgb colour) override;
+    void rectangle(int x1, int y1, int x2, int y2) override;
+    void ellipse(int x1, int y1, int x2, int y2) override;
+    void moveto(int x, int y) override;
+    void lineto(int x, int y) override;
+    void textout(int x, int y, std::string_view text) override;
+
+  private:
+    // A small picture drawn once with QPainter, kept as the runs of pixels it
+    // covers, to be copied where it is needed.
+    struct Sprite {
+        struct Run {
+            int dx, dy, length;  // position relative to the drawing position
+            std::size_t first;   // index of its first colour in `colours`
+        };
+        std::vector<Run> runs;
+        std::vector<QRgb> colours;
+    };
+    void fill(long x1, long y1, long x2, long y2, QRgb colour);  // inclusive, clipped
+    void blit(const Sprite& sprite, int x, int y);
+    QPainter& painter(QRgb pen);
+    void slantedline(QPoint from, QPoint to);
+    static Sprite makesprite(const QImage& drawn, int dx, int dy);
+
+    QImage& image_;
+    QRgb* bits_;
+    int stride_;  // in pixels
+    QRgb pen_ = 0xff000000, brush_ = 0xff000000;
+    QPoint current_;
+    std::optional<QPainter> painter_;
+    std::optional<QRgb> painterpen_;
+    QFontMetrics metrics_;
+    std::unordered_map<std::string, Sprite> texts_;
+    std::unordered_map<std::string, Sprite> ellipses_;
+};
+
+}  // namespace orlith
