@@ -1,0 +1,250 @@
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QLocale>
+#include <QMessageBox>
+#include <QSignalSpy>
+#include <QTest>
+#include <QTimer>
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <sstream>
+
+#include "chart/drawing.h"
+#include "model/backbone.h"
+#include "model/curves.h"
+#include "ui/Unit1.h"
+#include "ui/imagecanvas.h"
+#include "ui/jpeg.h"
+
+namespace orlith {
+namespace {
+
+namespace fs = std::filesystem;
+
+// A shown window whose error boxes are recorded instead of shown.
+class WindowTest : public ::testing::Test {
+  protected:
+    void SetUp() override { open(); }
+    void TearDown() override { QLocale::setDefault(QLocale::c()); }
+    void open() {
+        form = std::make_unique<TForm1>();
+        form->reporterror = [this](const QString& text) { errors << text; };
+        form->show();
+    }
+    // The chart a plain canvas draws for the window's model and side.
+    QImage expectedchart(Side side) const {
+        QImage image(407, 231, QImage::Format_RGB32);
+        image.fill(Qt::white);
+        ReferenceCanvas canvas(image);
+        ChartScales scales;
+        drawchart(canvas, {407, 231}, sidedata(form->model(), side), scales, form->separator());
+        return image;
+    }
+    QStringList outputs() const {
+        QStringList texts;
+        for (int n = 6; n <= 20; ++n) texts << form->outputfield(n)->text();
+        return texts;
+    }
+    std::unique_ptr<TForm1> form;
+    QStringList errors;
+};
+
+TEST_F(WindowTest, StartState) {
+    EXPECT_EQ(form->ComboBox1->currentText(), "C25");
+    EXPECT_EQ(form->Edit1->text(), "20");
+    EXPECT_EQ(form->Edit2->text(), "2.0");
+    EXPECT_EQ(form->Edit3->text(), "20000");
+    EXPECT_EQ(form->ComboBox3->currentText(), "compress");
+    EXPECT_EQ(form->Image1->size(), QSize(407, 231));
+    EXPECT_EQ(form->model().fc, 20.0);
+    EXPECT_EQ(form->model().ft, 2.0);
+    EXPECT_TRUE(errors.isEmpty());
+    EXPECT_EQ(form->Image1->bitmap(), expectedchart(Side::Compression));
+    // The five markers stacked on the origin.
+    EXPECT_EQ(form->Image1->bitmap().pixel(41, 204), qRgb(255, 255, 0));
+    EXPECT_EQ(form->Image1->bitmap().pixel(41, 203), qRgb(0, 0, 255));
+    for (const QString& text : outputs()) EXPECT_TRUE(text.isEmpty());
+}
+
+TEST_F(WindowTest, LayoutNamesAndPictures) {
+    for (const char* name : {"Edit1", "Edit2", "Edit3", "Edit6", "Edit20", "ComboBox1", "ComboBox3",
+                             "ComboBox4", "Button1", "Button4", "Image1", "Image2", "Image3",
+                             "Panel1", "PageControl2", "TabSheet2", "TabSheet3", "GroupBox1"})
+        EXPECT_NE(form->findChild<QWidget*>(name), nullptr) << name;
+    EXPECT_EQ(form->Panel1->geometry(), QRect(248, 40, 409, 233));
+    EXPECT_EQ(form->Edit6->geometry(), QRect(113, 110, 67, 22));
+    EXPECT_EQ(form->Edit20->geometry(), QRect(236, 96, 64, 22));
+    EXPECT_EQ(form->Image2->pixmap().size(), QSize(479, 199));
+    EXPECT_EQ(form->Image3->pixmap().size(), QSize(321, 134));
+    EXPECT_FALSE(form->ComboBox1->isEditable());
+    EXPECT_EQ(form->ComboBox1->count(), 14);
+    EXPECT_EQ(form->ComboBox1->itemText(13), "C80");
+    EXPECT_EQ(form->Edit6->palette().color(QPalette::Base), QColor(255, 255, 0));
+}
+
+TEST(Pictures, DecodeToTheirSizes) {
+    for (auto [resource, size] : {std::pair{":/pictures/basic.jpg", QSize(479, 199)},
+                                  std::pair{":/pictures/strengthloss.jpg", QSize(321, 134)}}) {
+        QFile file(resource);
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly)) << resource;
+        EXPECT_EQ(decodejpeg(file.readAll()).size(), size) << resource;
+    }
+    EXPECT_TRUE(decodejpeg(QByteArray("not a picture")).isNull());
+    EXPECT_TRUE(decodejpeg(QByteArray()).isNull());
+}
+
+TEST_F(WindowTest, ChoosingAClassWritesTheTextsAndRecomputesOnce) {
+    QSignalSpy edit3(form->Edit3, &QLineEdit::textChanged);
+    form->ComboBox1->setCurrentIndex(3);  // C30
+    EXPECT_EQ(form->Edit1->text(), "20.1");
+    EXPECT_EQ(form->Edit2->text(), "2.01");
+    EXPECT_EQ(form->Edit3->text(), "30000");
+    EXPECT_EQ(edit3.count(), 1);
+    EXPECT_EQ(form->model().fc, 20.1);
+    EXPECT_EQ(form->model().ft, 2.01);
+    EXPECT_EQ(form->Image1->bitmap(), expectedchart(Side::Compression));
+}
+
+TEST_F(WindowTest, ModulusAlreadyInPlaceMeansNoRecomputation) {
+    form->Edit3->clear();
+    QTest::keyClicks(form->Edit3, "30000");  // recomputes with 20 and 2.0 at every keystroke
+    form->ComboBox1->setCurrentIndex(3);
+    EXPECT_EQ(form->Edit1->text(), "20.1");
+    EXPECT_EQ(form->model().fc, 20.0);
+    EXPECT_EQ(form->model().compeak, 20.0);
+    EXPECT_TRUE(errors.isEmpty());
+}
+
+TEST_F(WindowTest, MakeCurveWithTensileShownResetsBothSides) {
+    form->ComboBox3->setCurrentIndex(1);
+    EXPECT_EQ(form->Image1->bitmap(), expectedchart(Side::Tension));
+    QTest::mouseClick(form->Button2, Qt::LeftButton);
+    Model defaults;
+    setdefaults(defaults);
+    EXPECT_EQ(form->model().compoint, defaults.compoint);
+    EXPECT_EQ(form->model().tenpoint, defaults.tenpoint);
+    EXPECT_EQ(form->Image1->bitmap(), expectedchart(Side::Tension));
+    QTest::mouseClick(form->Button1, Qt::LeftButton);  // "input" redraws the tension chart too
+    EXPECT_EQ(form->Image1->bitmap(), expectedchart(Side::Tension));
+}
+
+TEST_F(WindowTest, DragByMouseThenOutputData) {
+    QTest::mouseClick(form->Button2, Qt::LeftButton);
+    // A click on U without a move: U jumps to the click position, L keeps 10.
+    QTest::mousePress(form->Image1, Qt::LeftButton, {}, QPoint(94, 115));
+    EXPECT_EQ(form->drag().dragpoint, 2);
+    QTest::mouseRelease(form->Image1, Qt::LeftButton, {}, QPoint(94, 115));
+    EXPECT_EQ(form->drag().dragpoint, 0);
+    EXPECT_NEAR(form->model().compoint[1].strain, 0.00120137, 1e-8);
+    EXPECT_NEAR(form->model().compoint[1].stress, 10.0541, 1e-4);
+    EXPECT_EQ(form->model().compoint[2].stress, 10.0);
+
+    // A drag of R with moves: X follows its stress at every move.
+    QTest::mousePress(form->Image1, Qt::LeftButton, {}, QPoint(249, 134));
+    QTest::mouseMove(form->Image1, QPoint(240, 140));
+    QTest::mouseMove(form->Image1, QPoint(230, 150));
+    EXPECT_EQ(form->model().compoint[4].stress, form->model().compoint[3].stress);
+    QTest::mouseRelease(form->Image1, Qt::LeftButton, {}, QPoint(230, 150));
+    EXPECT_EQ(topixel(form->scales(), {407, 231}, form->model().compoint[3]), (Pixel{230, 150}));
+    EXPECT_EQ(form->Image1->bitmap(), expectedchart(Side::Compression));
+
+    QTest::mouseClick(form->Button4, Qt::LeftButton);
+    EXPECT_TRUE(errors.isEmpty());
+    EXPECT_EQ(form->Edit6->text(), "1.333E+004");
+    EXPECT_EQ(form->Edit10->text(), "1.005E+001");
+    EXPECT_EQ(form->Edit13->text(), "1.201E-003");
+    EXPECT_EQ(form->Edit19->text(), "8.000E-001");
+    for (const QString& text : outputs()) EXPECT_EQ(text.size(), 10) << text.toStdString();
+}
+
+TEST_F(WindowTest, ReleaseOfAnyButtonEndsTheDrag) {
+    QTest::mouseClick(form->Button2, Qt::LeftButton);
+    QTest::mousePress(form->Image1, Qt::RightButton, {}, QPoint(94, 115));
+    EXPECT_EQ(form->drag().dragpoint, 2);
+    QTest::mouseMove(form->Image1, QPoint(500, 300));  // outside the image
+    QTest::mouseRelease(form->Image1, Qt::RightButton, {}, QPoint(500, 300));
+    EXPECT_EQ(form->drag().dragpoint, 0);
+    const StrainStress dropped = form->model().compoint[1];
+    QTest::mouseMove(form->Image1, QPoint(100, 100));
+    EXPECT_EQ(form->model().compoint[1], dropped);
+}
+
+TEST_F(WindowTest, OutputDataBeforeMakeCurveFailsAndChangesNothing) {
+    form->Edit9->setText("typed");
+    QTest::mouseClick(form->Button4, Qt::LeftButton);
+    EXPECT_EQ(errors, QStringList{"Invalid floating point operation."});
+    EXPECT_EQ(form->Edit9->text(), "typed");
+    EXPECT_TRUE(form->Edit6->text().isEmpty());
+}
+
+TEST_F(WindowTest, ExportAndAnInvalidFt) {
+    char pattern[] = "/tmp/orlith-window-XXXXXX";
+    ASSERT_NE(mkdtemp(pattern), nullptr);
+    const fs::path previous = fs::current_path();
+    fs::current_path(pattern);
+    const QImage before = form->Image1->bitmap();
+    form->Edit1->setText("30");
+    form->Edit2->setText("x");
+    QTest::mouseClick(form->Button1, Qt::LeftButton);
+    EXPECT_EQ(errors, QStringList{"'x' is not a valid floating point value."});
+    EXPECT_EQ(form->Image1->bitmap(), before);
+    QTest::mouseClick(form->Button3, Qt::LeftButton);
+    std::ifstream in("comp.txt", std::ios::binary);
+    std::stringstream text;
+    text << in.rdbuf();
+    EXPECT_EQ(text.str().size(), 1165u);
+    EXPECT_EQ(text.str().substr(0, 38), "strain,stress\r\n1.468E-004,4.043E+000\r\n");
+    fs::current_path(previous);
+    fs::remove_all(pattern);
+}
+
+TEST_F(WindowTest, CommaLocaleRejectsTheInitialFtAndStillOpens) {
+    form.reset();
+    errors.clear();
+    QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
+    open();
+    EXPECT_EQ(errors, QStringList{"'2.0' is not a valid floating point value."});
+    EXPECT_TRUE(form->isVisible());
+    EXPECT_TRUE(form->Image1->bitmap().isNull());  // nothing drawn
+    // Back to ".": announced by a locale change event.
+    QLocale::setDefault(QLocale::c());
+    QEvent change(QEvent::LocaleChange);
+    QApplication::sendEvent(form.get(), &change);
+    QTest::mouseClick(form->Button1, Qt::LeftButton);
+    EXPECT_EQ(errors.size(), 1);
+    EXPECT_EQ(form->model().ft, 2.0);
+}
+
+TEST(ErrorBox, FullStopOnlyAfterCharactersThatSortAfterIt) {
+    EXPECT_EQ(TForm1::errortext("Floating point overflow"), "Floating point overflow.");
+    EXPECT_EQ(TForm1::errortext("Done."), "Done.");
+    EXPECT_EQ(TForm1::errortext("(a)"), "(a)");
+    EXPECT_EQ(TForm1::errortext("'x' is not a valid floating point value"),
+              "'x' is not a valid floating point value.");
+}
+
+TEST(ErrorBox, CaptionIconAndButton) {
+    TForm1 form;
+    QString caption, text;
+    QMessageBox::Icon icon = QMessageBox::NoIcon;
+    QMessageBox::StandardButtons buttons;
+    QTimer::singleShot(0, [&] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        ASSERT_NE(box, nullptr);
+        caption = box->windowTitle();
+        text = box->text();
+        icon = box->icon();
+        buttons = box->standardButtons();
+        box->accept();
+    });
+    form.reporterror(TForm1::errortext("Stream write error"));
+    EXPECT_EQ(caption, "Orlith concrete");
+    EXPECT_EQ(text, "Stream write error.");
+    EXPECT_EQ(icon, QMessageBox::Critical);
+    EXPECT_EQ(buttons, QMessageBox::Ok);
+}
+
+}  // namespace
+}  // namespace orlith

@@ -1,0 +1,99 @@
+// The main window: inputs, chart, buttons and the two reference pages with the
+// output fields. Each handler binds one user event to the model and chart
+// functions and runs under one guard that reports a failure in the error box.
+#pragma once
+
+#include <QComboBox>
+#include <QFrame>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QWidget>
+#include <functional>
+#include <string>
+
+#include "chart/dragging.h"
+#include "chart/mapping.h"
+#include "model/model.h"
+#include "ui/chartimage.h"
+
+namespace orlith {
+
+inline constexpr const char* kApplicationTitle = "Orlith concrete";
+
+class TForm1 : public QWidget {
+    Q_OBJECT
+  public:
+    explicit TForm1(QWidget* parent = nullptr);
+    ~TForm1() override;
+
+    // Shows a failure's message. By default the error box; tests put a
+    // recorder here.
+    std::function<void(const QString& message)> reporterror;
+
+    // The error box's text for a failure's message: a full stop is added when
+    // the last character sorts after ".".
+    static QString errortext(const QString& message);
+
+    // The model's state, for inspection.
+    const Model& model() const { return model_; }
+    const ChartScales& scales() const { return scales_; }
+    const DragState& drag() const { return drag_; }
+    const std::string& separator() const { return separator_; }
+
+    // Controls, named as in the layout.
+    QLabel *Label1, *Label2, *Label3, *Label4, *Label8, *Label9;
+    QGroupBox* GroupBox1;
+    QComboBox *ComboBox1, *ComboBox3, *ComboBox4;
+    QLineEdit *Edit1, *Edit2, *Edit3;
+    QPushButton *Button1, *Button2, *Button3, *Button4;
+    QFrame* Panel1;
+    ChartImage* Image1;
+    QTabWidget* PageControl2;
+    QWidget *TabSheet2, *TabSheet3;
+    QLabel *Image2, *Image3;
+    QLineEdit *Edit6, *Edit7, *Edit8, *Edit9, *Edit10, *Edit11, *Edit12, *Edit13, *Edit14, *Edit15,
+        *Edit16, *Edit17, *Edit18, *Edit19, *Edit20;
+
+    QLineEdit* outputfield(int number) const;  // Edit6..Edit20
+
+    // Handlers.
+    void FormShow();
+    void Button1Click();
+    void Button2Click();
+    void Button3Click();
+    void Button4Click();
+    void ComboBox1Change();
+    void ComboBox3Change();
+    void Image1MouseDown(Qt::MouseButton button, QPoint at);
+    void Image1MouseMove(QPoint at);
+    void Image1MouseUp(Qt::MouseButton button, QPoint at);
+    void drawcom();
+    void drawten();
+
+  protected:
+    void showEvent(QShowEvent* event) override;
+    void changeEvent(QEvent* event) override;
+
+  private:
+    void createcontrols();
+    void settaborder();
+    void connectevents();
+    void redraw();
+    void drawside(int side);
+    ImageSize imagesize() const;
+    void readseparator();
+    // Runs a handler's body; a failure ends it and is reported.
+    template <typename Body>
+    void guarded(Body&& body);
+
+    Model model_;
+    ChartScales scales_;
+    DragState drag_;
+    std::string separator_ = ".";
+    bool shown_ = false;
+};
+
+}  // namespace orlith
