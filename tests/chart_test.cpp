@@ -8,6 +8,7 @@
 #include "model/backbone.h"
 #include "model/curves.h"
 #include "model/faults.h"
+#include "tests/fixtures.h"
 #include "tests/recording_canvas.h"
 
 namespace orlith {
@@ -16,21 +17,11 @@ namespace {
 constexpr ImageSize kImage{407, 231};
 
 Model fc20(bool defaults = true) {
-    Model m;
-    m.fc = 20;
-    m.ft = 2.0;
-    computecurves(m);
-    if (defaults) setdefaults(m);
-    return m;
+    return fc20model(defaults);
 }
 
 std::string message(const std::function<void()>& action) {
-    try {
-        action();
-    } catch (const Failure& e) {
-        return e.what();
-    }
-    return "";
+    return failuremessage(action);
 }
 
 TEST(ChartGeometry, At407By231) {
@@ -98,6 +89,20 @@ TEST(DrawChart, TensionChartForFt2WithDefaults) {
     const std::vector<std::string> backbone = {"lineto 75,152", "lineto 123,115", "lineto 137,115",
                                                "lineto 151,134", "lineto 165,134"};
     EXPECT_EQ(std::vector<std::string>(canvas.ops.end() - 5, canvas.ops.end()), backbone);
+}
+
+TEST(DrawChart, StartStateStacksTheMarkersOnTheOrigin) {
+    const Model m = fc20(false);
+    RecordingCanvas canvas;
+    ChartScales scales;
+    drawchart(canvas, kImage, sidedata(m, Side::Compression), scales, ".");
+    const std::vector<std::string> tail = {
+        "brush 255,255,0",       "pen 0,0,255",           "ellipse 36,203 46,213",
+        "ellipse 36,203 46,213", "ellipse 36,203 46,213", "ellipse 36,203 46,213",
+        "ellipse 36,203 46,213", "moveto 41,208",         "lineto 41,208",
+        "lineto 41,208",         "lineto 41,208",         "lineto 41,208",
+        "lineto 41,208"};
+    EXPECT_EQ(std::vector<std::string>(canvas.ops.end() - 13, canvas.ops.end()), tail);
 }
 
 TEST(Mapping, NearTieOfStressTenIsDecidedInExtendedPrecision) {

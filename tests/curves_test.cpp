@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "model/numbertext.h"
+#include "tests/fixtures.h"
 
 namespace orlith {
 namespace {
@@ -98,11 +99,7 @@ TEST(ComputeCurves, FcOutsideTheClassRangeGivesNegativeStressesWithoutError) {
 }
 
 Model previousmodel() {
-    Model m;
-    m.fc = 20;
-    m.ft = 2;
-    computecurves(m);
-    return m;
+    return fc20model(false);
 }
 
 TEST(ComputeCurves, ZeroDenominatorStopsAtThatSample) {

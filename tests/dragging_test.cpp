@@ -6,6 +6,7 @@
 #include "model/backbone.h"
 #include "model/curves.h"
 #include "model/faults.h"
+#include "tests/fixtures.h"
 #include "tests/recording_canvas.h"
 
 namespace orlith {
@@ -41,10 +42,7 @@ struct Chart {
 
 Chart fc20chart(bool defaults, int curvetype = kCompressIndex) {
     Chart c;
-    c.model.fc = 20;
-    c.model.ft = 2.0;
-    computecurves(c.model);
-    if (defaults) setdefaults(c.model);
+    c.model = fc20model(defaults);
     c.curvetype = curvetype;
     c.redraw();
     c.redraws = 0;

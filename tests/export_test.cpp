@@ -13,6 +13,7 @@
 
 #include "model/curves.h"
 #include "model/faults.h"
+#include "tests/fixtures.h"
 
 namespace orlith {
 namespace {
@@ -36,11 +37,7 @@ std::vector<std::string> crlflines(const std::string& text) {
 }
 
 Model fc20() {
-    Model m;
-    m.fc = 20;
-    m.ft = 2;
-    computecurves(m);
-    return m;
+    return fc20model(false);
 }
 
 // Runs each test in a fresh working directory of its own.
@@ -63,7 +60,7 @@ class ExportTest : public ::testing::Test {
         for (const auto& e : fs::directory_iterator(dir_)) names.push_back(e.path().filename());
         return names;
     }
-    std::string failuremessage(const Model& m) {
+    std::string exportfailure(const Model& m) {
         try {
             exportcurve(m, ".");
         } catch (const Failure& e) {
@@ -118,7 +115,7 @@ TEST_F(ExportTest, ReplacesAnEarlierFileAndKeepsItsMode) {
 
 TEST_F(ExportTest, DirectoryInTheWayIsReportedAndLeftAlone) {
     fs::create_directory("comp.txt");
-    EXPECT_EQ(failuremessage(fc20()),
+    EXPECT_EQ(exportfailure(fc20()),
               "Cannot create file \"" + (dir_ / "comp.txt").string() + "\". Is a directory");
     EXPECT_TRUE(fs::is_directory("comp.txt"));
     EXPECT_EQ(entries(), std::vector<std::string>{"comp.txt"});
@@ -129,8 +126,8 @@ TEST_F(ExportTest, RemovedWorkingDirectoryIsReported) {
     fs::create_directory(gone);
     fs::current_path(gone);
     fs::remove(gone);
-    EXPECT_EQ(failuremessage(fc20()), "Cannot create file \"" + (gone / "comp.txt").string() +
-                                          "\". No such file or directory");
+    EXPECT_EQ(exportfailure(fc20()), "Cannot create file \"" + (gone / "comp.txt").string() +
+                                         "\". No such file or directory");
     fs::current_path(dir_);
 }
 

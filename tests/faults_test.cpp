@@ -5,16 +5,13 @@
 #include <cmath>
 #include <limits>
 
+#include "tests/fixtures.h"
+
 namespace orlith {
 namespace {
 
 std::string message(const std::function<void()>& action) {
-    try {
-        action();
-    } catch (const Failure& e) {
-        return e.what();
-    }
-    return "";
+    return failuremessage(action);
 }
 
 TEST(StoreDouble, RoundsToNearestAndOverflowsBeyondTheRange) {

@@ -8,6 +8,7 @@
 #include "model/backbone.h"
 #include "model/curves.h"
 #include "model/faults.h"
+#include "tests/fixtures.h"
 
 namespace orlith {
 namespace {
@@ -24,12 +25,7 @@ const QRgb black = qRgb(0, 0, 0), white = qRgb(255, 255, 255), blue = qRgb(0, 0,
            yellow = qRgb(255, 255, 0), grey = qRgb(128, 128, 128);
 
 Model fc20() {
-    Model m;
-    m.fc = 20;
-    m.ft = 2.0;
-    computecurves(m);
-    setdefaults(m);
-    return m;
+    return fc20model(true);
 }
 
 template <typename CanvasType>

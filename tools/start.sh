@@ -5,7 +5,4 @@ cd "$(dirname "$0")/.."
 bash tools/install-deps.sh
 cmake --preset default
 cmake --build --preset default
-if [ -x build/default/orlith-concrete ]; then
-  exec build/default/orlith-concrete
-fi
-echo "The material model and its tests are built; the window is still to come."
+exec build/default/orlith-concrete

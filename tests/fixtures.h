@@ -1,0 +1,34 @@
+// Small helpers shared by the tests.
+#pragma once
+
+#include <functional>
+#include <string>
+
+#include "model/backbone.h"
+#include "model/curves.h"
+#include "model/faults.h"
+
+namespace orlith {
+
+// The message of the Failure an action raises; empty when it raises none.
+inline std::string failuremessage(const std::function<void()>& action) {
+    try {
+        action();
+    } catch (const Failure& e) {
+        return e.what();
+    }
+    return "";
+}
+
+// The curves of the start-up inputs fc = 20 and ft = 2.0, with the default
+// backbone or with every point still at zero.
+inline Model fc20model(bool defaults) {
+    Model m;
+    m.fc = 20;
+    m.ft = 2.0;
+    computecurves(m);
+    if (defaults) setdefaults(m);
+    return m;
+}
+
+}  // namespace orlith
