@@ -21,7 +21,9 @@ class ChartImage : public QWidget {
     // The canvas on the bitmap, made (white) when first asked for or when the
     // control's size has changed since.
     Canvas& canvas();
-    const QImage& bitmap() const { return bitmap_; }
+    // A copy of the bitmap as it is now. Always a deep copy: the canvas writes
+    // straight into the bitmap's memory, which a shallow copy would share.
+    QImage bitmap() const { return bitmap_.copy(); }
 
     // Mouse events: the button, the position in the control's pixels (outside
     // the control while it holds the mouse).

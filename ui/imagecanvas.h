@@ -44,7 +44,10 @@ class ReferenceCanvas : public Canvas {
 
 // The same pixels, faster: the rectangle and axis-aligned lines are direct
 // fills of the image's memory, ellipses and texts are drawn once into cached
-// sprites and copied, and only slanted lines go through QPainter.
+// sprites and copied, slanted lines inside the image are walked by hand, and
+// only what leaves the image goes through QPainter. It writes into the image's
+// memory directly, so the image must not be shared (shallow-copied) while the
+// canvas lives: take deep copies.
 class FastCanvas : public Canvas {
   public:
     explicit FastCanvas(QImage& image);
