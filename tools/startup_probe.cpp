@@ -27,7 +27,8 @@ int main(int argc, char** argv) {
         QObject::connect(form.Image1, &orlith::ChartImage::painted, [] {
             timespec now{};
             clock_gettime(CLOCK_REALTIME, &now);
-            std::printf("%lld %ld\n", static_cast<long long>(now.tv_sec) * 1000000000LL + now.tv_nsec,
+            std::printf("%lld %ld\n",
+                        static_cast<long long>(now.tv_sec) * 1000000000LL + now.tv_nsec,
                         peakresidentkb());
             std::fflush(stdout);
             QApplication::exit(0);
