@@ -124,6 +124,21 @@ TEST(Mapping, FromPixelInvertsTopixel) {
             EXPECT_EQ(topixel(scales, kImage, frompixel(scales, kImage, x, y)), (Pixel{x, y}));
 }
 
+TEST(Mapping, CanvasReceivesTheLow32Bits) {
+    EXPECT_EQ(canvascoordinate(4294967296LL + 67), 67);
+    EXPECT_EQ(canvascoordinate(-1), -1);
+    EXPECT_EQ(canvascoordinate(2147483648LL), -2147483647 - 1);
+    // A marker whose pixel lies 2^32 to the right is drawn where the low bits put it.
+    Model m = fc20();
+    RecordingCanvas canvas;
+    ChartScales scales;
+    drawchart(canvas, kImage, sidedata(m, Side::Compression), scales, ".");
+    m.compoint[0].strain += 4294967296.0 / scales.xscale;
+    RecordingCanvas shifted;
+    drawchart(shifted, kImage, sidedata(m, Side::Compression), scales, ".");
+    EXPECT_EQ(shifted.ops, canvas.ops);
+}
+
 TEST(Mapping, ZeroScalesFault) {
     const ChartScales zero;
     EXPECT_EQ(message([&] { frompixel(zero, kImage, 10, 10); }), "Floating point division by zero");
