@@ -5,8 +5,11 @@
 namespace orlith {
 
 double storedouble(long double value) {
+    // Values reach a store finite; an infinity or NaN here could only come from
+    // an extended-range fault upstream, and is reported as that fault.
+    if (std::isnan(value)) throw Failure(kInvalidOperation);
     const double stored = static_cast<double>(value);
-    if (std::isinf(stored) && !std::isinf(value)) throw Failure(kOverflow);
+    if (std::isinf(stored)) throw Failure(kOverflow);
     return stored;
 }
 

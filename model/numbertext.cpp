@@ -1,6 +1,5 @@
 #include "model/numbertext.h"
 
-#include <cerrno>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -68,7 +67,6 @@ long double parsenumber(std::string_view text, std::string_view separator) {
     if (scaled.find_first_not_of('0') == std::string::npos) return negative ? -0.0L : 0.0L;
     scaled += 'e';
     scaled += std::to_string(exponent - fractiondigits);
-    errno = 0;
     const long double magnitude = std::strtold(scaled.c_str(), nullptr);
     if (std::isinf(magnitude)) throw ConversionError(text);  // beyond the extended range
     return negative ? -magnitude : magnitude;

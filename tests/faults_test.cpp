@@ -21,6 +21,10 @@ TEST(StoreDouble, RoundsToNearestAndOverflowsBeyondTheRange) {
     EXPECT_EQ(storedouble(1.7976931348623157e308L), 1.7976931348623157e308);
     EXPECT_EQ(message([] { storedouble(1e400L); }), "Floating point overflow");
     EXPECT_EQ(message([] { storedouble(-1.8e308L); }), "Floating point overflow");
+    EXPECT_EQ(message([] { storedouble(std::numeric_limits<long double>::infinity()); }),
+              "Floating point overflow");
+    EXPECT_EQ(message([] { storedouble(std::numeric_limits<long double>::quiet_NaN()); }),
+              "Invalid floating point operation");
 }
 
 TEST(Divide, ZeroDivisors) {
