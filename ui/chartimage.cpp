@@ -8,7 +8,6 @@ namespace orlith {
 ChartImage::ChartImage(QWidget* parent) : QWidget(parent) {
     // Moves without a button held reach the control too.
     setMouseTracking(true);
-    setAttribute(Qt::WA_OpaquePaintEvent, false);
 }
 
 ChartImage::~ChartImage() = default;
