@@ -16,12 +16,11 @@ bool inmarker(Pixel p, std::int64_t x, std::int64_t y) {
 void pressstep(DragState& drag, const Model& model, const ChartScales& scales, ImageSize size,
                int curvetype, std::int64_t x, std::int64_t y) {
     drag.dragpoint = 0;
-    const auto testside = [&](int first) {
-        for (int n = first; n < first + 5; ++n)
-            if (inmarker(topixel(scales, size, point(model, n)), x, y)) drag.dragpoint = n;
-    };
-    if (curvetype == kCompressIndex) testside(1);
-    if (curvetype == kTensileIndex) testside(6);
+    const std::optional<Side> side = shownside(curvetype);
+    if (!side) return;
+    const int first = firstpoint(*side);
+    for (int n = first; n < first + 5; ++n)
+        if (inmarker(topixel(scales, size, point(model, n)), x, y)) drag.dragpoint = n;
 }
 
 namespace {
@@ -33,21 +32,37 @@ void placepoint(const DragState& drag, Model& model, const ChartScales& scales, 
     p.stress = pixeltostress(scales, size, y);
 }
 
+// Runs a step of an active drag; a fault in it ends the drag before it goes on
+// to be reported.
+template <typename Step>
+void endonfault(DragState& drag, Step&& step) {
+    try {
+        step();
+    } catch (...) {
+        drag.dragpoint = 0;
+        throw;
+    }
+}
+
 }  // namespace
 
-void movestep(const DragState& drag, Model& model, const ChartScales& scales, ImageSize size,
+void movestep(DragState& drag, Model& model, const ChartScales& scales, ImageSize size,
               std::int64_t x, std::int64_t y, const std::function<void()>& redraw) {
     if (drag.dragpoint == 0) return;
-    placepoint(drag, model, scales, size, x, y);
-    pairstress(model, drag.dragpoint);
-    redraw();
+    endonfault(drag, [&] {
+        placepoint(drag, model, scales, size, x, y);
+        pairstress(model, drag.dragpoint);
+        redraw();
+    });
 }
 
 void releasestep(DragState& drag, Model& model, const ChartScales& scales, ImageSize size,
                  std::int64_t x, std::int64_t y, const std::function<void()>& redraw) {
     if (drag.dragpoint == 0) return;
-    placepoint(drag, model, scales, size, x, y);
-    redraw();
+    endonfault(drag, [&] {
+        placepoint(drag, model, scales, size, x, y);
+        redraw();
+    });
     drag.dragpoint = 0;
 }
 

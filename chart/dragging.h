@@ -7,14 +7,10 @@
 #include <functional>
 
 #include "chart/mapping.h"
+#include "chart/side.h"
 #include "model/model.h"
 
 namespace orlith {
-
-// The curve type shown, as the index of the curve-type list: 0 compression,
-// 1 tension; any other index shows (and drags) nothing.
-inline constexpr int kCompressIndex = 0;
-inline constexpr int kTensileIndex = 1;
 
 struct DragState {
     int dragpoint = 0;  // 0, or the number (1..10) of the point being dragged
@@ -29,12 +25,14 @@ void pressstep(DragState& drag, const Model& model, const ChartScales& scales, I
                int curvetype, std::int64_t x, std::int64_t y);
 
 // Move: with a point picked, stores frompixel(x, y) in it (strain first), pairs
-// its partner's stress and redraws.
-void movestep(const DragState& drag, Model& model, const ChartScales& scales, ImageSize size,
+// its partner's stress and redraws. A fault ends the drag before it is
+// reported (what was stored before it stays), so that one failing step does
+// not make every later pointer move fail again.
+void movestep(DragState& drag, Model& model, const ChartScales& scales, ImageSize size,
               std::int64_t x, std::int64_t y, const std::function<void()>& redraw);
 
 // Release: with a point picked, stores frompixel(x, y) in it without pairing,
-// redraws, and only then ends the drag; a fault leaves the drag active.
+// redraws and ends the drag; a fault ends the drag too.
 void releasestep(DragState& drag, Model& model, const ChartScales& scales, ImageSize size,
                  std::int64_t x, std::int64_t y, const std::function<void()>& redraw);
 

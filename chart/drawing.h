@@ -7,11 +7,10 @@
 
 #include "chart/canvas.h"
 #include "chart/mapping.h"
+#include "chart/side.h"
 #include "model/model.h"
 
 namespace orlith {
-
-enum class Side { Compression, Tension };
 
 // What the chart of a side reads; references into the model.
 struct SideData {

@@ -8,6 +8,9 @@ namespace orlith {
 
 inline constexpr int kSamples = 50;
 
+// The two sides of the material, each with its curve and its backbone.
+enum class Side { Compression, Tension };
+
 // A strain (plain ratio) and a stress (N/mm^2).
 struct StrainStress {
     double strain = 0.0;

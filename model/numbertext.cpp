@@ -247,4 +247,15 @@ std::string formatnumbers(std::string_view pattern, std::initializer_list<long d
                          separator);
 }
 
+std::string withseparator(std::string_view fixedtext, std::string_view separator) {
+    std::string text;
+    for (char c : fixedtext) {
+        if (c == '.')
+            text += separator;
+        else
+            text += c;
+    }
+    return text;
+}
+
 }  // namespace orlith

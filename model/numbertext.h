@@ -39,4 +39,9 @@ std::string formatnumbers(std::string_view pattern, std::span<const long double>
 std::string formatnumbers(std::string_view pattern, std::initializer_list<long double> values,
                           std::string_view separator);
 
+// A fixed number text of the program's own (an initial text, a class preset)
+// as it is written into an input field: its "." becomes the given separator,
+// so that it reads back as the number it stands for.
+std::string withseparator(std::string_view fixedtext, std::string_view separator);
+
 }  // namespace orlith

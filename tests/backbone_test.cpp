@@ -4,6 +4,8 @@
 
 #include <stdexcept>
 
+#include "tests/casenames.h"
+
 namespace orlith {
 namespace {
 
@@ -54,11 +56,11 @@ TEST_P(PairStress, CopiesTheStressToThePartnerOnly) {
     for (int k = 1; k <= 10; ++k) EXPECT_EQ(point(m, k), point(expected, k)) << k;
 }
 
-INSTANTIATE_TEST_SUITE_P(Table, PairStress,
-                         ::testing::Values(Pairing{1, 0}, Pairing{2, 3}, Pairing{3, 2},
-                                           Pairing{4, 5}, Pairing{5, 4}, Pairing{6, 0},
-                                           Pairing{7, 8}, Pairing{8, 7}, Pairing{9, 10},
-                                           Pairing{10, 9}));
+INSTANTIATE_TEST_SUITE_P(
+    Table, PairStress,
+    ::testing::Values(Pairing{1, 0}, Pairing{2, 3}, Pairing{3, 2}, Pairing{4, 5}, Pairing{5, 4},
+                      Pairing{6, 0}, Pairing{7, 8}, Pairing{8, 7}, Pairing{9, 10}, Pairing{10, 9}),
+    [](const auto& info) { return casename(info.index, "point" + std::to_string(info.param.n)); });
 
 TEST(PairStress, RunsOneWay) {
     Model m;

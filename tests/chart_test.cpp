@@ -24,6 +24,12 @@ std::string message(const std::function<void()>& action) {
     return failuremessage(action);
 }
 
+TEST(ShownSide, OnlyTheTwoCurveTypeIndicesShowASide) {
+    EXPECT_EQ(shownside(kCompressIndex), Side::Compression);
+    EXPECT_EQ(shownside(kTensileIndex), Side::Tension);
+    for (int index : {-1, 2, 99}) EXPECT_EQ(shownside(index), std::nullopt) << index;
+}
+
 TEST(ChartGeometry, At407By231) {
     const ChartGeometry g = chartgeometry(kImage);
     EXPECT_EQ(g.left, 41);

@@ -6,6 +6,7 @@
 #include "model/backbone.h"
 #include "model/curves.h"
 #include "model/faults.h"
+#include "tests/casenames.h"
 #include "tests/fixtures.h"
 #include "tests/recording_canvas.h"
 
@@ -26,10 +27,8 @@ struct Chart {
     void redraw() {
         RecordingCanvas canvas;
         ++redraws;
-        if (curvetype == kCompressIndex)
-            drawchart(canvas, kImage, sidedata(model, Side::Compression), scales, ".");
-        if (curvetype == kTensileIndex)
-            drawchart(canvas, kImage, sidedata(model, Side::Tension), scales, ".");
+        if (const auto side = shownside(curvetype))
+            drawchart(canvas, kImage, sidedata(model, *side), scales, ".");
     }
     void press(int x, int y) { pressstep(drag, model, scales, kImage, curvetype, x, y); }
     void move(int x, int y) {
@@ -79,7 +78,13 @@ INSTANTIATE_TEST_SUITE_P(Table, HitTest,
                          ::testing::Values(Press{89, 110, 2}, Press{98, 119, 2}, Press{99, 115, 0},
                                            Press{94, 120, 0}, Press{94, 115, 2}, Press{62, 129, 1},
                                            Press{72, 134, 0}, Press{67, 139, 0}, Press{263, 134, 5},
-                                           Press{249, 134, 4}, Press{152, 115, 3}));
+                                           Press{249, 134, 4}, Press{152, 115, 3}),
+                         [](const auto& info) {
+                             const Press& p = info.param;
+                             return casename(info.index, "at" + std::to_string(p.x) + "_" +
+                                                             std::to_string(p.y) + "_picks" +
+                                                             std::to_string(p.picked));
+                         });
 
 TEST(PressStep, HighestNumberWinsAndOnlyTheShownSideCounts) {
     Chart c = fc20chart(true);
@@ -149,34 +154,44 @@ TEST(Drag, PressAwayFromMarkersEndsADrag) {
     EXPECT_EQ(c.redraws, 0);
 }
 
-TEST(Drag, ZeroScalesFaultAndReleaseKeepsTheDrag) {
+TEST(Drag, AFailingMoveEndsTheDragAndKeepsWhatItStored) {
     Chart c;  // nothing drawn yet: both scales zero
     c.press(41, 208);
     ASSERT_EQ(c.drag.dragpoint, 5);
-    try {
-        c.move(50, 200);
-        FAIL();
-    } catch (const Failure& e) {
-        EXPECT_STREQ(e.what(), "Floating point division by zero");
-    }
-    EXPECT_EQ(c.model.compoint[4], (StrainStress{0, 0}));
-    // A stress scale of zero alone: the strain is stored, the stress is not.
-    c.scales.xscale = 1000;
-    EXPECT_THROW(c.release(50, 200), Failure);
-    EXPECT_NE(c.model.compoint[4].strain, 0);
-    EXPECT_EQ(c.model.compoint[4].stress, 0);
-    EXPECT_EQ(c.drag.dragpoint, 5);
-    EXPECT_EQ(c.redraws, 0);
-    c.press(300, 30);
+    EXPECT_EQ(failuremessage([&] { c.move(50, 200); }), "Floating point division by zero");
     EXPECT_EQ(c.drag.dragpoint, 0);
+    EXPECT_EQ(c.model.compoint[4], (StrainStress{0, 0}));
+    // Later moves over the image do nothing, instead of failing again.
+    EXPECT_EQ(failuremessage([&] { c.move(60, 190); }), "");
+    EXPECT_EQ(c.redraws, 0);
 }
 
-TEST(Drag, FailingRedrawLeavesTheReleaseDragActive) {
+TEST(Drag, AFailingReleaseEndsTheDragAfterStoringTheStrain) {
+    Chart c;
+    c.press(41, 208);
+    c.scales.xscale = 1000;  // a stress scale of zero alone
+    EXPECT_EQ(failuremessage([&] { c.release(50, 200); }), "Floating point division by zero");
+    EXPECT_NE(c.model.compoint[4].strain, 0);  // the strain was stored, the stress was not
+    EXPECT_EQ(c.model.compoint[4].stress, 0);
+    EXPECT_EQ(c.drag.dragpoint, 0);
+    EXPECT_EQ(c.redraws, 0);
+}
+
+TEST(Drag, AFailingRedrawEndsTheDragAfterThePointAndItsPartnerAreSet) {
     Chart c = fc20chart(true);
     c.press(94, 115);
+    const ChartScales scales = c.scales;
     c.model.compeak = 0;  // the next drawing faults at the stress scale
-    EXPECT_THROW(c.release(100, 100), Failure);
-    EXPECT_EQ(c.drag.dragpoint, 2);
+    EXPECT_EQ(failuremessage([&] { c.move(100, 100); }), "Floating point division by zero");
+    EXPECT_EQ(c.drag.dragpoint, 0);
+    EXPECT_EQ(c.model.compoint[1], frompixel(scales, kImage, 100, 100));
+    EXPECT_EQ(c.model.compoint[2].stress, c.model.compoint[1].stress);
+
+    c = fc20chart(true);
+    c.press(94, 115);
+    c.model.compeak = 0;
+    EXPECT_EQ(failuremessage([&] { c.release(100, 100); }), "Floating point division by zero");
+    EXPECT_EQ(c.drag.dragpoint, 0);
 }
 
 TEST(InMarker, FarAwayPointsDoNotOverflow) {

@@ -5,6 +5,8 @@
 #include <cmath>
 #include <limits>
 
+#include "tests/casenames.h"
+
 namespace orlith {
 namespace {
 
@@ -32,7 +34,8 @@ INSTANTIATE_TEST_SUITE_P(
         Reading{"1E-400", 1e-400L}, Reading{"0.1", 0.1L}, Reading{"20.1", 20.1L},
         Reading{"1234567890123456789", 1234567890123456789.0L},
         Reading{"0.0000000000000000000000000001", 1e-28L}, Reading{"1E00000000000000000003", 1000},
-        Reading{"000000000000000000000000000000012.5", 12.5L}, Reading{"1E-4999", 0}));
+        Reading{"000000000000000000000000000000012.5", 12.5L}, Reading{"1E-4999", 0}),
+    [](const auto& info) { return casename(info.index, info.param.text); });
 
 class RejectsText : public ::testing::TestWithParam<const char*> {};
 
@@ -50,13 +53,23 @@ INSTANTIATE_TEST_SUITE_P(Table, RejectsText,
                          ::testing::Values("", " ", "   ", "abc", "1,5", "1 000", "- 5", "--5",
                                            "0x10", "1e3.5", "INF", "NAN", "inf", "\t5", "5\t",
                                            "1\t", "1E5000", "1E4999", "-1E4933", "12a", "e5", "+",
-                                           "-", "1e++2", "1..2", "1E05000", "5 5"));
+                                           "-", "1e++2", "1..2", "1E05000", "5 5"),
+                         [](const auto& info) { return casename(info.index, info.param); });
 
 TEST(ParseNumber, UsesTheGivenSeparatorOnly) {
     EXPECT_EQ(parsenumber("2,0", ","), 2);
     EXPECT_EQ(parsenumber("2,5", ","), 2.5L);
     EXPECT_THROW(parsenumber("2.0", ","), ConversionError);
     EXPECT_EQ(parsenumber("3\u066B25", "\u066B"), 3.25L);
+}
+
+TEST(WithSeparator, FixedTextsReadBackInTheUsersLocale) {
+    EXPECT_EQ(withseparator("2.0", "."), "2.0");
+    EXPECT_EQ(withseparator("2.20", ","), "2,20");
+    EXPECT_EQ(withseparator("30000", ","), "30000");
+    EXPECT_EQ(withseparator("0.5", "\u066B"), "0\u066B5");
+    for (const char* text : {"2.0", "10.0", "2.20", "50.2"})
+        EXPECT_EQ(parsenumber(withseparator(text, ","), ","), parsenumber(text, ".")) << text;
 }
 
 TEST(ParseNumber, SignAppliesToZero) {
@@ -88,7 +101,10 @@ INSTANTIATE_TEST_SUITE_P(
         Formatting{"%0.4e", -0.0L, "0.000E+000"}, Formatting{"%0.4e", 0, "0.000E+000"},
         Formatting{"%0.4e", 0.0006, "6.000E-004"}, Formatting{"%0.4e", 8, "8.000E+000"},
         Formatting{"%0.4e", -13333.3L, "-1.333E+004"}, Formatting{"%0.4e", 1.2345, "1.234E+000"},
-        Formatting{"%0.4e", 1e4000L, "1.000E+4000"}, Formatting{"%0.4e", -0.0006, "-6.000E-004"}));
+        Formatting{"%0.4e", 1e4000L, "1.000E+4000"}, Formatting{"%0.4e", -0.0006, "-6.000E-004"}),
+    [](const auto& info) {
+        return casename(info.index, std::string(info.param.pattern) + " " + info.param.text);
+    });
 
 INSTANTIATE_TEST_SUITE_P(
     Fixed, FormatsNumber,
@@ -108,13 +124,19 @@ INSTANTIATE_TEST_SUITE_P(
                       Formatting{"%0.1f", 1.5e20, "1.5E20"},
                       Formatting{"%0.4f", 999999999999999872.0L, "999999999999999872.0000"},
                       Formatting{"%0.1f", 999999999999999999.9L, "1E18"},
-                      Formatting{"%0.0f", 2.5, "3"}, Formatting{"%0.1f", 1e-300, "0.0"}));
+                      Formatting{"%0.0f", 2.5, "3"}, Formatting{"%0.1f", 1e-300, "0.0"}),
+    [](const auto& info) {
+        return casename(info.index, std::string(info.param.pattern) + " " + info.param.text);
+    });
 
 INSTANTIATE_TEST_SUITE_P(
     Special, FormatsNumber,
     ::testing::Values(Formatting{"%0.4e", std::numeric_limits<long double>::infinity(), "INF"},
                       Formatting{"%0.1f", -std::numeric_limits<long double>::infinity(), "-INF"},
-                      Formatting{"%0.4e", std::numeric_limits<long double>::quiet_NaN(), "NAN"}));
+                      Formatting{"%0.4e", std::numeric_limits<long double>::quiet_NaN(), "NAN"}),
+    [](const auto& info) {
+        return casename(info.index, std::string(info.param.pattern) + " " + info.param.text);
+    });
 
 TEST(FormatNumbers, CopiesThePatternAroundItems) {
     EXPECT_EQ(formatnumbers("%0.4e,%0.4e", {0.00014678L, 4.0428L}, "."), "1.468E-004,4.043E+000");

@@ -14,6 +14,7 @@
 #include "chart/drawing.h"
 #include "model/backbone.h"
 #include "model/curves.h"
+#include "tests/window_fixture.h"
 #include "ui/Unit1.h"
 #include "ui/imagecanvas.h"
 #include "ui/jpeg.h"
@@ -22,34 +23,6 @@ namespace orlith {
 namespace {
 
 namespace fs = std::filesystem;
-
-// A shown window whose error boxes are recorded instead of shown.
-class WindowTest : public ::testing::Test {
-  protected:
-    void SetUp() override { open(); }
-    void TearDown() override { QLocale::setDefault(QLocale::c()); }
-    void open() {
-        form = std::make_unique<TForm1>();
-        form->reporterror = [this](const QString& text) { errors << text; };
-        form->show();
-    }
-    // The chart a plain canvas draws for the window's model and side.
-    QImage expectedchart(Side side) const {
-        QImage image(407, 231, QImage::Format_RGB32);
-        image.fill(Qt::white);
-        ReferenceCanvas canvas(image);
-        ChartScales scales;
-        drawchart(canvas, {407, 231}, sidedata(form->model(), side), scales, form->separator());
-        return image;
-    }
-    QStringList outputs() const {
-        QStringList texts;
-        for (int n = 6; n <= 20; ++n) texts << form->outputfield(n)->text();
-        return texts;
-    }
-    std::unique_ptr<TForm1> form;
-    QStringList errors;
-};
 
 TEST_F(WindowTest, StartState) {
     EXPECT_EQ(form->ComboBox1->currentText(), "C25");
@@ -200,21 +173,20 @@ TEST_F(WindowTest, ExportAndAnInvalidFt) {
     fs::remove_all(pattern);
 }
 
-TEST_F(WindowTest, CommaLocaleRejectsTheInitialFtAndStillOpens) {
-    form.reset();
-    errors.clear();
+TEST_F(WindowTest, ALocaleChangeEventRereadsTheSeparator) {
     QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
-    open();
-    EXPECT_EQ(errors, QStringList{"'2.0' is not a valid floating point value."});
-    EXPECT_TRUE(form->isVisible());
-    EXPECT_TRUE(form->Image1->bitmap().isNull());  // nothing drawn
-    // Back to ".": announced by a locale change event.
-    QLocale::setDefault(QLocale::c());
+    EXPECT_EQ(form->separator(), ".");  // read at start, and again only when announced
     QEvent change(QEvent::LocaleChange);
     QApplication::sendEvent(form.get(), &change);
+    EXPECT_EQ(form->separator(), ",");
+    form->Edit2->setText("2.0");
     QTest::mouseClick(form->Button1, Qt::LeftButton);
-    EXPECT_EQ(errors.size(), 1);
-    EXPECT_EQ(form->model().ft, 2.0);
+    EXPECT_EQ(errors, QStringList{"'2.0' is not a valid floating point value."});
+    form->Edit2->setText("2,5");
+    errors.clear();
+    QTest::mouseClick(form->Button1, Qt::LeftButton);
+    EXPECT_TRUE(errors.isEmpty());
+    EXPECT_EQ(form->model().ft, 2.5);
 }
 
 TEST(ErrorBox, FullStopOnlyAfterCharactersThatSortAfterIt) {

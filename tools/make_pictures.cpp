@@ -4,18 +4,22 @@
 //
 //   make-pictures <resources directory>
 //
-// The output fields of the window cover the empty boxes drawn here, so the box
-// positions follow the fields' positions on their pages, less the picture's
-// offset of 8, 8.
+// The output fields of the window cover the empty boxes drawn here: the boxes
+// and their labels come from the output table, so they lie under the fields.
 #include <QFont>
 #include <QGuiApplication>
 #include <QImage>
 #include <QPainter>
 #include <QPainterPath>
+#include <algorithm>
 #include <cstdio>
+#include <functional>
 #include <string>
+#include <vector>
 
 #include <jpeglib.h>
+
+#include "model/outputtable.h"
 
 namespace {
 
@@ -60,61 +64,81 @@ void row(QPainter& p, int labelx, const QString& text, QRect box, const QColor& 
     p.drawLine(box.topRight(), box.bottomRight());
 }
 
-QImage basicrelationship() {
-    QImage image(479, 199, QImage::Format_RGB888);
+// A frame of a picture with its title, where its row labels start, and the
+// rows that belong to the picture alone (the output rows come from the output
+// table, found by their page and group).
+struct Frame {
+    QRect rect;
+    const char* title;
+    int labelx;
+    std::vector<std::pair<const char*, QRect>> greyrows;
+};
+
+// The box under an output field: the field's place less the picture's
+// offset on the page.
+QRect boxunder(const orlith::FieldBox& f) {
+    return QRect(f.left - 8, f.top - 8, f.width, f.height);
+}
+
+QImage drawpicture(QSize size, double ratio, orlith::OutputPage page,
+                   const std::vector<Frame>& frames, const std::function<void(QPainter&)>& extra) {
+    QImage image(size * ratio, QImage::Format_RGB888);
+    image.setDevicePixelRatio(ratio);
     image.fill(kFace);
     QPainter p(&image);
     p.setRenderHint(QPainter::Antialiasing, false);
-    // The band with the naming convention.
-    p.fillRect(QRect(0, 0, 479, 17), QColor(232, 236, 248));
-    p.setFont(pictureFont(true));
-    p.setPen(QColor(0, 0, 192));
-    p.drawText(QRect(0, 0, 479, 17), Qt::AlignCenter, "F = stress.  D = strain.");
-    // "Positive" over a bar with arrows to both sides.
-    p.setFont(pictureFont());
-    p.setPen(Qt::black);
-    p.drawText(QRect(20, 26, 80, 14), Qt::AlignCenter, "Positive");
-    p.drawLine(24, 50, 96, 50);
-    p.setBrush(Qt::black);
-    p.drawPolygon(QPolygon({QPoint(18, 50), QPoint(26, 46), QPoint(26, 54)}));
-    p.drawPolygon(QPolygon({QPoint(102, 50), QPoint(94, 46), QPoint(94, 54)}));
-    p.setBrush(Qt::NoBrush);
-
-    groupframe(p, QRect(4, 82, 184, 110), "Stiffness, K0");
-    row(p, 12, "Modulus, E", QRect(105, 102, 67, 22), Qt::white);
-    row(p, 12, "KH/K0 Pos =", QRect(105, 130, 67, 22), kGreyBox);
-    row(p, 12, "KH/K0 Neg =", QRect(105, 158, 67, 22), kGreyBox);
-
-    groupframe(p, QRect(196, 34, 134, 70), "Tension Stresses");
-    row(p, 210, "FY", QRect(246, 48, 67, 22), Qt::white);
-    row(p, 210, "FU", QRect(246, 72, 67, 22), Qt::white);
-    groupframe(p, QRect(336, 34, 138, 70), "Compression Stresses");
-    row(p, 350, "FY", QRect(383, 48, 67, 22), Qt::white);
-    row(p, 350, "FU", QRect(383, 72, 67, 22), Qt::white);
-
-    groupframe(p, QRect(196, 122, 134, 70), "Tension Strains");
-    row(p, 210, "DU", QRect(246, 136, 67, 22), Qt::white);
-    row(p, 210, "DX", QRect(246, 160, 67, 22), Qt::white);
-    groupframe(p, QRect(336, 122, 138, 70), "Compression Strains");
-    row(p, 350, "DU", QRect(383, 136, 67, 22), Qt::white);
-    row(p, 350, "DX", QRect(383, 160, 67, 22), Qt::white);
+    if (extra) extra(p);
+    for (const Frame& frame : frames) {
+        groupframe(p, frame.rect, frame.title);
+        std::vector<std::pair<QString, QRect>> rows;
+        for (const orlith::OutputParameter& output : orlith::outputtable) {
+            const QRect box = boxunder(output.box);
+            if (output.page == page && output.group == frame.title && frame.rect.contains(box))
+                rows.emplace_back(
+                    QString::fromUtf8(output.label.data(), static_cast<int>(output.label.size())),
+                    box);
+        }
+        std::sort(rows.begin(), rows.end(),
+                  [](const auto& a, const auto& b) { return a.second.top() < b.second.top(); });
+        for (const auto& [label, box] : rows) row(p, frame.labelx, label, box, Qt::white);
+        for (const auto& [label, box] : frame.greyrows) row(p, frame.labelx, label, box, kGreyBox);
+    }
     return image;
 }
 
-QImage strengthloss() {
-    QImage image(321, 134, QImage::Format_RGB888);
-    image.fill(kFace);
-    QPainter p(&image);
-    p.setRenderHint(QPainter::Antialiasing, false);
-    groupframe(p, QRect(4, 10, 150, 118), "Tension Strains");
-    row(p, 14, "DL", QRect(56, 26, 73, 22), Qt::white);
-    row(p, 14, "DR", QRect(56, 56, 73, 22), Qt::white);
-    row(p, 14, "FR/FU", QRect(72, 88, 57, 22), Qt::white);
-    groupframe(p, QRect(164, 10, 153, 118), "Compression Strains");
-    row(p, 176, "DL", QRect(220, 26, 73, 22), Qt::white);
-    row(p, 176, "DR", QRect(220, 56, 73, 22), Qt::white);
-    row(p, 176, "FR/FU", QRect(228, 88, 64, 22), Qt::white);
-    return image;
+QImage basicrelationship(double ratio) {
+    const std::vector<Frame> frames = {
+        {QRect(4, 82, 184, 110),
+         "Stiffness, K0",
+         12,
+         {{"KH/K0 Pos =", QRect(105, 130, 67, 22)}, {"KH/K0 Neg =", QRect(105, 158, 67, 22)}}},
+        {QRect(196, 34, 134, 70), "Tension Stresses", 210, {}},
+        {QRect(336, 34, 138, 70), "Compression Stresses", 350, {}},
+        {QRect(196, 122, 134, 70), "Tension Strains", 210, {}},
+        {QRect(336, 122, 138, 70), "Compression Strains", 350, {}}};
+    return drawpicture(
+        QSize(479, 199), ratio, orlith::OutputPage::BasicRelationship, frames, [](QPainter& p) {
+            // The band with the naming convention.
+            p.fillRect(QRect(0, 0, 479, 17), QColor(232, 236, 248));
+            p.setFont(pictureFont(true));
+            p.setPen(QColor(0, 0, 192));
+            p.drawText(QRect(0, 0, 479, 17), Qt::AlignCenter, "F = stress.  D = strain.");
+            // "Positive" over a bar with arrows to both sides.
+            p.setFont(pictureFont());
+            p.setPen(Qt::black);
+            p.drawText(QRect(20, 26, 80, 14), Qt::AlignCenter, "Positive");
+            p.drawLine(24, 50, 96, 50);
+            p.setBrush(Qt::black);
+            p.drawPolygon(QPolygon({QPoint(18, 50), QPoint(26, 46), QPoint(26, 54)}));
+            p.drawPolygon(QPolygon({QPoint(102, 50), QPoint(94, 46), QPoint(94, 54)}));
+            p.setBrush(Qt::NoBrush);
+        });
+}
+
+QImage strengthloss(double ratio) {
+    const std::vector<Frame> frames = {{QRect(4, 10, 150, 118), "Tension Strains", 14, {}},
+                                       {QRect(164, 10, 153, 118), "Compression Strains", 176, {}}};
+    return drawpicture(QSize(321, 134), ratio, orlith::OutputPage::StrengthLoss, frames, {});
 }
 
 // A small stress-strain curve with a yellow backbone marker, in 256 colours.
@@ -177,8 +201,12 @@ int main(int argc, char** argv) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     QGuiApplication application(argc, argv);
     const std::string directory = argv[1];
-    const bool written = writejpeg(basicrelationship(), directory + "/basic.jpg") &&
-                         writejpeg(strengthloss(), directory + "/strengthloss.jpg") &&
+    // The pictures at 96 dpi, and at twice that for screens with a device
+    // pixel ratio above 1.
+    const bool written = writejpeg(basicrelationship(1), directory + "/basic.jpg") &&
+                         writejpeg(strengthloss(1), directory + "/strengthloss.jpg") &&
+                         writejpeg(basicrelationship(2), directory + "/basic@2x.jpg") &&
+                         writejpeg(strengthloss(2), directory + "/strengthloss@2x.jpg") &&
                          icon().save(QString::fromStdString(directory + "/orlith-concrete.png"));
     if (!written) {
         std::fprintf(stderr, "make-pictures: cannot write into %s\n", directory.c_str());

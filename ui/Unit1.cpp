@@ -1,11 +1,14 @@
 #include "ui/Unit1.h"
 
+#include <QCoreApplication>
 #include <QEvent>
 #include <QFile>
 #include <QLocale>
 #include <QMessageBox>
 #include <QPixmap>
 #include <QShowEvent>
+#include <QTextDocument>
+#include <QWindow>
 #include <algorithm>
 #include <exception>
 
@@ -13,6 +16,7 @@
 #include "model/backbone.h"
 #include "model/curves.h"
 #include "model/export.h"
+#include "model/numbertext.h"
 #include "model/outputs.h"
 #include "model/presets.h"
 #include "ui/jpeg.h"
@@ -29,19 +33,19 @@ Widget* place(Widget* widget, const char* name, int left, int top, int width, in
 }
 
 // Labels grow to their text, as where the width was measured with another font.
-QLabel* label(QWidget* parent, const char* name, const char* text, int left, int top, int width,
+QLabel* label(QWidget* parent, const char* name, const QString& text, int left, int top, int width,
               int height) {
     QLabel* shown = place(new QLabel(text, parent), name, left, top, width, height);
     shown->resize(std::max(width, shown->sizeHint().width()), height);
     return shown;
 }
 
-QLineEdit* edit(QWidget* parent, const char* name, const char* text, int left, int top, int width,
-                int height) {
+QLineEdit* edit(QWidget* parent, const char* name, const QString& text, int left, int top,
+                int width, int height) {
     return place(new QLineEdit(text, parent), name, left, top, width, height);
 }
 
-QPushButton* button(QWidget* parent, const char* name, const char* text, int left, int top,
+QPushButton* button(QWidget* parent, const char* name, const QString& text, int left, int top,
                     int width, int height) {
     return place(new QPushButton(text, parent), name, left, top, width, height);
 }
@@ -55,22 +59,83 @@ QComboBox* droplist(QWidget* parent, const char* name, const QStringList& items,
     return box;
 }
 
-QLineEdit* outputedit(QWidget* page, const char* name, int left, int top, int width) {
-    QLineEdit* field = edit(page, name, "", left, top, width, 22);
+QString fromview(std::string_view text) {
+    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+// An output field: black text on yellow whatever the palette, since the
+// yellow is fixed and a dark theme's light text would vanish on it.
+QLineEdit* outputedit(QWidget* page, const QString& name, const FieldBox& box) {
+    QLineEdit* field = new QLineEdit(page);
+    field->setObjectName(name);
+    field->setGeometry(box.left, box.top, box.width, box.height);
     QPalette palette = field->palette();
-    palette.setColor(QPalette::Base, QColor(255, 255, 0));
+    for (const auto group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled}) {
+        palette.setColor(group, QPalette::Base, QColor(255, 255, 0));
+        palette.setColor(group, QPalette::Text, Qt::black);
+        palette.setColor(group, QPalette::PlaceholderText, QColor(96, 96, 96));
+    }
     field->setPalette(palette);
     return field;
 }
 
-QLabel* picture(QWidget* page, const char* name, const char* resource) {
-    QFile file(resource);
-    file.open(QIODevice::ReadOnly);
-    const QImage image = decodejpeg(file.readAll());
-    QLabel* shown = place(new QLabel(page), name, 8, 8, image.width(), image.height());
+// The words of the output table, which the model keeps in English, marked for
+// translation here.
+const char* const kReadsTexts[] = {
+    QT_TRANSLATE_NOOP("orlith::outputs", "stress of point Y divided by its strain"),
+    QT_TRANSLATE_NOOP("orlith::outputs", "stress of point Y"),
+    QT_TRANSLATE_NOOP("orlith::outputs", "stress of point U"),
+    QT_TRANSLATE_NOOP("orlith::outputs", "strain of point U"),
+    QT_TRANSLATE_NOOP("orlith::outputs", "strain of point X"),
+    QT_TRANSLATE_NOOP("orlith::outputs", "strain of point L"),
+    QT_TRANSLATE_NOOP("orlith::outputs", "strain of point R"),
+    QT_TRANSLATE_NOOP("orlith::outputs", "stress of point R divided by the stress of point U"),
+};
+
+QString sideword(Side side) {
+    return side == Side::Compression ? QCoreApplication::translate("orlith::TForm1", "Compression")
+                                     : QCoreApplication::translate("orlith::TForm1", "Tension");
+}
+
+// "Compression FY (stress of point Y)": what a screen reader reads for a field.
+QString outputname(const OutputParameter& output) {
+    return QCoreApplication::translate("orlith::TForm1", "%1 %2 (%3)")
+        .arg(sideword(output.side), fromview(output.symbol),
+             QCoreApplication::translate("orlith::outputs", output.reads.data()));
+}
+
+// Shows a reference picture at the resolution of the screen: the 96-dpi JPEG
+// at a device pixel ratio of 1, otherwise the one drawn at twice that (scaled
+// to the ratio when it is not 2). Its logical size is the 96-dpi size either
+// way.
+void showpicture(QLabel* shown, const QString& resource, qreal ratio) {
+    const auto load = [](const QString& path) {
+        QFile file(path);
+        return file.open(QIODevice::ReadOnly) ? decodejpeg(file.readAll()) : QImage();
+    };
+    QImage image = load(resource + ".jpg");
+    if (ratio != 1) {
+        const QImage fine = load(resource + "@2x.jpg");
+        const QSize target = (QSizeF(image.size()) * ratio).toSize();
+        if (!fine.isNull()) {
+            image = fine.size() == target
+                        ? fine
+                        : fine.scaled(target, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+            image.setDevicePixelRatio(ratio);
+        }
+    }
     shown->setPixmap(QPixmap::fromImage(image));
+}
+
+QLabel* picture(QWidget* page, const char* name, const QString& resource) {
+    QLabel* shown = place(new QLabel(page), name, 8, 8, 0, 0);
+    showpicture(shown, resource, 1);
+    shown->resize(shown->pixmap().deviceIndependentSize().toSize());
     return shown;
 }
+
+const QString kBasicPicture = QStringLiteral(":/pictures/basic");
+const QString kStrengthLossPicture = QStringLiteral(":/pictures/strengthloss");
 
 }  // namespace
 
@@ -85,12 +150,10 @@ TForm1::TForm1(QWidget* parent) : QWidget(parent) {
     // with the common 4-pixel border and 19-pixel caption.
     move(257, 90);
     resize(667, 595);
-    reporterror = [this](const QString& message) {
-        QMessageBox box(QMessageBox::Critical, kApplicationTitle, message, QMessageBox::Ok, this);
-        box.exec();
-    };
+    reporterror = [this](const QString& message) { showerrorbox(this, message); };
     readseparator();
     createcontrols();
+    labelcontrols();
     settaborder();
     connectevents();
 }
@@ -99,65 +162,89 @@ TForm1::~TForm1() = default;
 
 void TForm1::createcontrols() {
     // In creation order: a later sibling lies above an earlier one.
-    Label8 = label(this, "Label8", "curve type", 248, 16, 52, 14);
+    Label8 = label(this, "Label8", tr("curve type"), 248, 16, 52, 14);
     GroupBox1 =
-        place(new QGroupBox("concrete model information", this), "GroupBox1", 8, 8, 233, 265);
-    Label1 = label(GroupBox1, "Label1", "concrete class", 16, 24, 72, 14);
-    Label2 = label(GroupBox1, "Label2", "comprs strength", 16, 48, 79, 14);
-    Label3 = label(GroupBox1, "Label3", "tensile strength", 16, 72, 74, 14);
-    Label9 = label(GroupBox1, "Label9", "unit system", 16, 120, 55, 14);
-    Label4 = label(GroupBox1, "Label4", "elastic modul", 24, 96, 62, 14);
+        place(new QGroupBox(tr("concrete model information"), this), "GroupBox1", 8, 8, 233, 265);
+    Label1 = label(GroupBox1, "Label1", tr("concrete class"), 16, 24, 72, 14);
+    Label2 = label(GroupBox1, "Label2", tr("comprs strength"), 16, 48, 79, 14);
+    Label3 = label(GroupBox1, "Label3", tr("tensile strength"), 16, 72, 74, 14);
+    Label9 = label(GroupBox1, "Label9", tr("unit system"), 16, 120, 55, 14);
+    Label4 = label(GroupBox1, "Label4", tr("elastic modul"), 24, 96, 62, 14);
     QStringList classes;
-    for (const ClassPreset& preset : classpresets)
-        classes << QString::fromLatin1(preset.name.data(), static_cast<int>(preset.name.size()));
+    for (const ClassPreset& preset : classpresets) classes << fromview(preset.name);
     ComboBox1 = droplist(GroupBox1, "ComboBox1", classes, 104, 16, 113, 22);
     ComboBox1->setCurrentIndex(2);
     Edit1 = edit(GroupBox1, "Edit1", "20", 104, 40, 113, 22);
-    Edit2 = edit(GroupBox1, "Edit2", "2.0", 104, 64, 113, 22);
-    Button1 = button(GroupBox1, "Button1", "input", 8, 192, 65, 25);
-    Button2 = button(GroupBox1, "Button2", "make curve", 80, 192, 65, 25);
-    Button4 = button(GroupBox1, "Button4", "output data", 152, 192, 65, 25);
-    ComboBox4 = droplist(GroupBox1, "ComboBox4", {"N mm"}, 104, 112, 113, 22);
+    Edit2 = edit(GroupBox1, "Edit2", QString::fromStdString(withseparator("2.0", separator_)), 104,
+                 64, 113, 22);
+    Button1 = button(GroupBox1, "Button1", tr("input"), 8, 192, 65, 25);
+    Button2 = button(GroupBox1, "Button2", tr("make curve"), 80, 192, 65, 25);
+    Button4 = button(GroupBox1, "Button4", tr("output data"), 152, 192, 65, 25);
+    ComboBox4 = droplist(GroupBox1, "ComboBox4", {tr("N mm")}, 104, 112, 113, 22);
     Edit3 = edit(GroupBox1, "Edit3", "20000", 104, 88, 113, 22);
-    Button3 = button(GroupBox1, "Button3", "Export txt file", 80, 224, 139, 25);
+    Button3 = button(GroupBox1, "Button3", tr("Export txt file"), 80, 224, 139, 25);
 
     Panel1 = place(new QFrame(this), "Panel1", 248, 40, 409, 233);
     Panel1->setFrameStyle(QFrame::Panel | QFrame::Sunken);
     Panel1->setLineWidth(1);
     Image1 = place(new ChartImage(Panel1), "Image1", 1, 1, 407, 231);
 
-    ComboBox3 = droplist(this, "ComboBox3", {"compress", "tensile"}, 328, 8, 329, 22);
+    ComboBox3 = droplist(this, "ComboBox3", {tr("compress"), tr("tensile")}, 328, 8, 329, 22);
 
     PageControl2 = place(new QTabWidget(this), "PageControl2", 8, 280, 649, 305);
     TabSheet2 = new QWidget;
     TabSheet2->setObjectName("TabSheet2");
     TabSheet3 = new QWidget;
     TabSheet3->setObjectName("TabSheet3");
-    PageControl2->addTab(TabSheet2, "Basic Relationship");
-    PageControl2->addTab(TabSheet3, "Strength Loss");
+    PageControl2->addTab(TabSheet2, tr("Basic Relationship"));
+    PageControl2->addTab(TabSheet3, tr("Strength Loss"));
     PageControl2->setCurrentIndex(0);
 
-    Image2 = picture(TabSheet2, "Image2", ":/pictures/basic.jpg");
-    Edit6 = outputedit(TabSheet2, "Edit6", 113, 110, 67);
-    Edit7 = outputedit(TabSheet2, "Edit7", 254, 56, 67);
-    Edit8 = outputedit(TabSheet2, "Edit8", 254, 80, 67);
-    Edit9 = outputedit(TabSheet2, "Edit9", 391, 56, 67);
-    Edit10 = outputedit(TabSheet2, "Edit10", 391, 80, 67);
-    Edit11 = outputedit(TabSheet2, "Edit11", 254, 144, 67);
-    Edit12 = outputedit(TabSheet2, "Edit12", 254, 168, 67);
-    Edit13 = outputedit(TabSheet2, "Edit13", 391, 144, 67);
-    Edit14 = outputedit(TabSheet2, "Edit14", 391, 168, 67);
-
-    Image3 = picture(TabSheet3, "Image3", ":/pictures/strengthloss.jpg");
-    Edit15 = outputedit(TabSheet3, "Edit15", 64, 34, 73);
-    Edit16 = outputedit(TabSheet3, "Edit16", 64, 64, 73);
-    Edit17 = outputedit(TabSheet3, "Edit17", 228, 34, 73);
-    Edit18 = outputedit(TabSheet3, "Edit18", 228, 64, 73);
-    Edit19 = outputedit(TabSheet3, "Edit19", 80, 96, 57);
-    Edit20 = outputedit(TabSheet3, "Edit20", 236, 96, 64);
+    Image2 = picture(TabSheet2, "Image2", kBasicPicture);
+    createoutputfields(OutputPage::BasicRelationship, TabSheet2);
+    Image3 = picture(TabSheet3, "Image3", kStrengthLossPicture);
+    createoutputfields(OutputPage::StrengthLoss, TabSheet3);
+    QLineEdit** const named[] = {&Edit6,  &Edit7,  &Edit8,  &Edit9,  &Edit10,
+                                 &Edit11, &Edit12, &Edit13, &Edit14, &Edit15,
+                                 &Edit16, &Edit17, &Edit18, &Edit19, &Edit20};
+    for (int i = 0; i < kOutputCount; ++i) *named[i] = outputs_[static_cast<std::size_t>(i)];
 
     // The edit fields and lists would ask for a particular Chinese input
     // method on focus; there is no such request to make here.
+}
+
+void TForm1::createoutputfields(OutputPage page, QWidget* sheet) {
+    // In the order of their numbers, which is their creation and tab order.
+    for (int field = kFirstOutputField; field < kFirstOutputField + kOutputCount; ++field) {
+        const OutputParameter& output = *outputforfield(field);
+        if (output.page != page) continue;
+        QLineEdit* shown = outputedit(sheet, "Edit" + QString::number(field), output.box);
+        const QString name = outputname(output);
+        shown->setAccessibleName(name);
+        shown->setToolTip(name);
+        // The tooltip shows the whole text, which a narrow field may not.
+        connect(shown, &QLineEdit::textChanged, shown, [shown, name](const QString& text) {
+            shown->setToolTip(text.isEmpty() ? name
+                                             : Qt::convertFromPlainText(name + ": " + text,
+                                                                        Qt::WhiteSpaceNoWrap));
+        });
+        outputs_[static_cast<std::size_t>(field - kFirstOutputField)] = shown;
+    }
+}
+
+void TForm1::labelcontrols() {
+    // A screen reader names each input by its label.
+    const std::pair<QLabel*, QWidget*> labelled[] = {{Label1, ComboBox1}, {Label2, Edit1},
+                                                     {Label3, Edit2},     {Label4, Edit3},
+                                                     {Label9, ComboBox4}, {Label8, ComboBox3}};
+    // A field takes its label's text as its name; a list is read as its
+    // selected item, labelled by the label.
+    for (const auto& [caption, control] : labelled) caption->setBuddy(control);
+    Image1->setAccessibleName(tr("Stress-strain chart"));
+    Image1->describe = [this] { return chartdescription(); };
+    PageControl2->setAccessibleName(tr("Material parameters"));
+    Image2->setAccessibleName(tr("Reference picture: basic relationship"));
+    Image3->setAccessibleName(tr("Reference picture: strength loss"));
 }
 
 void TForm1::settaborder() {
@@ -173,6 +260,9 @@ void TForm1::connectevents() {
     // Attached after the initial texts are in place, so loading runs nothing.
     connect(Button1, &QPushButton::clicked, this, [this] { Button1Click(); });
     connect(Edit3, &QLineEdit::textChanged, this, [this] { Button1Click(); });
+    // Enter in a strength field takes it, as "input" does.
+    for (QLineEdit* field : {Edit1, Edit2, Edit3})
+        connect(field, &QLineEdit::returnPressed, this, [this] { Button1Click(); });
     connect(ComboBox1, &QComboBox::currentIndexChanged, this, [this] { ComboBox1Change(); });
     connect(ComboBox3, &QComboBox::currentIndexChanged, this, [this] { ComboBox3Change(); });
     connect(Button2, &QPushButton::clicked, this, [this] { Button2Click(); });
@@ -186,6 +276,12 @@ void TForm1::connectevents() {
 QString TForm1::errortext(const QString& message) {
     if (!message.isEmpty() && message.back() > QChar('.')) return message + ".";
     return message;
+}
+
+void TForm1::showerrorbox(QWidget* parent, const QString& text) {
+    QMessageBox box(QMessageBox::Critical, tr(kApplicationTitle), text, QMessageBox::Ok, parent);
+    box.setTextFormat(Qt::PlainText);  // a typed "<b>" is shown, not obeyed
+    box.exec();
 }
 
 template <typename Body>
@@ -214,17 +310,65 @@ void TForm1::changeEvent(QEvent* event) {
     QWidget::changeEvent(event);
 }
 
+void TForm1::matchpictures() {
+    const qreal ratio = devicePixelRatioF();
+    if (ratio == pictureratio_) return;
+    pictureratio_ = ratio;
+    showpicture(Image2, kBasicPicture, ratio);
+    showpicture(Image3, kStrengthLossPicture, ratio);
+}
+
 void TForm1::showEvent(QShowEvent* event) {
     QWidget::showEvent(event);
     if (event->spontaneous() || shown_) return;  // the first show only, not a restore
     shown_ = true;
-    FormShow();
+    matchpictures();
+    connect(windowHandle(), &QWindow::screenChanged, this, [this] { matchpictures(); });
+    // The show handler waits for the window to be on the screen, so that an
+    // error box of the first calculation comes up over it.
+    windowHandle()->installEventFilter(this);
+}
+
+bool TForm1::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == windowHandle() && event->type() == QEvent::Expose &&
+        windowHandle()->isExposed()) {
+        windowHandle()->removeEventFilter(this);
+        // Queued behind the expose, whose paint puts the window up first.
+        QMetaObject::invokeMethod(this, &TForm1::FormShow, Qt::QueuedConnection);
+    }
+    return QWidget::eventFilter(watched, event);
 }
 
 QLineEdit* TForm1::outputfield(int number) const {
-    QLineEdit* const fields[] = {Edit6,  Edit7,  Edit8,  Edit9,  Edit10, Edit11, Edit12, Edit13,
-                                 Edit14, Edit15, Edit16, Edit17, Edit18, Edit19, Edit20};
-    return number >= 6 && number <= 20 ? fields[number - 6] : nullptr;
+    const int index = number - kFirstOutputField;
+    return index >= 0 && index < kOutputCount ? outputs_[static_cast<std::size_t>(index)] : nullptr;
+}
+
+void TForm1::setoutput(int field, const QString& text) {
+    QLineEdit* shown = outputfield(field);
+    shown->setText(text);
+    // Shown from its first character, as a fresh edit control shows it; a
+    // text wider than the field would otherwise scroll to its end.
+    shown->setCursorPosition(0);
+}
+
+QString TForm1::chartdescription() const {
+    const std::optional<Side> side = shownside(ComboBox3->currentIndex());
+    if (!side) return tr("No curve shown.");
+    const SideData data = sidedata(model_, *side);
+    const auto number = [this](double value) {
+        return QString::fromStdString(formatnumbers("%0.4e", {value}, separator_));
+    };
+    QString text =
+        (*side == Side::Compression ? tr("Compression curve, peak stress %1 at strain %2.")
+                                    : tr("Tension curve, peak stress %1 at strain %2."))
+            .arg(number(data.peakstress), number(data.peakstrain));
+    const char* const names[] = {"Y", "U", "L", "R", "X"};
+    for (std::size_t i = 0; i < data.points.size(); ++i)
+        text += " " + tr("Point %1: strain %2, stress %3.")
+                          .arg(QLatin1String(names[i]), number(data.points[i].strain),
+                               number(data.points[i].stress));
+    return text;
 }
 
 ImageSize TForm1::imagesize() const {
@@ -232,21 +376,21 @@ ImageSize TForm1::imagesize() const {
 }
 
 void TForm1::redraw() {
-    if (ComboBox3->currentIndex() == kCompressIndex) drawcom();
-    if (ComboBox3->currentIndex() == kTensileIndex) drawten();
+    const std::optional<Side> side = shownside(ComboBox3->currentIndex());
+    if (side == Side::Compression) drawcom();
+    if (side == Side::Tension) drawten();
 }
 
-void TForm1::drawside(int side) {
-    drawchart(Image1->canvas(), imagesize(),
-              sidedata(model_, side == kCompressIndex ? Side::Compression : Side::Tension), scales_,
-              separator_);
+void TForm1::drawside(Side side) {
+    drawchart(Image1->canvas(), imagesize(), sidedata(model_, side), scales_, separator_);
+    Image1->descriptionchanged();
 }
 
 void TForm1::drawcom() {
-    drawside(kCompressIndex);
+    drawside(Side::Compression);
 }
 void TForm1::drawten() {
-    drawside(kTensileIndex);
+    drawside(Side::Tension);
 }
 
 void TForm1::FormShow() {
@@ -274,7 +418,7 @@ void TForm1::Button3Click() {
 void TForm1::Button4Click() {
     guarded([&] {
         outputparameters(model_, separator_, [&](int field, const std::string& text) {
-            outputfield(field)->setText(QString::fromStdString(text));
+            setoutput(field, QString::fromStdString(text));
         });
     });
 }
@@ -283,8 +427,9 @@ void TForm1::ComboBox1Change() {
     guarded([&] {
         const auto preset = presetat(ComboBox1->currentIndex());
         if (!preset) return;
-        const auto text = [](std::string_view s) {
-            return QString::fromLatin1(s.data(), static_cast<int>(s.size()));
+        // Written with the user's decimal separator, so that they read back.
+        const auto text = [this](std::string_view s) {
+            return QString::fromStdString(withseparator(s, separator_));
         };
         Edit1->setText(text(preset->fc));
         Edit2->setText(text(preset->ft));

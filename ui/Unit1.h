@@ -11,17 +11,21 @@
 #include <QPushButton>
 #include <QTabWidget>
 #include <QWidget>
+#include <array>
 #include <functional>
+#include <optional>
 #include <string>
 
 #include "chart/dragging.h"
 #include "chart/mapping.h"
 #include "model/model.h"
+#include "model/outputtable.h"
 #include "ui/chartimage.h"
 
 namespace orlith {
 
-inline constexpr const char* kApplicationTitle = "Orlith concrete";
+inline constexpr const char* kApplicationTitle =
+    QT_TRANSLATE_NOOP("orlith::TForm1", "Orlith concrete");
 
 class TForm1 : public QWidget {
     Q_OBJECT
@@ -36,6 +40,8 @@ class TForm1 : public QWidget {
     // The error box's text for a failure's message: a full stop is added when
     // the last character sorts after ".".
     static QString errortext(const QString& message);
+    // The error box for a message, shown as plain text whatever it holds.
+    static void showerrorbox(QWidget* parent, const QString& text);
 
     // The model's state, for inspection.
     const Model& model() const { return model_; }
@@ -59,6 +65,10 @@ class TForm1 : public QWidget {
 
     QLineEdit* outputfield(int number) const;  // Edit6..Edit20
 
+    // What a screen reader reads as the chart's description: the shown side
+    // and its five backbone points.
+    QString chartdescription() const;
+
     // Handlers.
     void FormShow();
     void Button1Click();
@@ -76,15 +86,21 @@ class TForm1 : public QWidget {
   protected:
     void showEvent(QShowEvent* event) override;
     void changeEvent(QEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
   private:
     void createcontrols();
+    void createoutputfields(OutputPage page, QWidget* sheet);
+    void labelcontrols();
     void settaborder();
     void connectevents();
     void redraw();
-    void drawside(int side);
+    void drawside(Side side);
+    void setoutput(int field, const QString& text);
     ImageSize imagesize() const;
     void readseparator();
+    // Shows the reference pictures at the screen's device pixel ratio.
+    void matchpictures();
     // Runs a handler's body; a failure ends it and is reported.
     template <typename Body>
     void guarded(Body&& body);
@@ -94,6 +110,8 @@ class TForm1 : public QWidget {
     DragState drag_;
     std::string separator_ = ".";
     bool shown_ = false;
+    qreal pictureratio_ = 1;
+    std::array<QLineEdit*, kOutputCount> outputs_{};  // Edit6..Edit20 by number
 };
 
 }  // namespace orlith

@@ -1,11 +1,42 @@
 #include "ui/chartimage.h"
 
+#include <QAccessible>
+#include <QAccessibleWidget>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QtMath>
 
 namespace orlith {
 
+namespace {
+
+// What a screen reader sees of the chart: a graphic whose description is
+// asked of the chart each time it is read.
+class ChartAccessible : public QAccessibleWidget {
+  public:
+    explicit ChartAccessible(QWidget* widget) : QAccessibleWidget(widget, QAccessible::Chart) {}
+    QString text(QAccessible::Text kind) const override {
+        const auto* chart = static_cast<const ChartImage*>(widget());
+        if (kind == QAccessible::Description && chart->describe) return chart->describe();
+        return QAccessibleWidget::text(kind);
+    }
+};
+
+QAccessibleInterface* chartaccessible(const QString& classname, QObject* object) {
+    if (classname == QLatin1String(ChartImage::staticMetaObject.className()) && object &&
+        object->isWidgetType())
+        return new ChartAccessible(static_cast<QWidget*>(object));
+    return nullptr;
+}
+
+}  // namespace
+
 ChartImage::ChartImage(QWidget* parent) : QWidget(parent) {
+    static const bool installed = [] {
+        QAccessible::installFactory(chartaccessible);
+        return true;
+    }();
+    (void)installed;
     // Moves without a button held reach the control too.
     setMouseTracking(true);
 }
@@ -13,14 +44,31 @@ ChartImage::ChartImage(QWidget* parent) : QWidget(parent) {
 ChartImage::~ChartImage() = default;
 
 Canvas& ChartImage::canvas() {
-    if (!canvas_ || bitmap_.size() != size()) {
+    const qreal ratio = devicePixelRatioF();
+    if (!canvas_ || bitmap_.deviceIndependentSize() != QSizeF(size()) || ratio_ != ratio) {
         canvas_.reset();
-        bitmap_ = QImage(size(), QImage::Format_RGB32);
-        bitmap_.fill(Qt::white);
-        canvas_ = std::make_unique<FastCanvas>(bitmap_);
+        painter_.reset();
+        ratio_ = ratio;
+        if (ratio == 1) {
+            bitmap_ = QImage(size(), QImage::Format_RGB32);
+            bitmap_.fill(Qt::white);
+            canvas_ = std::make_unique<FastCanvas>(bitmap_);
+        } else {
+            bitmap_ = QImage(qCeil(width() * ratio), qCeil(height() * ratio), QImage::Format_RGB32);
+            bitmap_.setDevicePixelRatio(ratio);
+            bitmap_.fill(Qt::white);
+            painter_ = std::make_unique<QPainter>(&bitmap_);
+            canvas_ = std::make_unique<PainterCanvas>(*painter_);
+        }
     }
     update();  // shows what is drawn, whole or as far as it got
     return *canvas_;
+}
+
+void ChartImage::descriptionchanged() {
+    if (!QAccessible::isActive()) return;
+    QAccessibleEvent event(this, QAccessible::DescriptionChanged);
+    QAccessible::updateAccessibility(&event);
 }
 
 void ChartImage::paintEvent(QPaintEvent*) {
@@ -33,8 +81,11 @@ void ChartImage::paintEvent(QPaintEvent*) {
 
 namespace {
 
+// The logical pixel that holds the pointer. At a ratio of 1 positions are
+// whole pixels already; at other ratios they can fall between.
 QPoint pixel(const QMouseEvent* event) {
-    return event->position().toPoint();
+    const QPointF at = event->position();
+    return QPoint(qFloor(at.x()), qFloor(at.y()));
 }
 
 }  // namespace

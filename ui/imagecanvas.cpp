@@ -13,6 +13,12 @@ QFont chartfont() {
     return font;
 }
 
+QFont smoothchartfont() {
+    QFont font = chartfont();
+    font.setStyleStrategy(QFont::PreferDefault);
+    return font;
+}
+
 namespace {
 
 QColor qcolour(Rgb c) {
@@ -101,6 +107,73 @@ void ReferenceCanvas::lineto(int x, int y) {
 void ReferenceCanvas::textout(int x, int y, std::string_view text) {
     drawtext(painter_, metrics_, x, y,
              QString::fromUtf8(text.data(), static_cast<int>(text.size())), brush_);
+}
+
+PainterCanvas::PainterCanvas(QPainter& painter) : painter_(painter), metrics_(smoothchartfont()) {
+    painter_.setRenderHint(QPainter::Antialiasing, true);
+    painter_.setRenderHint(QPainter::TextAntialiasing, true);
+    painter_.setFont(smoothchartfont());
+}
+
+namespace {
+
+// A one-logical-pixel pen whose lines end at the centres of their end pixels.
+QPen smoothpen(const QColor& colour) {
+    return QPen(colour, 1, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin);
+}
+
+QPointF centre(QPoint p) {
+    return QPointF(p.x() + 0.5, p.y() + 0.5);
+}
+
+// The outline of the pixels x1..x2-1, y1..y2-1 runs through the centres of the
+// outermost ones. In floating point, so that no coordinate can overflow.
+QRectF centrebox(int x1, int y1, int x2, int y2) {
+    return QRectF(x1 + 0.5, y1 + 0.5, static_cast<double>(x2) - x1 - 1.0,
+                  static_cast<double>(y2) - y1 - 1.0);
+}
+
+}  // namespace
+
+void PainterCanvas::setpen(Rgb colour) {
+    pen_ = qcolour(colour);
+}
+void PainterCanvas::setbrush(Rgb colour) {
+    brush_ = qcolour(colour);
+}
+
+void PainterCanvas::rectangle(int x1, int y1, int x2, int y2) {
+    painter_.fillRect(QRectF(x1, y1, static_cast<double>(x2) - x1, static_cast<double>(y2) - y1),
+                      brush_);
+    painter_.setPen(smoothpen(pen_));
+    painter_.setBrush(Qt::NoBrush);
+    painter_.drawRect(centrebox(x1, y1, x2, y2));
+}
+
+void PainterCanvas::ellipse(int x1, int y1, int x2, int y2) {
+    painter_.setPen(smoothpen(pen_));
+    painter_.setBrush(brush_);
+    painter_.drawEllipse(centrebox(x1, y1, x2, y2));
+}
+
+void PainterCanvas::moveto(int x, int y) {
+    current_ = QPoint(x, y);
+}
+
+void PainterCanvas::lineto(int x, int y) {
+    const QPoint to(x, y);
+    if (current_ != to) {
+        painter_.setPen(smoothpen(pen_));
+        painter_.drawLine(centre(current_), centre(to));
+    }
+    current_ = to;
+}
+
+void PainterCanvas::textout(int x, int y, std::string_view text) {
+    const QString qtext = QString::fromUtf8(text.data(), static_cast<int>(text.size()));
+    painter_.fillRect(QRectF(x, y, metrics_.horizontalAdvance(qtext), metrics_.height()), brush_);
+    painter_.setPen(QPen(Qt::black));
+    painter_.drawText(QPointF(x, y + metrics_.ascent()), qtext);
 }
 
 FastCanvas::FastCanvas(QImage& image)

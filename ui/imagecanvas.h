@@ -1,6 +1,8 @@
 // Canvases that draw into a QImage (Format_RGB32) with the pixel conventions
 // of the chart canvas: a plain one that calls QPainter for every operation,
-// and a fast one that gives the same pixels with cheaper means.
+// and a fast one that gives the same pixels with cheaper means. A third one
+// draws the same figure smoothly through any painter, for surfaces finer than
+// the chart's pixels (a screen with a device pixel ratio above 1, a PDF page).
 #pragma once
 
 #include <QFont>
@@ -21,6 +23,9 @@ namespace orlith {
 // antialiasing so that every pixel is either ink or background.
 QFont chartfont();
 
+// The label font with antialiasing, for the smooth canvas.
+QFont smoothchartfont();
+
 // Every operation is one QPainter call (text: a background fill and a
 // drawText). Obviously right, and the reference for the fast canvas.
 class ReferenceCanvas : public Canvas {
@@ -37,6 +42,31 @@ class ReferenceCanvas : public Canvas {
   private:
     QImage& image_;
     QPainter painter_;
+    QFontMetrics metrics_;
+    QColor pen_, brush_;
+    QPoint current_;
+};
+
+// Draws in the chart's logical pixels through a painter whose device may be
+// finer (an image with a device pixel ratio, a transformed PDF page): logical
+// pixel (x, y) is the unit square from (x, y) to (x + 1, y + 1), lines and
+// outlines are one logical pixel wide and run through the centres of the
+// pixels they join, and everything is antialiased, so the figure is sharp at
+// the device's resolution. The coordinates and the figure are those of the
+// pixel canvases; only the rendering of edges differs.
+class PainterCanvas : public Canvas {
+  public:
+    explicit PainterCanvas(QPainter& painter);
+    void setpen(Rgb colour) override;
+    void setbrush(Rgb colour) override;
+    void rectangle(int x1, int y1, int x2, int y2) override;
+    void ellipse(int x1, int y1, int x2, int y2) override;
+    void moveto(int x, int y) override;
+    void lineto(int x, int y) override;
+    void textout(int x, int y, std::string_view text) override;
+
+  private:
+    QPainter& painter_;
     QFontMetrics metrics_;
     QColor pen_, brush_;
     QPoint current_;

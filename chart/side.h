@@ -1,0 +1,28 @@
+// Which side of the material the chart shows: the one decision that the
+// redraw, the hit test of a press and the tests share.
+#pragma once
+
+#include <optional>
+
+#include "model/model.h"
+
+namespace orlith {
+
+// Indices of the curve-type list.
+inline constexpr int kCompressIndex = 0;
+inline constexpr int kTensileIndex = 1;
+
+// The side shown for a curve-type index; none for any index but those two
+// (nothing is drawn or picked then).
+inline std::optional<Side> shownside(int curvetype) {
+    if (curvetype == kCompressIndex) return Side::Compression;
+    if (curvetype == kTensileIndex) return Side::Tension;
+    return std::nullopt;
+}
+
+// The number (1..10) of a side's first point, Y.
+inline int firstpoint(Side side) {
+    return side == Side::Compression ? 1 : 6;
+}
+
+}  // namespace orlith

@@ -1,0 +1,20 @@
+# Draws the pictures anew into a scratch directory and compares them with the
+# committed ones.  cmake -DTOOL=<make-pictures> -DRESOURCES=<dir> -P this
+set(scratch "${CMAKE_CURRENT_BINARY_DIR}/pictures-check")
+file(REMOVE_RECURSE "${scratch}")
+file(MAKE_DIRECTORY "${scratch}")
+execute_process(COMMAND "${TOOL}" "${scratch}" RESULT_VARIABLE result)
+if(NOT result EQUAL 0)
+  message(FATAL_ERROR "make-pictures failed: ${result}")
+endif()
+file(GLOB drawn RELATIVE "${scratch}" "${scratch}/*")
+foreach(name IN LISTS drawn)
+  execute_process(COMMAND ${CMAKE_COMMAND} -E compare_files "${scratch}/${name}" "${RESOURCES}/${name}"
+    RESULT_VARIABLE different)
+  if(different)
+    message(FATAL_ERROR "${name} differs from what the pictures tool draws now; run make-pictures resources")
+  endif()
+endforeach()
+list(LENGTH drawn count)
+message(STATUS "${count} pictures match")
+file(REMOVE_RECURSE "${scratch}")
