@@ -34,10 +34,9 @@ TEST(OutputTable, FieldsOfAPageDoNotOverlap) {
     for (const OutputParameter& a : outputtable)
         for (const OutputParameter& b : outputtable) {
             if (&a == &b || a.page != b.page) continue;
-            const bool apart = a.box.left + a.box.width <= b.box.left ||
-                               b.box.left + b.box.width <= a.box.left ||
-                               a.box.top + a.box.height <= b.box.top ||
-                               b.box.top + b.box.height <= a.box.top;
+            const bool apart =
+                a.box.left + a.box.width <= b.box.left || b.box.left + b.box.width <= a.box.left ||
+                a.box.top + a.box.height <= b.box.top || b.box.top + b.box.height <= a.box.top;
             EXPECT_TRUE(apart) << a.field << " and " << b.field;
         }
 }
