@@ -1,15 +1,19 @@
-// Benchmark entry. The chart benchmarks draw with Qt, which wants a GUI
-// application; the offscreen platform needs no display.
+// Benchmark entry. The chart and window benchmarks draw with Qt, which wants
+// an application object; the offscreen platform needs no display, and gets
+// screens of several device pixel ratios.
 #include <benchmark/benchmark.h>
 
 #ifdef ORLITH_BENCH_QT
-#include <QGuiApplication>
+#include <QApplication>
+
+#include "tests/offscreen_screens.h"
 #endif
 
 int main(int argc, char** argv) {
 #ifdef ORLITH_BENCH_QT
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-    QGuiApplication app(argc, argv);
+    QTemporaryFile screens;
+    if (!orlith::useoffscreenscreens(screens)) return 1;
+    QApplication app(argc, argv);
 #endif
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;

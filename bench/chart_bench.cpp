@@ -66,3 +66,23 @@ void BM_DragStep(benchmark::State& state) {
 BENCHMARK(BM_DragStep);
 
 }  // namespace
+
+namespace {
+
+// The chart at a device pixel ratio of 2, as a screen shows it there.
+void BM_RedrawRatio2(benchmark::State& state) {
+    const orlith::Model model = fc20();
+    QImage image(2 * kImage.width, 2 * kImage.height, QImage::Format_RGB32);
+    image.setDevicePixelRatio(2);
+    QPainter painter(&image);
+    orlith::PainterCanvas canvas(painter, true);
+    orlith::ChartScales scales;
+    for (auto _ : state) {
+        orlith::drawchart(canvas, kImage, orlith::sidedata(model, orlith::Side::Compression),
+                          scales, ".");
+        benchmark::DoNotOptimize(image.constBits());
+    }
+}
+BENCHMARK(BM_RedrawRatio2);
+
+}  // namespace

@@ -58,7 +58,7 @@ Canvas& ChartImage::canvas() {
             bitmap_.setDevicePixelRatio(ratio);
             bitmap_.fill(Qt::white);
             painter_ = std::make_unique<QPainter>(&bitmap_);
-            canvas_ = std::make_unique<PainterCanvas>(*painter_);
+            canvas_ = std::make_unique<PainterCanvas>(*painter_, true);
         }
     }
     update();  // shows what is drawn, whole or as far as it got

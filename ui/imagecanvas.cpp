@@ -1,5 +1,6 @@
 #include "ui/imagecanvas.h"
 
+#include <QtMath>
 #include <algorithm>
 #include <cstring>
 
@@ -109,7 +110,8 @@ void ReferenceCanvas::textout(int x, int y, std::string_view text) {
              QString::fromUtf8(text.data(), static_cast<int>(text.size())), brush_);
 }
 
-PainterCanvas::PainterCanvas(QPainter& painter) : painter_(painter), metrics_(smoothchartfont()) {
+PainterCanvas::PainterCanvas(QPainter& painter, bool sprites)
+    : painter_(painter), sprites_(sprites), metrics_(smoothchartfont()) {
     painter_.setRenderHint(QPainter::Antialiasing, true);
     painter_.setRenderHint(QPainter::TextAntialiasing, true);
     painter_.setFont(smoothchartfont());
@@ -117,21 +119,18 @@ PainterCanvas::PainterCanvas(QPainter& painter) : painter_(painter), metrics_(sm
 
 namespace {
 
-// A one-logical-pixel pen whose lines end at the centres of their end pixels.
+// A one-logical-pixel pen for slanted lines; square caps close the corners
+// where segments meet (round ones would cost curves).
 QPen smoothpen(const QColor& colour) {
-    return QPen(colour, 1, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin);
+    return QPen(colour, 1, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin);
 }
 
 QPointF centre(QPoint p) {
     return QPointF(p.x() + 0.5, p.y() + 0.5);
 }
 
-// The outline of the pixels x1..x2-1, y1..y2-1 runs through the centres of the
-// outermost ones. In floating point, so that no coordinate can overflow.
-QRectF centrebox(int x1, int y1, int x2, int y2) {
-    return QRectF(x1 + 0.5, y1 + 0.5, static_cast<double>(x2) - x1 - 1.0,
-                  static_cast<double>(y2) - y1 - 1.0);
-}
+// Sprites get a margin for what antialiasing puts outside their box.
+constexpr double kSpriteMargin = 2;
 
 }  // namespace
 
@@ -142,18 +141,43 @@ void PainterCanvas::setbrush(Rgb colour) {
     brush_ = qcolour(colour);
 }
 
+// Logical pixels x1..x2, y1..y2 (in floating point, so that no coordinate can
+// overflow).
+void PainterCanvas::fill(double x1, double y1, double x2, double y2, const QColor& colour) {
+    if (x1 > x2 || y1 > y2) return;
+    painter_.fillRect(QRectF(x1, y1, x2 - x1 + 1, y2 - y1 + 1), colour);
+}
+
 void PainterCanvas::rectangle(int x1, int y1, int x2, int y2) {
-    painter_.fillRect(QRectF(x1, y1, static_cast<double>(x2) - x1, static_cast<double>(y2) - y1),
-                      brush_);
-    painter_.setPen(smoothpen(pen_));
-    painter_.setBrush(Qt::NoBrush);
-    painter_.drawRect(centrebox(x1, y1, x2, y2));
+    const double right = x2 - 1.0, bottom = y2 - 1.0;
+    fill(x1, y1, right, bottom, brush_);
+    fill(x1, y1, right, y1, pen_);
+    fill(x1, bottom, right, bottom, pen_);
+    fill(x1, y1, x1, bottom, pen_);
+    fill(right, y1, right, bottom, pen_);
+}
+
+void PainterCanvas::drawellipse(QPainter& painter, QRectF box) {
+    painter.setRenderHint(QPainter::Antialiasing, true);
+    painter.setPen(smoothpen(pen_));
+    painter.setBrush(brush_);
+    painter.drawEllipse(box);
 }
 
 void PainterCanvas::ellipse(int x1, int y1, int x2, int y2) {
-    painter_.setPen(smoothpen(pen_));
-    painter_.setBrush(brush_);
-    painter_.drawEllipse(centrebox(x1, y1, x2, y2));
+    // The outline runs through the centres of the outermost pixels.
+    const double width = static_cast<double>(x2) - x1 - 1.0;
+    const double height = static_cast<double>(y2) - y1 - 1.0;
+    if (!sprites_ || width < 0 || height < 0 || width > 64 || height > 64) {
+        drawellipse(painter_, QRectF(x1 + 0.5, y1 + 0.5, width, height));
+        return;
+    }
+    const std::string key = "e" + std::to_string(pen_.rgb()) + "," + std::to_string(brush_.rgb()) +
+                            "," + std::to_string(width) + "," + std::to_string(height);
+    const QImage& picture = sprite(key, QSizeF(width + 1, height + 1), [&](QPainter& p) {
+        drawellipse(p, QRectF(kSpriteMargin + 0.5, kSpriteMargin + 0.5, width, height));
+    });
+    painter_.drawImage(QPointF(x1 - kSpriteMargin, y1 - kSpriteMargin), picture);
 }
 
 void PainterCanvas::moveto(int x, int y) {
@@ -161,19 +185,64 @@ void PainterCanvas::moveto(int x, int y) {
 }
 
 void PainterCanvas::lineto(int x, int y) {
-    const QPoint to(x, y);
-    if (current_ != to) {
-        painter_.setPen(smoothpen(pen_));
-        painter_.drawLine(centre(current_), centre(to));
-    }
+    const QPoint from = current_, to(x, y);
     current_ = to;
+    if (from == to) return;
+    // Axis-aligned: the pixels from the start up to the end, which is left
+    // out, as on the pixel canvases.
+    if (from.y() == to.y()) {
+        if (to.x() > from.x())
+            fill(from.x(), to.y(), to.x() - 1.0, to.y(), pen_);
+        else
+            fill(to.x() + 1.0, to.y(), from.x(), to.y(), pen_);
+    } else if (from.x() == to.x()) {
+        if (to.y() > from.y())
+            fill(to.x(), from.y(), to.x(), to.y() - 1.0, pen_);
+        else
+            fill(to.x(), to.y() + 1.0, to.x(), from.y(), pen_);
+    } else {
+        painter_.setPen(smoothpen(pen_));
+        painter_.drawLine(centre(from), centre(to));
+    }
+}
+
+void PainterCanvas::drawtextcell(QPainter& painter, QPointF at, const QString& text) {
+    painter.fillRect(QRectF(at.x(), at.y(), metrics_.horizontalAdvance(text), metrics_.height()),
+                     brush_);
+    painter.setFont(smoothchartfont());
+    painter.setPen(QPen(Qt::black));
+    painter.drawText(QPointF(at.x(), at.y() + metrics_.ascent()), text);
 }
 
 void PainterCanvas::textout(int x, int y, std::string_view text) {
     const QString qtext = QString::fromUtf8(text.data(), static_cast<int>(text.size()));
-    painter_.fillRect(QRectF(x, y, metrics_.horizontalAdvance(qtext), metrics_.height()), brush_);
-    painter_.setPen(QPen(Qt::black));
-    painter_.drawText(QPointF(x, y + metrics_.ascent()), qtext);
+    if (!sprites_) {
+        drawtextcell(painter_, QPointF(x, y), qtext);
+        return;
+    }
+    const std::string key = "t" + std::to_string(brush_.rgb()) + "," + std::string(text);
+    const QImage& picture =
+        sprite(key, QSizeF(metrics_.horizontalAdvance(qtext), metrics_.height()),
+               [&](QPainter& p) { drawtextcell(p, QPointF(kSpriteMargin, kSpriteMargin), qtext); });
+    painter_.drawImage(QPointF(x - kSpriteMargin, y - kSpriteMargin), picture);
+}
+
+const QImage& PainterCanvas::sprite(const std::string& key, QSizeF size,
+                                    const std::function<void(QPainter&)>& draw) {
+    auto found = cache_.find(key);
+    if (found != cache_.end()) return found->second;
+    if (cache_.size() >= 256) cache_.clear();
+    const qreal ratio = painter_.device()->devicePixelRatio();
+    const QSizeF padded = size + QSizeF(2 * kSpriteMargin, 2 * kSpriteMargin);
+    QImage picture(qCeil(padded.width() * ratio), qCeil(padded.height() * ratio),
+                   QImage::Format_ARGB32_Premultiplied);
+    picture.setDevicePixelRatio(ratio);
+    picture.fill(Qt::transparent);
+    QPainter p(&picture);
+    p.setRenderHint(QPainter::TextAntialiasing, true);
+    draw(p);
+    p.end();
+    return cache_.emplace(key, std::move(picture)).first->second;
 }
 
 FastCanvas::FastCanvas(QImage& image)

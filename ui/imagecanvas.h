@@ -9,6 +9,7 @@
 #include <QFontMetrics>
 #include <QImage>
 #include <QPainter>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -49,14 +50,18 @@ class ReferenceCanvas : public Canvas {
 
 // Draws in the chart's logical pixels through a painter whose device may be
 // finer (an image with a device pixel ratio, a transformed PDF page): logical
-// pixel (x, y) is the unit square from (x, y) to (x + 1, y + 1), lines and
-// outlines are one logical pixel wide and run through the centres of the
-// pixels they join, and everything is antialiased, so the figure is sharp at
-// the device's resolution. The coordinates and the figure are those of the
-// pixel canvases; only the rendering of edges differs.
+// pixel (x, y) is the unit square from (x, y) to (x + 1, y + 1). Rectangles
+// and axis-aligned lines fill whole logical pixels, as the pixel canvases do;
+// slanted lines run between the centres of the pixels they join, one logical
+// pixel wide and antialiased, and so are ellipses and text, so the figure is
+// sharp at the device's resolution. The coordinates and the figure are those
+// of the pixel canvases; only the rendering of slanted edges differs.
 class PainterCanvas : public Canvas {
   public:
-    explicit PainterCanvas(QPainter& painter);
+    // With `sprites`, markers and labels are drawn once at the device's ratio
+    // and copied after, which a screen redrawn at every mouse move needs; a
+    // page for print keeps them as vector drawing.
+    explicit PainterCanvas(QPainter& painter, bool sprites = false);
     void setpen(Rgb colour) override;
     void setbrush(Rgb colour) override;
     void rectangle(int x1, int y1, int x2, int y2) override;
@@ -66,10 +71,21 @@ class PainterCanvas : public Canvas {
     void textout(int x, int y, std::string_view text) override;
 
   private:
+    void fill(double x1, double y1, double x2, double y2,
+              const QColor& colour);  // pixels, inclusive
+    void drawellipse(QPainter& painter, QRectF box);
+    void drawtextcell(QPainter& painter, QPointF at, const QString& text);
+    // The picture that `draw` makes in a box of the given logical size, cached
+    // under `key` at the painter's device pixel ratio.
+    const QImage& sprite(const std::string& key, QSizeF size,
+                         const std::function<void(QPainter&)>& draw);
+
     QPainter& painter_;
+    bool sprites_;
     QFontMetrics metrics_;
     QColor pen_, brush_;
     QPoint current_;
+    std::unordered_map<std::string, QImage> cache_;
 };
 
 // The same pixels, faster: the rectangle and axis-aligned lines are direct
