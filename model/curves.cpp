@@ -72,10 +72,22 @@ CurveParameters computecurves(Model& model) {
     return parameters;
 }
 
+namespace {
+
+long double readinput(std::string_view text, std::string_view separator, CalculationInput input) {
+    try {
+        return parsenumber(text, separator);
+    } catch (const ConversionError&) {
+        throw InputError(text, input);
+    }
+}
+
+}  // namespace
+
 void calculate(Model& model, std::string_view fctext, std::string_view fttext,
                std::string_view separator) {
-    model.fc = storedouble(parsenumber(fctext, separator));
-    model.ft = storedouble(parsenumber(fttext, separator));
+    model.fc = storedouble(readinput(fctext, separator, CalculationInput::Fc));
+    model.ft = storedouble(readinput(fttext, separator, CalculationInput::Ft));
     computecurves(model);
 }
 

@@ -17,10 +17,16 @@ static_assert(std::numeric_limits<long double>::digits == 64,
 namespace orlith {
 
 // Any error that ends a user action with a message box. The message is shown
-// as it stands (the box adds the closing full stop).
+// as it stands (the box adds the closing full stop). It is kept whole: what()
+// would end it at a NUL that a quoted text can hold.
 class Failure : public std::runtime_error {
   public:
-    using std::runtime_error::runtime_error;
+    explicit Failure(const std::string& message) : std::runtime_error(message), message_(message) {}
+    explicit Failure(const char* message) : Failure(std::string(message)) {}
+    const std::string& message() const { return message_; }
+
+  private:
+    std::string message_;
 };
 
 inline constexpr const char* kDivisionByZero = "Floating point division by zero";

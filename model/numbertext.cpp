@@ -8,7 +8,7 @@
 namespace orlith {
 
 ConversionError::ConversionError(std::string_view text)
-    : Failure("'" + std::string(text) + "' is not a valid floating point value") {}
+    : Failure("'" + std::string(text) + kAfterText), text_(text) {}
 
 namespace {
 

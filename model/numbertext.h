@@ -18,6 +18,14 @@ namespace orlith {
 class ConversionError : public Failure {
   public:
     explicit ConversionError(std::string_view text);
+    // The text as entered.
+    const std::string& text() const { return text_; }
+    // What follows the quoted text in the message, for whoever quotes a text
+    // in a form of its own (the window quotes a field's UTF-16 text as such).
+    static constexpr const char* kAfterText = "' is not a valid floating point value";
+
+  private:
+    std::string text_;
 };
 
 // Reads a whole text as an extended-precision number: optional spaces, an

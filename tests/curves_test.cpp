@@ -180,8 +180,9 @@ TEST(Calculate, InvalidFtAfterValidFcKeepsTheCurves) {
     try {
         calculate(m, "30", "x", ".");
         FAIL();
-    } catch (const ConversionError& e) {
-        EXPECT_STREQ(e.what(), "'x' is not a valid floating point value");
+    } catch (const InputError& e) {
+        EXPECT_EQ(e.message(), "'x' is not a valid floating point value");
+        EXPECT_EQ(e.input(), CalculationInput::Ft);
     }
     EXPECT_EQ(m.fc, 30.0);
     EXPECT_EQ(m.ft, before.ft);
@@ -195,7 +196,13 @@ TEST(Calculate, InvalidFtAfterValidFcKeepsTheCurves) {
 TEST(Calculate, InvalidFcChangesNothing) {
     const Model before = previousmodel();
     Model m = before;
-    EXPECT_THROW(calculate(m, "20a", "2.0", "."), ConversionError);
+    try {
+        calculate(m, "20a", "x", ".");
+        FAIL();
+    } catch (const InputError& e) {
+        EXPECT_EQ(e.input(), CalculationInput::Fc);
+        EXPECT_EQ(e.text(), "20a");
+    }
     EXPECT_EQ(m.fc, before.fc);
     EXPECT_EQ(m.comstrain, before.comstrain);
 }

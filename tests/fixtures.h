@@ -15,7 +15,7 @@ inline std::string failuremessage(const std::function<void()>& action) {
     try {
         action();
     } catch (const Failure& e) {
-        return e.what();
+        return e.message();
     }
     return "";
 }

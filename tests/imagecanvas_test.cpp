@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <random>
 
 #include "chart/drawing.h"
@@ -9,6 +10,7 @@
 #include "model/curves.h"
 #include "model/faults.h"
 #include "tests/fixtures.h"
+#include "tests/recording_canvas.h"
 
 namespace orlith {
 namespace {
@@ -197,6 +199,65 @@ TEST(FastCanvas, ReusedCanvasRedrawsTheSame) {
     drawchart(canvas, kImage, sidedata(m, Side::Tension), scales, ".");
     drawchart(canvas, kImage, sidedata(m, Side::Compression), scales, ".");
     EXPECT_TRUE(once == twice);
+}
+
+// Pixels far outside the image reach the canvases as the low 32 bits of their
+// coordinates, so a marker's box can wrap around the 32-bit range. Nothing of
+// it may overflow (the sanitizer build checks), and both pixel canvases still
+// agree.
+TEST(Canvases, BoxesAcrossThe32BitLimitsDrawWithoutOverflow) {
+    for (const double fc : {6.8843358e-7, 254.19514127665758}) {
+        SCOPED_TRACE(fc);
+        Model m;
+        m.fc = fc;
+        m.ft = 2.0;
+        computecurves(m);
+        setdefaults(m);
+        ChartScales probe;
+        RecordingCanvas none;
+        drawchart(none, kImage, sidedata(m, Side::Compression), probe, ".");
+        // Some marker's box crosses the edge of the 32-bit range.
+        bool crosses = false;
+        for (const StrainStress& p : m.compoint) {
+            const Pixel at = topixel(probe, kImage, p);
+            for (const std::int64_t v : {at.x, at.y})
+                crosses |= v - 5 < std::numeric_limits<std::int32_t>::min() + 0LL ||
+                           v + 5 > std::numeric_limits<std::int32_t>::max() + 0LL;
+        }
+        EXPECT_TRUE(crosses);
+        EXPECT_EQ(drawn<ReferenceCanvas>(m, Side::Compression),
+                  drawn<FastCanvas>(m, Side::Compression));
+        QImage smooth = blankimage();
+        QPainter painter(&smooth);
+        PainterCanvas canvas(painter, true);
+        ChartScales scales;
+        drawchart(canvas, kImage, sidedata(m, Side::Compression), scales, ".");
+    }
+    constexpr int top = std::numeric_limits<int>::max(), bottom = std::numeric_limits<int>::min();
+    const int boxes[][4] = {{top - 4, top - 4, bottom + 5, bottom + 5},
+                            {bottom + 3, 10, bottom - (-13), 20},
+                            {top, bottom, bottom, top},
+                            {10, top - 1, 20, bottom + 1}};
+    for (const auto& b : boxes) {
+        QImage reference = blankimage(), fast = blankimage(), smooth = blankimage();
+        {
+            ReferenceCanvas r(reference);
+            FastCanvas f(fast);
+            QPainter painter(&smooth);
+            PainterCanvas p(painter, true);
+            for (Canvas* c :
+                 {static_cast<Canvas*>(&r), static_cast<Canvas*>(&f), static_cast<Canvas*>(&p)}) {
+                c->setpen(kBlue);
+                c->setbrush(kYellow);
+                c->ellipse(b[0], b[1], b[2], b[3]);
+                c->rectangle(b[0], b[1], b[2], b[3]);
+                c->moveto(b[0], b[1]);
+                c->lineto(b[2], b[3]);
+                c->textout(b[0], b[1], "1.0");
+            }
+        }
+        EXPECT_EQ(reference, fast) << b[0] << "," << b[1] << " " << b[2] << "," << b[3];
+    }
 }
 
 }  // namespace

@@ -56,6 +56,17 @@ INSTANTIATE_TEST_SUITE_P(Table, RejectsText,
                                            "-", "1e++2", "1..2", "1E05000", "5 5"),
                          [](const auto& info) { return casename(info.index, info.param); });
 
+TEST(ParseNumber, TheMessageQuotesTheWholeTextNulsIncluded) {
+    const std::string text("12\0x", 4);
+    try {
+        parsenumber(text, ".");
+        FAIL();
+    } catch (const ConversionError& e) {
+        EXPECT_EQ(e.message(), "'" + text + "' is not a valid floating point value");
+        EXPECT_EQ(e.text(), text);
+    }
+}
+
 TEST(ParseNumber, UsesTheGivenSeparatorOnly) {
     EXPECT_EQ(parsenumber("2,0", ","), 2);
     EXPECT_EQ(parsenumber("2,5", ","), 2.5L);

@@ -357,5 +357,25 @@ TEST_F(WindowTest, AtRatioOneThePicturesAreTheOriginalOnes) {
     EXPECT_EQ(form->Image1->bitmap().size(), QSize(407, 231));
 }
 
+TEST_F(WindowTest, MessagesQuoteTheFieldTextWhole) {
+    const QString withnul = QString("12") + QChar(0) + "x";
+    const QString surrogate = QString(QChar(0xD800)) + "5";  // a lone high surrogate
+    const QString mixed = QString("2") + QChar(0x202F) + "0" + QChar(0xDC00);  // and a lone low one
+    for (const QString& text : {withnul, surrogate, mixed}) {
+        for (QLineEdit* field : {form->Edit1, form->Edit2}) {
+            SCOPED_TRACE(field->objectName().toStdString());
+            errors.clear();
+            form->Edit1->setText("20");
+            form->Edit2->setText("2.0");
+            field->setText(text);
+            ASSERT_EQ(field->text(), text);
+            QTest::mouseClick(form->Button1, Qt::LeftButton);
+            ASSERT_EQ(errors.size(), 1);
+            EXPECT_EQ(errors.front(), "'" + text + "' is not a valid floating point value.");
+            EXPECT_EQ(errors.front().size(), text.size() + 39);
+        }
+    }
+}
+
 }  // namespace
 }  // namespace orlith

@@ -284,6 +284,14 @@ void TForm1::showerrorbox(QWidget* parent, const QString& text) {
     box.exec();
 }
 
+QString TForm1::conversionmessage(const QString& text) {
+    return "'" + text + QString::fromUtf8(ConversionError::kAfterText);
+}
+
+QLineEdit* TForm1::inputfield(CalculationInput input) const {
+    return input == CalculationInput::Fc ? Edit1 : Edit2;
+}
+
 template <typename Body>
 void TForm1::guarded(Body&& body) {
     // No exception may leave a handler: Qt's event dispatch cannot carry one.
@@ -291,6 +299,13 @@ void TForm1::guarded(Body&& body) {
     try {
         body();
         return;
+    } catch (const InputError& failure) {
+        // The field's own text, exactly as it holds it: the model saw it as
+        // UTF-8, which cannot carry every UTF-16 text.
+        message = conversionmessage(inputfield(failure.input())->text());
+    } catch (const Failure& failure) {
+        const std::string& text = failure.message();  // whole, NULs included
+        message = QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
     } catch (const std::exception& failure) {
         message = QString::fromUtf8(failure.what());
     } catch (...) {

@@ -18,6 +18,7 @@
 
 #include "chart/dragging.h"
 #include "chart/mapping.h"
+#include "model/curves.h"
 #include "model/model.h"
 #include "model/outputtable.h"
 #include "ui/chartimage.h"
@@ -40,6 +41,8 @@ class TForm1 : public QWidget {
     // The error box's text for a failure's message: a full stop is added when
     // the last character sorts after ".".
     static QString errortext(const QString& message);
+    // "'<text>' is not a valid floating point value" for a field's text.
+    static QString conversionmessage(const QString& text);
     // The error box for a message, shown as plain text whatever it holds.
     static void showerrorbox(QWidget* parent, const QString& text);
 
@@ -98,6 +101,7 @@ class TForm1 : public QWidget {
     void drawside(Side side);
     void setoutput(int field, const QString& text);
     ImageSize imagesize() const;
+    QLineEdit* inputfield(CalculationInput input) const;
     void readseparator();
     // Shows the reference pictures at the screen's device pixel ratio.
     void matchpictures();

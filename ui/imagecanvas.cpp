@@ -2,7 +2,10 @@
 
 #include <QtMath>
 #include <algorithm>
+#include <climits>
+#include <cstdint>
 #include <cstring>
+#include <optional>
 
 namespace orlith {
 
@@ -46,10 +49,27 @@ void drawlinebeforeend(QPainter& painter, QImage& image, QPoint from, QPoint to)
     if (end) *end = before;
 }
 
+// A QRect from its left, top, width and height, worked out in 64 bits: none
+// when its edges do not fit QRect's 32-bit arithmetic or it is over 2^30
+// pixels wide or high. Only a box that wrapped around the 32-bit coordinates
+// of a pixel far outside the image can be such a one, and nothing of it could
+// be seen; every other box is the QRect it always was.
+std::optional<QRect> fittedrect(std::int64_t left, std::int64_t top, std::int64_t width,
+                                std::int64_t height) {
+    constexpr std::int64_t kMost = std::int64_t{1} << 30;
+    const auto fits = [&](std::int64_t start, std::int64_t size) {
+        return size > -kMost && size < kMost && start + size <= INT_MAX &&
+               start + size - 1 >= INT_MIN;
+    };
+    if (!fits(left, width) || !fits(top, height)) return std::nullopt;
+    return QRect(static_cast<int>(left), static_cast<int>(top), static_cast<int>(width),
+                 static_cast<int>(height));
+}
+
 // QRect's width and height count the outline pixels once more: a box covering
 // x1..x2-1 is the rectangle of width x2 - x1 - 1.
-QRect outlinebox(int x1, int y1, int x2, int y2) {
-    return QRect(x1, y1, x2 - x1 - 1, y2 - y1 - 1);
+std::optional<QRect> outlinebox(int x1, int y1, int x2, int y2) {
+    return fittedrect(x1, y1, std::int64_t{x2} - x1 - 1, std::int64_t{y2} - y1 - 1);
 }
 
 void preparepainter(QPainter& painter) {
@@ -58,13 +78,15 @@ void preparepainter(QPainter& painter) {
     painter.setFont(chartfont());
 }
 
-QRect textcell(const QFontMetrics& metrics, int x, int y, const QString& text) {
-    return QRect(x, y, metrics.horizontalAdvance(text), metrics.height());
+std::optional<QRect> textcell(const QFontMetrics& metrics, int x, int y, const QString& text) {
+    return fittedrect(x, y, metrics.horizontalAdvance(text), metrics.height());
 }
 
 void drawtext(QPainter& painter, const QFontMetrics& metrics, int x, int y, const QString& text,
               const QColor& background) {
-    painter.fillRect(textcell(metrics, x, y, text), background);
+    const std::optional<QRect> cell = textcell(metrics, x, y, text);
+    if (!cell) return;
+    painter.fillRect(*cell, background);
     painter.setPen(chartpen(Qt::black));
     painter.drawText(x, y + metrics.ascent(), text);
 }
@@ -86,13 +108,13 @@ void ReferenceCanvas::setbrush(Rgb colour) {
 void ReferenceCanvas::rectangle(int x1, int y1, int x2, int y2) {
     painter_.setPen(chartpen(pen_));
     painter_.setBrush(brush_);
-    painter_.drawRect(outlinebox(x1, y1, x2, y2));
+    if (const auto box = outlinebox(x1, y1, x2, y2)) painter_.drawRect(*box);
 }
 
 void ReferenceCanvas::ellipse(int x1, int y1, int x2, int y2) {
     painter_.setPen(chartpen(pen_));
     painter_.setBrush(brush_);
-    painter_.drawEllipse(outlinebox(x1, y1, x2, y2));
+    if (const auto box = outlinebox(x1, y1, x2, y2)) painter_.drawEllipse(*box);
 }
 
 void ReferenceCanvas::moveto(int x, int y) {
@@ -301,10 +323,11 @@ void FastCanvas::fill(long x1, long y1, long x2, long y2, QRgb colour) {
 }
 
 void FastCanvas::rectangle(int x1, int y1, int x2, int y2) {
-    if (x2 - 1L <= x1 || y2 - 1L <= y1) {  // degenerate boxes: leave them to QPainter
+    if (!outlinebox(x1, y1, x2, y2)) return;  // as the reference canvas
+    if (x2 - 1L <= x1 || y2 - 1L <= y1) {     // degenerate boxes: leave them to QPainter
         QPainter& p = painter(pen_);
         p.setBrush(QColor(brush_));
-        p.drawRect(outlinebox(x1, y1, x2, y2));
+        if (const auto box = outlinebox(x1, y1, x2, y2)) p.drawRect(*box);
         return;
     }
     fill(x1 + 1L, y1 + 1L, x2 - 2L, y2 - 2L, brush_);
@@ -378,7 +401,7 @@ void FastCanvas::ellipse(int x1, int y1, int x2, int y2) {
     if (width < 1 || height < 1 || width > kLargestSprite || height > kLargestSprite) {
         QPainter& p = painter(pen_);
         p.setBrush(QColor(brush_));
-        p.drawEllipse(outlinebox(x1, y1, x2, y2));
+        if (const auto box = outlinebox(x1, y1, x2, y2)) p.drawEllipse(*box);
         return;
     }
     std::string key = colourkey(pen_, brush_) + std::to_string(width * 1000 + height);
@@ -390,8 +413,8 @@ void FastCanvas::ellipse(int x1, int y1, int x2, int y2) {
         preparepainter(p);
         p.setPen(chartpen(QColor(pen_)));
         p.setBrush(QColor(brush_));
-        p.drawEllipse(outlinebox(kMargin, kMargin, kMargin + static_cast<int>(width),
-                                 kMargin + static_cast<int>(height)));
+        p.drawEllipse(*outlinebox(kMargin, kMargin, kMargin + static_cast<int>(width),
+                                  kMargin + static_cast<int>(height)));
         p.end();
         found = ellipses_.emplace(std::move(key), makesprite(drawn, -kMargin, -kMargin)).first;
     }
@@ -455,7 +478,7 @@ void FastCanvas::textout(int x, int y, std::string_view text) {
     if (found == texts_.end()) {
         if (texts_.size() >= kMostSprites) texts_.clear();
         const QString qtext = QString::fromUtf8(text.data(), static_cast<int>(text.size()));
-        const QRect cell = textcell(metrics_, 0, 0, qtext);
+        const QRect cell = *textcell(metrics_, 0, 0, qtext);
         QImage drawn = blanksprite(cell.width(), cell.height());
         QPainter p(&drawn);
         preparepainter(p);
