@@ -2,11 +2,13 @@
 
 #include <fcntl.h>
 #include <sys/stat.h>
+#include <time.h>
 #include <unistd.h>
 
 #include <atomic>
 #include <cerrno>
 #include <climits>
+#include <cstdint>
 #include <cstring>
 
 #include "model/faults.h"
@@ -25,10 +27,10 @@ std::string comptext(const Model& model, std::string_view separator) {
 
 namespace {
 
-// The full path that a name in the working directory resolves to. When the
-// working directory has been removed, getcwd fails but the kernel still knows
-// the path it had.
-std::string fullpath(const char* name) {
+// The full path that a name resolves to. When the working directory has been
+// removed, getcwd fails but the kernel still knows the path it had.
+std::string fullpath(const std::string& name) {
+    if (name.starts_with('/')) return name;
     char buffer[PATH_MAX];
     if (getcwd(buffer, sizeof buffer) != nullptr) return std::string(buffer) + "/" + name;
     const ssize_t length = readlink("/proc/self/cwd", buffer, sizeof buffer - 1);
@@ -49,46 +51,9 @@ std::string errortext(int error) {
     return text;
 }
 
-[[noreturn]] void cannotcreate(int error) {
-    throw Failure("Cannot create file \"" + fullpath(kExportName) + "\". " + errortext(error));
-}
-
 [[noreturn]] void writefailed() {
     throw Failure("Stream write error");
 }
-
-// Removes the temporary file unless it was renamed into place.
-class TemporaryFile {
-  public:
-    TemporaryFile() {
-        static std::atomic<unsigned> counter{0};
-        name_ = std::string(kExportName) + "." + std::to_string(getpid()) + "." +
-                std::to_string(counter++) + ".tmp";
-    }
-    TemporaryFile(const TemporaryFile&) = delete;
-    TemporaryFile& operator=(const TemporaryFile&) = delete;
-    ~TemporaryFile() {
-        if (fd_ >= 0) close(fd_);
-        if (!kept_) unlink(name_.c_str());
-    }
-    const char* name() const { return name_.c_str(); }
-    int create(mode_t mode) {
-        fd_ = open(name_.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, mode);
-        kept_ = fd_ < 0;  // nothing to remove when it was never made
-        return fd_;
-    }
-    bool closefile() {
-        const int fd = fd_;
-        fd_ = -1;
-        return close(fd) == 0;
-    }
-    void keep() { kept_ = true; }
-
-  private:
-    std::string name_;
-    int fd_ = -1;
-    bool kept_ = true;
-};
 
 bool writeall(int fd, std::string_view bytes) {
     while (!bytes.empty()) {
@@ -100,31 +65,150 @@ bool writeall(int fd, std::string_view bytes) {
     return true;
 }
 
+std::string directoryof(const std::string& path) {
+    const std::size_t slash = path.rfind('/');
+    if (slash == std::string::npos) return ".";
+    return slash == 0 ? "/" : path.substr(0, slash);
+}
+
+// The file that writing to `name` reaches: `name` itself, or, when it is a
+// symbolic link, what the link (through any chain of links) points at, which
+// need not exist yet. Stops after as many links as the kernel follows. Empty,
+// with errno set, when a link cannot be looked at: writing then could replace
+// the link by a file.
+std::string linktarget(const std::string& name) {
+    std::string path = name;
+    for (int hops = 0; hops < 40; ++hops) {
+        struct stat status {};
+        if (lstat(path.c_str(), &status) != 0) return errno == ENOENT ? path : std::string();
+        if (!S_ISLNK(status.st_mode)) return path;
+        char buffer[PATH_MAX];
+        const ssize_t length = readlink(path.c_str(), buffer, sizeof buffer);
+        if (length < 0) return std::string();
+        if (length == 0 || length == static_cast<ssize_t>(sizeof buffer)) {
+            errno = ENAMETOOLONG;
+            return std::string();
+        }
+        const std::string target(buffer, static_cast<std::size_t>(length));
+        path = target.starts_with('/') ? target : directoryof(path) + "/" + target;
+    }
+    return path;  // a loop: opening it reports the kernel's error
+}
+
+// A new file with a name of its own beside the target, removed again unless it
+// is kept.
+class TemporaryFile {
+  public:
+    TemporaryFile() = default;
+    TemporaryFile(const TemporaryFile&) = delete;
+    TemporaryFile& operator=(const TemporaryFile&) = delete;
+    ~TemporaryFile() {
+        if (fd_ >= 0) close(fd_);
+        if (made_ && !kept_) unlink(name_.c_str());
+    }
+    // Creates it exclusively, trying other names while one is taken (a file
+    // left by a crashed run, say). -1 with errno when it cannot be made.
+    int create(const std::string& target, mode_t mode) {
+        static std::atomic<std::uint64_t> counter{0};
+        timespec now{};
+        clock_gettime(CLOCK_REALTIME, &now);
+        std::uint64_t seed = static_cast<std::uint64_t>(now.tv_nsec) ^
+                             (static_cast<std::uint64_t>(getpid()) << 32) ^ counter++;
+        for (int attempt = 0; attempt < 100; ++attempt) {
+            seed = seed * 6364136223846793005ULL + 1442695040888963407ULL;
+            name_ = target + "." + suffix(seed >> 16) + ".tmp";
+            fd_ = open(name_.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, mode);
+            if (fd_ >= 0) {
+                made_ = true;
+                return fd_;
+            }
+            if (errno != EEXIST) return -1;
+        }
+        return -1;  // errno is EEXIST
+    }
+    const char* name() const { return name_.c_str(); }
+    bool closefile() {
+        const int fd = fd_;
+        fd_ = -1;
+        return close(fd) == 0;
+    }
+    void keep() { kept_ = true; }
+
+  private:
+    static std::string suffix(std::uint64_t bits) {
+        static constexpr char kLetters[] =
+            "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789";
+        std::string text;
+        for (int i = 0; i < 8; ++i, bits /= 62) text += kLetters[bits % 62];
+        return text;
+    }
+    std::string name_;
+    int fd_ = -1;
+    bool made_ = false;
+    bool kept_ = false;
+};
+
+// Whether an error says that this user may not create or replace a file
+// there, where writing the existing file in place may still be allowed.
+bool refused(int error) {
+    return error == EACCES || error == EPERM;
+}
+
 }  // namespace
 
-void exportcurve(const Model& model, std::string_view separator) {
-    const std::string text = comptext(model, separator);
+void writefile(const std::string& name, std::string_view bytes) {
+    const auto cannotcreate = [&](int error) {
+        throw Failure("Cannot create file \"" + fullpath(name) + "\". " + errortext(error));
+    };
+    // The plain write: create or empty the file and write into it. The old
+    // contents are gone from the start, so a failure part-way loses them;
+    // it serves only where replacing the file is impossible or would break it.
+    const auto writeinplace = [&](const std::string& path) {
+        const int fd = open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
+        if (fd < 0) cannotcreate(errno);
+        const bool written = writeall(fd, bytes);
+        if (close(fd) != 0 || !written) writefailed();
+    };
 
-    // An existing comp.txt that could not be opened for writing (a directory, a
-    // file without write access) is reported as before and left alone. Its
-    // permission bits carry over to the replacement.
-    mode_t mode = 0666;
-    const int existing = open(kExportName, O_WRONLY | O_NONBLOCK | O_CLOEXEC);
-    if (existing >= 0) {
-        struct stat status {};
-        if (fstat(existing, &status) == 0) mode = status.st_mode & 07777;
-        close(existing);
-    } else if (errno != ENOENT) {
-        cannotcreate(errno);
-    }
+    // Through a symbolic link to the file it names, so that the link stays.
+    const std::string target = linktarget(name);
+    if (target.empty()) cannotcreate(errno);
+
+    // An existing file that cannot be opened for writing (a directory, a file
+    // without write access) is reported as the plain write would, and left
+    // alone. Its permission bits carry over to the replacement.
+    const int existing = open(target.c_str(), O_WRONLY | O_NONBLOCK | O_CLOEXEC);
+    if (existing < 0 && errno != ENOENT) cannotcreate(errno);
+    struct stat status {};
+    const bool known = existing >= 0 && fstat(existing, &status) == 0;
+    if (existing >= 0) close(existing);
+    // A file with other hard links is written in place: a replacement would
+    // split it from them.
+    if (known && status.st_nlink > 1) return writeinplace(target);
 
     TemporaryFile temporary;
-    const int fd = temporary.create(mode);
-    if (fd < 0) cannotcreate(errno);
-    if (existing >= 0) fchmod(fd, mode);  // the umask must not narrow a kept mode
-    if (!writeall(fd, text) || fsync(fd) != 0 || !temporary.closefile()) writefailed();
-    if (rename(temporary.name(), kExportName) != 0) cannotcreate(errno);
+    // Without a known mode the replacement gets what a new file gets: 0666
+    // less the umask.
+    const int fd = temporary.create(target, known ? (status.st_mode & 07777) : 0666);
+    if (fd < 0) {
+        // A directory that this user may not add files to, while the file
+        // itself may be written: write it in place.
+        if (refused(errno)) return writeinplace(target);
+        cannotcreate(errno);
+    }
+    if (known) fchmod(fd, status.st_mode & 07777);  // the umask must not narrow a kept mode
+    if (!writeall(fd, bytes) || fsync(fd) != 0 || !temporary.closefile()) writefailed();
+    if (rename(temporary.name(), target.c_str()) != 0) {
+        // Another user's file in a sticky directory cannot be replaced, but
+        // may be writable.
+        if (existing >= 0 && refused(errno)) return writeinplace(target);
+        cannotcreate(errno);
+    }
     temporary.keep();
+}
+
+void exportcurve(const Model& model, std::string_view separator) {
+    writefile(kExportName, comptext(model, separator));
 }
 
 }  // namespace orlith

@@ -13,63 +13,11 @@
 
 #include "model/curves.h"
 #include "model/faults.h"
+#include "tests/export_fixture.h"
 #include "tests/fixtures.h"
 
 namespace orlith {
 namespace {
-
-namespace fs = std::filesystem;
-
-std::string readfile(const fs::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::ostringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
-
-std::vector<std::string> crlflines(const std::string& text) {
-    std::vector<std::string> lines;
-    std::size_t start = 0;
-    for (std::size_t end; (end = text.find("\r\n", start)) != std::string::npos; start = end + 2)
-        lines.push_back(text.substr(start, end - start));
-    EXPECT_EQ(start, text.size()) << "text after the last line end";
-    return lines;
-}
-
-Model fc20() {
-    return fc20model(false);
-}
-
-// Runs each test in a fresh working directory of its own.
-class ExportTest : public ::testing::Test {
-  protected:
-    void SetUp() override {
-        char pattern[] = "/tmp/orlith-export-XXXXXX";
-        ASSERT_NE(mkdtemp(pattern), nullptr);
-        dir_ = pattern;
-        previous_ = fs::current_path();
-        fs::current_path(dir_);
-    }
-    void TearDown() override {
-        fs::current_path(previous_);
-        fs::remove_all(dir_);
-    }
-    // Every file in the directory, to see that no temporary file is left.
-    std::vector<std::string> entries() const {
-        std::vector<std::string> names;
-        for (const auto& e : fs::directory_iterator(dir_)) names.push_back(e.path().filename());
-        return names;
-    }
-    std::string exportfailure(const Model& m) {
-        try {
-            exportcurve(m, ".");
-        } catch (const Failure& e) {
-            return e.what();
-        }
-        return "";
-    }
-    fs::path dir_, previous_;
-};
 
 TEST_F(ExportTest, WritesTheCompressionSamplesByteForByte) {
     exportcurve(fc20(), ".");
@@ -155,6 +103,114 @@ TEST_F(ExportTest, ShortWriteKeepsTheEarlierFile) {
     EXPECT_EQ(WEXITSTATUS(status), 0) << "1: no error, 2: another message";
     EXPECT_EQ(readfile("comp.txt"), earlier);
     EXPECT_EQ(entries(), std::vector<std::string>{"comp.txt"});
+}
+
+// A directory of the test's own that the unprivileged user can reach.
+fs::path reachabledir(const fs::path& parent, const char* name, fs::perms perms) {
+    fs::permissions(parent, fs::perms::owner_all | fs::perms::group_exec | fs::perms::others_exec);
+    const fs::path dir = parent / name;
+    fs::create_directory(dir);
+    fs::permissions(dir, perms);
+    return dir;
+}
+
+void writetext(const fs::path& path, const std::string& text, fs::perms perms) {
+    std::ofstream(path, std::ios::binary) << text;
+    fs::permissions(path, perms);
+}
+
+constexpr auto kEveryoneWrites = fs::perms::owner_read | fs::perms::owner_write |
+                                 fs::perms::group_read | fs::perms::group_write |
+                                 fs::perms::others_read | fs::perms::others_write;
+
+TEST_F(ExportTest, AWritableFileInADirectoryClosedToTheUserIsWrittenInPlace) {
+    if (geteuid() != 0) GTEST_SKIP() << "needs root to switch to an unprivileged user";
+    const fs::path dir =
+        reachabledir(dir_, "closed",
+                     fs::perms::owner_all | fs::perms::group_read | fs::perms::group_exec |
+                         fs::perms::others_read | fs::perms::others_exec);
+    writetext(dir / "comp.txt", "earlier", kEveryoneWrites);
+    std::string message;
+    EXPECT_EQ(asnobody([&] {
+                  if (chdir(dir.c_str()) != 0) return 3;
+                  return exportfailure(fc20()).empty() ? 0 : 4;
+              }),
+              0);
+    EXPECT_EQ(readfile(dir / "comp.txt"), comptext(fc20(), "."));
+    EXPECT_EQ(fs::status(dir / "comp.txt").permissions(), kEveryoneWrites);
+    EXPECT_EQ(std::distance(fs::directory_iterator(dir), fs::directory_iterator()), 1);
+}
+
+TEST_F(ExportTest, AnotherUsersWritableFileInAStickyDirectoryIsWrittenInPlace) {
+    if (geteuid() != 0) GTEST_SKIP() << "needs root to switch to an unprivileged user";
+    const fs::path dir = reachabledir(dir_, "sticky", fs::perms::all | fs::perms::sticky_bit);
+    writetext(dir / "comp.txt", "earlier", kEveryoneWrites);  // owned by root
+    EXPECT_EQ(asnobody([&] {
+                  if (chdir(dir.c_str()) != 0) return 3;
+                  return exportfailure(fc20()).empty() ? 0 : 4;
+              }),
+              0);
+    EXPECT_EQ(readfile(dir / "comp.txt"), comptext(fc20(), "."));
+    EXPECT_EQ(std::distance(fs::directory_iterator(dir), fs::directory_iterator()), 1);
+}
+
+TEST_F(ExportTest, AFileTheUserMayNotWriteIsReportedAndKept) {
+    if (geteuid() != 0) GTEST_SKIP() << "needs root to switch to an unprivileged user";
+    const fs::path dir = reachabledir(dir_, "open", fs::perms::all);
+    writetext(dir / "comp.txt", "earlier",
+              fs::perms::owner_read | fs::perms::owner_write | fs::perms::others_read);
+    const std::string expected =
+        "Cannot create file \"" + (dir / "comp.txt").string() + "\". Permission denied";
+    EXPECT_EQ(asnobody([&] {
+                  if (chdir(dir.c_str()) != 0) return 3;
+                  return exportfailure(fc20()) == expected ? 0 : 4;
+              }),
+              0);
+    EXPECT_EQ(readfile(dir / "comp.txt"), "earlier");
+}
+
+TEST_F(ExportTest, ASymbolicLinkIsWrittenThroughAndStays) {
+    fs::create_directory("data");
+    writetext("data/real.txt", "earlier",
+              fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
+    fs::create_symlink("data/real.txt", "comp.txt");
+    exportcurve(fc20(), ".");
+    EXPECT_TRUE(fs::is_symlink(fs::symlink_status("comp.txt")));
+    EXPECT_EQ(fs::read_symlink("comp.txt"), "data/real.txt");
+    EXPECT_EQ(readfile("data/real.txt"), comptext(fc20(), "."));
+    EXPECT_EQ(fs::status("data/real.txt").permissions(),
+              fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
+    EXPECT_EQ(std::distance(fs::directory_iterator("data"), fs::directory_iterator()), 1);
+}
+
+TEST_F(ExportTest, ADanglingLinkCreatesItsTargetThroughAChainOfLinks) {
+    fs::create_directory("data");
+    fs::create_symlink(dir_ / "data" / "new.txt", "middle");  // absolute
+    fs::create_symlink("middle", "comp.txt");
+    exportcurve(fc20(), ".");
+    EXPECT_TRUE(fs::is_symlink(fs::symlink_status("comp.txt")));
+    EXPECT_TRUE(fs::is_symlink(fs::symlink_status("middle")));
+    EXPECT_EQ(readfile("data/new.txt"), comptext(fc20(), "."));
+}
+
+TEST_F(ExportTest, AFileWithASecondHardLinkIsWrittenInPlaceAndStaysLinked) {
+    writetext("comp.txt", "earlier", kEveryoneWrites);
+    fs::create_hard_link("comp.txt", "other.txt");
+    exportcurve(fc20(), ".");
+    EXPECT_EQ(fs::hard_link_count("comp.txt"), 2u);
+    EXPECT_EQ(readfile("other.txt"), comptext(fc20(), "."));
+    EXPECT_TRUE(fs::equivalent("comp.txt", "other.txt"));
+}
+
+TEST_F(ExportTest, TemporaryNamesLeftByCrashedRunsDoNotBlockTheExport) {
+    writetext("comp.txt", "earlier", kEveryoneWrites);
+    // Names a counter-based scheme of this process would choose.
+    for (int n = 0; n < 200; ++n)
+        writetext("comp.txt." + std::to_string(getpid()) + "." + std::to_string(n) + ".tmp",
+                  "stale", kEveryoneWrites);
+    exportcurve(fc20(), ".");
+    EXPECT_EQ(readfile("comp.txt"), comptext(fc20(), "."));
+    EXPECT_EQ(entries().size(), 201u);  // the stale files stay theirs to remove
 }
 
 }  // namespace

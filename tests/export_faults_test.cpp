@@ -1,0 +1,218 @@
+// The export under failure: every system call it makes failing in turn with
+// several errnos, the write stopping at every byte offset of the file, and a
+// full file system. Whatever fails, the message is one of the specified ones,
+// no temporary file is left, and an earlier comp.txt is kept byte for byte
+// wherever it could be kept.
+#include <gtest/gtest.h>
+#include <sched.h>
+#include <sys/mount.h>
+#include <sys/resource.h>
+
+#include <fcntl.h>
+#include <cerrno>
+#include <csignal>
+#include <cstring>
+#include <set>
+
+#include "tests/export_fixture.h"
+#include "tests/syscall_faults.h"
+
+namespace orlith {
+namespace {
+
+const std::string kEarlier = "strain,stress\r\nan earlier export\r\n";
+
+// What stands at comp.txt before the export.
+enum class Setup { NoFile, File, LinkToFile, HardLinkedFile };
+
+const char* setupname(Setup setup) {
+    switch (setup) {
+        case Setup::NoFile:
+            return "NoFile";
+        case Setup::File:
+            return "File";
+        case Setup::LinkToFile:
+            return "LinkToFile";
+        case Setup::HardLinkedFile:
+            return "HardLinkedFile";
+    }
+    return "";
+}
+
+class ExportFaults : public ExportTest, public ::testing::WithParamInterface<Setup> {
+  protected:
+    // Puts the setup in place; the file that holds the earlier text.
+    fs::path prepare() {
+        for (const auto& e : fs::directory_iterator(dir_)) fs::remove_all(e.path());
+        const auto write = [](const fs::path& path) {
+            std::ofstream(path, std::ios::binary) << kEarlier;
+            fs::permissions(path,
+                            fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
+        };
+        switch (GetParam()) {
+            case Setup::NoFile:
+                return "comp.txt";
+            case Setup::File:
+                write("comp.txt");
+                return "comp.txt";
+            case Setup::LinkToFile:
+                fs::create_directory("data");
+                write("data/real.txt");
+                fs::create_symlink("data/real.txt", "comp.txt");
+                return "data/real.txt";
+            case Setup::HardLinkedFile:
+                write("comp.txt");
+                fs::create_hard_link("comp.txt", "other.txt");
+                return "comp.txt";
+        }
+        return "comp.txt";
+    }
+    // Every regular file under the directory whose name says it is temporary.
+    std::vector<std::string> temporaries() const {
+        std::vector<std::string> left;
+        for (const auto& e : fs::recursive_directory_iterator(dir_))
+            if (e.path().filename().string().ends_with(".tmp")) left.push_back(e.path());
+        return left;
+    }
+    std::string cannotcreate(int error) const {
+        std::string reason = std::strerror(error);
+        while (!reason.empty() && (reason.back() == '.' || reason.back() == ' ')) reason.pop_back();
+        return "Cannot create file \"" + (dir_ / "comp.txt").string() + "\". " + reason;
+    }
+};
+
+TEST_P(ExportFaults, EverySystemCallFailingInTurn) {
+    const Model m = fc20();
+    const std::string text = comptext(m, ".");
+    // The calls of an export that succeeds.
+    prepare();
+    syscallfaults::arm(-1, 0);
+    exportcurve(m, ".");
+    const std::vector<std::string> calls = syscallfaults::disarm();
+    ASSERT_FALSE(calls.empty());
+    std::set<std::string> kinds(calls.begin(), calls.end());
+    EXPECT_TRUE(kinds.count("open")) << "the wrappers must see the export's calls";
+
+    int injected = 0, recovered = 0;
+    for (std::size_t k = 0; k < calls.size(); ++k)
+        for (const int error : {EIO, ENOSPC, EACCES, EPERM, EINTR, EROFS, EDQUOT}) {
+            SCOPED_TRACE(std::to_string(k) + ": " + calls[k] + " fails with " +
+                         std::strerror(error));
+            const fs::path holder = prepare();
+            const mode_t mask = umask(022);
+            syscallfaults::arm(static_cast<int>(k), error);
+            const std::string message = failuremessage([&] { exportcurve(m, "."); });
+            syscallfaults::disarm();
+            umask(mask);
+            ++injected;
+            EXPECT_TRUE(temporaries().empty());
+            if (message.empty()) {
+                ++recovered;
+                EXPECT_EQ(readfile(holder), text);
+                if (calls[k] == "fstat" && GetParam() != Setup::NoFile) {
+                    // No known mode: what a new file gets, 0666 less the umask.
+                    EXPECT_EQ(fs::status(holder).permissions(),
+                              fs::perms::owner_read | fs::perms::owner_write |
+                                  fs::perms::group_read | fs::perms::others_read);
+                }
+                continue;
+            }
+            EXPECT_TRUE(message == "Stream write error" || message == cannotcreate(error))
+                << message;
+            // In place is the one way that cannot keep the earlier file; it is
+            // taken only for a file with other links.
+            if (GetParam() == Setup::HardLinkedFile) continue;
+            if (GetParam() == Setup::NoFile)
+                EXPECT_FALSE(fs::exists("comp.txt"));
+            else
+                EXPECT_EQ(readfile(holder), kEarlier);
+        }
+    EXPECT_GT(injected, 0);
+    RecordProperty("calls", static_cast<int>(calls.size()));
+    RecordProperty("injected", injected);
+    RecordProperty("recovered", recovered);
+}
+
+// The export in a child whose file size limit stops every write at `limit`
+// bytes, as a full disk would. 0: it succeeded, 1: "Stream write error",
+// 2: another message.
+int exportunderlimit(const Model& m, rlim_t limit) {
+    return inchild([&] {
+        std::signal(SIGXFSZ, SIG_IGN);
+        const rlimit fsize{limit, limit};
+        setrlimit(RLIMIT_FSIZE, &fsize);
+        const std::string message = failuremessage([&] { exportcurve(m, "."); });
+        return message.empty() ? 0 : message == "Stream write error" ? 1 : 2;
+    });
+}
+
+TEST_P(ExportFaults, TheWriteStoppingAtEveryByteOffset) {
+    const Model m = fc20();
+    const std::string text = comptext(m, ".");
+    for (std::size_t offset = 0; offset <= text.size(); ++offset) {
+        SCOPED_TRACE(offset);
+        const fs::path holder = prepare();
+        const int outcome = exportunderlimit(m, offset);
+        ASSERT_EQ(outcome, offset == text.size() ? 0 : 1);
+        EXPECT_TRUE(temporaries().empty());
+        if (offset == text.size()) {
+            EXPECT_EQ(readfile(holder), text);
+        } else if (GetParam() == Setup::HardLinkedFile) {
+            // Written in place: it keeps what was written.
+            EXPECT_EQ(readfile(holder), text.substr(0, offset));
+        } else if (GetParam() == Setup::NoFile) {
+            EXPECT_FALSE(fs::exists("comp.txt"));
+        } else {
+            EXPECT_EQ(readfile(holder), kEarlier);
+        }
+    }
+    RecordProperty("offsets", static_cast<int>(text.size() + 1));
+}
+
+INSTANTIATE_TEST_SUITE_P(Setups, ExportFaults,
+                         ::testing::Values(Setup::NoFile, Setup::File, Setup::LinkToFile,
+                                           Setup::HardLinkedFile),
+                         [](const auto& info) { return std::string(setupname(info.param)); });
+
+// A real full file system: a small tmpfs, mounted in a user and mount
+// namespace of a child's own, filled up.
+TEST_F(ExportTest, AFullFileSystemKeepsTheEarlierFile) {
+    const Model m = fc20();
+    const int outcome = inchild([&] {
+        const uid_t uid = geteuid();
+        const gid_t gid = getegid();
+        if (unshare(CLONE_NEWUSER | CLONE_NEWNS) != 0) return 77;
+        const auto put = [](const char* file, const std::string& text) {
+            const int fd = open(file, O_WRONLY);
+            const bool ok =
+                fd >= 0 && write(fd, text.data(), text.size()) == static_cast<ssize_t>(text.size());
+            if (fd >= 0) close(fd);
+            return ok;
+        };
+        put("/proc/self/setgroups", "deny");
+        if (!put("/proc/self/uid_map", "0 " + std::to_string(uid) + " 1") ||
+            !put("/proc/self/gid_map", "0 " + std::to_string(gid) + " 1"))
+            return 77;
+        fs::create_directory("small");
+        if (mount("tmpfs", "small", "tmpfs", 0, "size=16k") != 0) return 77;
+        if (chdir("small") != 0) return 3;
+        std::ofstream("comp.txt", std::ios::binary) << kEarlier;
+        {  // fill what is left
+            std::ofstream filler("filler", std::ios::binary);
+            const std::string block(512, 'x');
+            for (int i = 0; i < 64 && filler; ++i) filler << block << std::flush;
+        }
+        const std::string message = failuremessage([&] { exportcurve(m, "."); });
+        if (message != "Stream write error" &&
+            message.find("No space left on device") == std::string::npos)
+            return 4;
+        for (const auto& e : fs::directory_iterator("."))
+            if (e.path().filename().string().ends_with(".tmp")) return 5;
+        return readfile("comp.txt") == kEarlier ? 0 : 6;
+    });
+    if (outcome == 77) GTEST_SKIP() << "no user namespaces here to mount a small file system in";
+    EXPECT_EQ(outcome, 0) << "4: wrong message, 5: a temporary file left, 6: earlier file lost";
+}
+
+}  // namespace
+}  // namespace orlith

@@ -1,0 +1,19 @@
+// Failing system calls on demand, for the export's fault tests. The test
+// program is linked with --wrap for each call named here, so that every call
+// the export makes passes through a wrapper that counts it, logs its name and
+// fails the chosen one with the chosen errno. Only calls made while armed
+// count; everything else passes straight through.
+#pragma once
+
+#include <string>
+#include <vector>
+
+namespace orlith::syscallfaults {
+
+// Starts counting calls; the call with index `failat` (0-based; -1 for none)
+// fails with `error`.
+void arm(int failat, int error);
+// Stops counting and gives the names of the calls made while armed.
+std::vector<std::string> disarm();
+
+}  // namespace orlith::syscallfaults
