@@ -57,8 +57,8 @@ extern "C" int LLVMFuzzerTestOneInput(const unsigned char* data, std::size_t siz
     } catch (const orlith::ConversionError& e) {
         const std::string expected =
             "'" + std::string(text) + "' is not a valid floating point value";
-        // what() ends at a NUL byte inside the text.
-        if (std::strcmp(expected.c_str(), e.what()) != 0) std::abort();
+        // The whole message, NUL bytes of the text included.
+        if (e.message() != expected) std::abort();
         return 0;
     }
     if (!std::isfinite(value)) std::abort();
