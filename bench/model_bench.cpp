@@ -6,6 +6,7 @@
 #include <cstdlib>
 
 #include "model/curves.h"
+#include "model/fit.h"
 #include "model/numbertext.h"
 
 namespace {
@@ -52,5 +53,18 @@ void BM_computecurves(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_computecurves);
+
+// The best fit of both sides of fc = 20, ft = 2.0.
+void BM_FitBackbone(benchmark::State& state) {
+    orlith::Model model;
+    model.fc = 20;
+    model.ft = 2.0;
+    orlith::computecurves(model);
+    for (auto _ : state) {
+        orlith::fitbothsides(model);
+        benchmark::DoNotOptimize(model);
+    }
+}
+BENCHMARK(BM_FitBackbone);
 
 }  // namespace
