@@ -1,8 +1,23 @@
 #include "model/backbone.h"
 
+#include <cstring>
 #include <stdexcept>
 
 namespace orlith {
+
+Backbones backbones(const Model& model) {
+    return {model.compoint, model.tenpoint};
+}
+
+void setbackbones(Model& model, const Backbones& points) {
+    model.compoint = points.compoint;
+    model.tenpoint = points.tenpoint;
+}
+
+bool identical(const Backbones& a, const Backbones& b) {
+    static_assert(sizeof(Backbones) == 20 * sizeof(double), "no padding to compare");
+    return std::memcmp(&a, &b, sizeof a) == 0;
+}
 
 StrainStress& point(Model& model, int n) {
     if (n >= 1 && n <= 5) return model.compoint[static_cast<std::size_t>(n - 1)];

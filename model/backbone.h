@@ -6,6 +6,17 @@
 
 namespace orlith {
 
+// Both backbones, as one value: what an undo step keeps.
+struct Backbones {
+    Backbone compoint{};
+    Backbone tenpoint{};
+};
+
+Backbones backbones(const Model& model);
+void setbackbones(Model& model, const Backbones& points);
+// Whether two sets of points are the same bit for bit (0 and -0 differ).
+bool identical(const Backbones& a, const Backbones& b);
+
 // Point n, 1 to 10. Any other number is a programming error
 // (std::out_of_range).
 StrainStress& point(Model& model, int n);

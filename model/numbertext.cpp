@@ -1,5 +1,6 @@
 #include "model/numbertext.h"
 
+#include <charconv>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -245,6 +246,12 @@ std::string formatnumbers(std::string_view pattern, std::initializer_list<long d
                           std::string_view separator) {
     return formatnumbers(pattern, std::span<const long double>(values.begin(), values.size()),
                          separator);
+}
+
+std::string shortesttext(double value) {
+    char text[32];
+    const auto result = std::to_chars(text, text + sizeof text, value);
+    return std::string(text, result.ptr);
 }
 
 std::string withseparator(std::string_view fixedtext, std::string_view separator) {

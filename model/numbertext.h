@@ -47,6 +47,11 @@ std::string formatnumbers(std::string_view pattern, std::span<const long double>
 std::string formatnumbers(std::string_view pattern, std::initializer_list<long double> values,
                           std::string_view separator);
 
+// The shortest text that reads back to the same double, with "." and an
+// exponent where that is shorter ("0.0012", "6e-04"), whatever the locale:
+// for data that other programs read.
+std::string shortesttext(double value);
+
 // A fixed number text of the program's own (an initial text, a class preset)
 // as it is written into an input field: its "." becomes the given separator,
 // so that it reads back as the number it stands for.

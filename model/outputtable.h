@@ -7,6 +7,7 @@
 #pragma once
 
 #include <array>
+#include <string>
 #include <string_view>
 
 #include "model/model.h"
@@ -96,6 +97,12 @@ inline constexpr std::array<OutputParameter, kOutputCount> outputtable = [] {
     }};
 }();
 // clang-format on
+
+// The parameter's name as the pictures write it, with its group:
+// "Compression Stresses FY", "Stiffness, K0 Modulus, E".
+inline std::string outputname(const OutputParameter& p) {
+    return std::string(p.group) + " " + std::string(p.label);
+}
 
 // The row of output field EditN; nullptr for a number that is not one.
 constexpr const OutputParameter* outputforfield(int field) {

@@ -4,8 +4,8 @@
 // changes of the regional settings. After every step the window must still
 // hold together: each message has one of the program's forms and quotes the
 // field text exactly, the chart image keeps its size, the drag state is a
-// point number or 0, the output fields hold "%0.4e" texts (with any one-character separator), and no temporary
-// file is left. 20,000 steps by default; ORLITH_STORM_STEPS asks for more.
+// point number or 0, the output fields hold "%0.4e" texts (with any one-character separator), and
+// no temporary file is left. 20,000 steps by default; ORLITH_STORM_STEPS asks for more.
 #include <gtest/gtest.h>
 
 #include <QApplication>

@@ -3,6 +3,7 @@
 #include <QCoreApplication>
 #include <QEvent>
 #include <QFile>
+#include <QHBoxLayout>
 #include <QLocale>
 #include <QMessageBox>
 #include <QPixmap>
@@ -98,7 +99,7 @@ QString sideword(Side side) {
 }
 
 // "Compression FY (stress of point Y)": what a screen reader reads for a field.
-QString outputname(const OutputParameter& output) {
+QString accessiblename(const OutputParameter& output) {
     return QCoreApplication::translate("orlith::TForm1", "%1 %2 (%3)")
         .arg(sideword(output.side), fromview(output.symbol),
              QCoreApplication::translate("orlith::outputs", output.reads.data()));
@@ -153,9 +154,11 @@ TForm1::TForm1(QWidget* parent) : QWidget(parent) {
     reporterror = [this](const QString& message) { showerrorbox(this, message); };
     readseparator();
     createcontrols();
+    createextras();
     labelcontrols();
     settaborder();
     connectevents();
+    connectextras();
 }
 
 TForm1::~TForm1() = default;
@@ -213,13 +216,64 @@ void TForm1::createcontrols() {
     // method on focus; there is no such request to make here.
 }
 
+void TForm1::createextras() {
+    // After the specified controls: above them in the stacking order, after
+    // them in the tab chain.
+    Button5 = button(GroupBox1, "Button5", tr("best fit"), 8, 224, 65, 25);
+
+    TabSheet4 = new QWidget;
+    TabSheet4->setObjectName("TabSheet4");
+    PageControl2->addTab(TabSheet4, tr("Backbone"));
+    typingfirst_ = new TypingFirst(this);
+    BackboneGrid =
+        place(new BackboneTable(TabSheet4, typingfirst_), "BackboneGrid", 8, 8, 420, 236);
+    QLabel* hint = place(new QLabel(tr("Type a value and press Enter. As when a point is dragged, "
+                                       "U and L, and R and X, share the stress of the one "
+                                       "typed.\n\nCtrl+Z undoes a change of the backbone, "
+                                       "Ctrl+Shift+Z redoes it."),
+                                    TabSheet4),
+                         "BackboneHint", 440, 8, 190, 160);
+    hint->setWordWrap(true);
+    hint->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+
+    // Beside the tabs, no taller than they are, so the pages keep their place.
+    auto* corner = new QWidget(PageControl2);
+    corner->setObjectName("HandOver");
+    auto* row = new QHBoxLayout(corner);
+    row->setContentsMargins(0, 0, 2, 0);
+    row->setSpacing(2);
+    SavedNote = new QLabel(corner);
+    SavedNote->setObjectName("SavedNote");
+    SavedNote->hide();
+    CopyButton = new QToolButton(corner);
+    CopyButton->setObjectName("CopyButton");
+    CopyButton->setText(tr("Copy parameters"));
+    CopyButton->setToolTip(tr("Copy the fifteen parameters, with their names (Ctrl+Shift+C)"));
+    ReportButton = new QToolButton(corner);
+    ReportButton->setObjectName("ReportButton");
+    ReportButton->setText(tr("Save report..."));
+    ReportButton->setToolTip(tr("Save a PDF calculation sheet or the data as CSV"));
+    for (QToolButton* shown : {CopyButton, ReportButton}) {
+        shown->setAutoRaise(true);
+        shown->setFocusPolicy(Qt::StrongFocus);
+    }
+    row->addWidget(SavedNote);
+    row->addWidget(CopyButton);
+    row->addWidget(ReportButton);
+    corner->setFixedHeight(PageControl2->tabBar()->sizeHint().height() - 2);
+    PageControl2->setCornerWidget(corner, Qt::TopRightCorner);
+
+    // Every text field undoes its own typing first.
+    for (QLineEdit* field : findChildren<QLineEdit*>()) field->installEventFilter(typingfirst_);
+}
+
 void TForm1::createoutputfields(OutputPage page, QWidget* sheet) {
     // In the order of their numbers, which is their creation and tab order.
     for (int field = kFirstOutputField; field < kFirstOutputField + kOutputCount; ++field) {
         const OutputParameter& output = *outputforfield(field);
         if (output.page != page) continue;
         QLineEdit* shown = outputedit(sheet, "Edit" + QString::number(field), output.box);
-        const QString name = outputname(output);
+        const QString name = accessiblename(output);
         shown->setAccessibleName(name);
         shown->setToolTip(name);
         // The tooltip shows the whole text, which a narrow field may not.
@@ -248,10 +302,12 @@ void TForm1::labelcontrols() {
 }
 
 void TForm1::settaborder() {
-    const QWidget* chain[] = {
-        ComboBox1, Edit1,        Edit2,  Button1, Button2, Button4, ComboBox4, Edit3,  Button3,
-        ComboBox3, PageControl2, Edit6,  Edit7,   Edit8,   Edit9,   Edit10,    Edit11, Edit12,
-        Edit13,    Edit14,       Edit15, Edit16,  Edit17,  Edit18,  Edit19,    Edit20};
+    // The specified chain, then what was added around it.
+    const QWidget* chain[] = {ComboBox1, Edit1,  Edit2,   Button1,    Button2,      Button4,
+                              ComboBox4, Edit3,  Button3, ComboBox3,  PageControl2, Edit6,
+                              Edit7,     Edit8,  Edit9,   Edit10,     Edit11,       Edit12,
+                              Edit13,    Edit14, Edit15,  Edit16,     Edit17,       Edit18,
+                              Edit19,    Edit20, Button5, CopyButton, ReportButton, BackboneGrid};
     for (std::size_t i = 1; i < std::size(chain); ++i)
         QWidget::setTabOrder(const_cast<QWidget*>(chain[i - 1]), const_cast<QWidget*>(chain[i]));
 }
@@ -292,8 +348,7 @@ QLineEdit* TForm1::inputfield(CalculationInput input) const {
     return input == CalculationInput::Fc ? Edit1 : Edit2;
 }
 
-template <typename Body>
-void TForm1::guarded(Body&& body) {
+void TForm1::guarded(const std::function<void()>& body) {
     // No exception may leave a handler: Qt's event dispatch cannot carry one.
     QString message;
     try {
@@ -321,7 +376,10 @@ void TForm1::readseparator() {
 }
 
 void TForm1::changeEvent(QEvent* event) {
-    if (event->type() == QEvent::LocaleChange) readseparator();
+    if (event->type() == QEvent::LocaleChange) {
+        readseparator();
+        refreshtable();  // its numbers use the separator
+    }
     QWidget::changeEvent(event);
 }
 
@@ -420,10 +478,13 @@ void TForm1::Button1Click() {
 }
 
 void TForm1::Button2Click() {
+    const Backbones before = backbones(model_);
     guarded([&] {
         setdefaults(model_);
         redraw();
     });
+    recordchange(before, tr("Make curve"));
+    refreshtable();
 }
 
 void TForm1::Button3Click() {
@@ -435,6 +496,7 @@ void TForm1::Button4Click() {
         outputparameters(model_, separator_, [&](int field, const std::string& text) {
             setoutput(field, QString::fromStdString(text));
         });
+        outputsfor_ = backbones(model_);
     });
 }
 
@@ -456,21 +518,36 @@ void TForm1::ComboBox3Change() {
     guarded([&] { redraw(); });
 }
 
+// The mouse handlers also mark the undo steps: a drag from the press that
+// picks a point to the release (or the failure, or the next press) that ends
+// it is one step, when it changed anything.
 void TForm1::Image1MouseDown(Qt::MouseButton, QPoint at) {
+    enddrag();
     guarded([&] {
         pressstep(drag_, model_, scales_, imagesize(), ComboBox3->currentIndex(), at.x(), at.y());
     });
+    if (drag_.dragpoint != 0) dragstart_ = backbones(model_);
 }
 
 void TForm1::Image1MouseMove(QPoint at) {
+    const int dragged = drag_.dragpoint;
     guarded(
         [&] { movestep(drag_, model_, scales_, imagesize(), at.x(), at.y(), [&] { redraw(); }); });
+    if (dragged != 0) {
+        refreshtable();
+        if (drag_.dragpoint == 0) recordchange(dragstart_, tr("Drag a point"));
+    }
 }
 
 void TForm1::Image1MouseUp(Qt::MouseButton, QPoint at) {
+    const int dragged = drag_.dragpoint;
     guarded([&] {
         releasestep(drag_, model_, scales_, imagesize(), at.x(), at.y(), [&] { redraw(); });
     });
+    if (dragged != 0) {
+        refreshtable();
+        recordchange(dragstart_, tr("Drag a point"));
+    }
 }
 
 }  // namespace orlith

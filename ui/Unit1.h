@@ -10,6 +10,8 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTabWidget>
+#include <QToolButton>
+#include <QUndoStack>
 #include <QWidget>
 #include <array>
 #include <functional>
@@ -18,10 +20,14 @@
 
 #include "chart/dragging.h"
 #include "chart/mapping.h"
+#include "model/backbone.h"
 #include "model/curves.h"
 #include "model/model.h"
 #include "model/outputtable.h"
+#include "ui/backbonechange.h"
+#include "ui/backbonetable.h"
 #include "ui/chartimage.h"
+#include "ui/handover.h"
 
 namespace orlith {
 
@@ -68,6 +74,24 @@ class TForm1 : public QWidget {
 
     QLineEdit* outputfield(int number) const;  // Edit6..Edit20
 
+    // Around the specified window: "best fit", the backbone page, the undo
+    // steps, and handing the results over.
+    QPushButton* Button5;         // "best fit"
+    QWidget* TabSheet4;           // "Backbone"
+    BackboneTable* BackboneGrid;  // the ten points, typed
+    QToolButton* CopyButton;      // "Copy parameters"
+    QToolButton* ReportButton;    // "Save report..."
+    QLabel* SavedNote;            // where the last report went, for a while
+    QUndoStack* undostack() { return &undostack_; }
+
+    // The fifteen parameters as the output fields hold them, with their
+    // names, after running "output data" when they are empty or stale.
+    // False when "output data" fails (its box has been shown).
+    bool currentparameters(QStringList& names, QStringList& texts);
+    // Writes the report to a path in the format its name asks for; the
+    // dialog of "Save report..." ends here.
+    void savereportto(const QString& path);
+
     // What a screen reader reads as the chart's description: the shown side
     // and its five backbone points.
     QString chartdescription() const;
@@ -85,6 +109,10 @@ class TForm1 : public QWidget {
     void Image1MouseUp(Qt::MouseButton button, QPoint at);
     void drawcom();
     void drawten();
+    void Button5Click();  // "best fit"
+    void BackboneGridEdited(int point, Quantity quantity, const QString& text);
+    void copyparameters();
+    void savereport();
 
   protected:
     void showEvent(QShowEvent* event) override;
@@ -93,6 +121,7 @@ class TForm1 : public QWidget {
 
   private:
     void createcontrols();
+    void createextras();
     void createoutputfields(OutputPage page, QWidget* sheet);
     void labelcontrols();
     void settaborder();
@@ -101,13 +130,18 @@ class TForm1 : public QWidget {
     void drawside(Side side);
     void setoutput(int field, const QString& text);
     ImageSize imagesize() const;
+    // Undo steps: a change of the backbone since `before` becomes one step.
+    void recordchange(const Backbones& before, const QString& text);
+    void applybackbones(const Backbones& points);
+    void enddrag();  // ends an active drag as one step (before undo and redo)
+    void refreshtable();
+    void connectextras();
     QLineEdit* inputfield(CalculationInput input) const;
     void readseparator();
     // Shows the reference pictures at the screen's device pixel ratio.
     void matchpictures();
     // Runs a handler's body; a failure ends it and is reported.
-    template <typename Body>
-    void guarded(Body&& body);
+    void guarded(const std::function<void()>& body);
 
     Model model_;
     ChartScales scales_;
@@ -116,6 +150,10 @@ class TForm1 : public QWidget {
     bool shown_ = false;
     qreal pictureratio_ = 1;
     std::array<QLineEdit*, kOutputCount> outputs_{};  // Edit6..Edit20 by number
+    QUndoStack undostack_;
+    Backbones dragstart_;                  // the points when the drag began
+    std::optional<Backbones> outputsfor_;  // the points "output data" last wrote
+    TypingFirst* typingfirst_ = nullptr;
 };
 
 }  // namespace orlith

@@ -1,0 +1,58 @@
+#include "model/report.h"
+
+#include "model/numbertext.h"
+#include "model/outputs.h"
+#include "model/outputtable.h"
+
+namespace orlith {
+
+namespace {
+
+// A field as CSV has it: quoted, with its quotes doubled, when it holds a
+// comma, a quote or a line end.
+std::string field(const std::string& text) {
+    if (text.find_first_of(",\"\r\n") == std::string::npos) return text;
+    std::string quoted = "\"";
+    for (char c : text) {
+        if (c == '"') quoted += '"';
+        quoted += c;
+    }
+    return quoted + "\"";
+}
+
+const char* sidename(Side side) {
+    return side == Side::Compression ? "compression" : "tension";
+}
+
+}  // namespace
+
+std::string reportcsv(const Model& model) {
+    std::string csv = "kind,side,item,strain,stress,text\r\n";
+    const auto line = [&](const char* kind, Side side, const std::string& item,
+                          const std::string& strain, const std::string& stress,
+                          const std::string& text) {
+        csv += std::string(kind) + "," + sidename(side) + "," + field(item) + "," + strain + "," +
+               stress + "," + field(text) + "\r\n";
+    };
+    for (const Side side : {Side::Compression, Side::Tension}) {
+        const Samples& strains = side == Side::Compression ? model.comstrain : model.tenstrain;
+        const Samples& stresses = side == Side::Compression ? model.comstress : model.tenstress;
+        for (int i = 0; i < kSamples; ++i)
+            line("sample", side, std::to_string(i + 1), shortesttext(strains[i]),
+                 shortesttext(stresses[i]), "");
+    }
+    for (const Side side : {Side::Compression, Side::Tension}) {
+        const Backbone& points = side == Side::Compression ? model.compoint : model.tenpoint;
+        const char* names[] = {"Y", "U", "L", "R", "X"};
+        for (std::size_t i = 0; i < points.size(); ++i)
+            line("point", side, names[i], shortesttext(points[i].strain),
+                 shortesttext(points[i].stress), "");
+    }
+    outputparameters(model, ".", [&](int number, const std::string& text) {
+        const OutputParameter& p = *outputforfield(number);
+        line("parameter", p.side, outputname(p), "", "", text);
+    });
+    return csv;
+}
+
+}  // namespace orlith

@@ -1,0 +1,22 @@
+// The calculation as data: both curves, both backbones and the fifteen
+// parameters, as CSV that reads the same in every locale.
+#pragma once
+
+#include <string>
+
+#include "model/model.h"
+
+namespace orlith {
+
+// Comma-separated lines (CR LF), a header first:
+//   kind,side,item,strain,stress,text
+//   sample,compression,1,<strain>,<stress>,
+//   point,tension,U,<strain>,<stress>,
+//   parameter,compression,Compression Stresses FY,,,8.000E+000
+// Numbers are the shortest texts that read back to the stored doubles, with
+// "."; the parameters are the "%0.4e" texts of "output data", with ".". Fields
+// that hold a comma are quoted. Throws the output step's Failure when a
+// parameter cannot be formed (a zero divisor).
+std::string reportcsv(const Model& model);
+
+}  // namespace orlith

@@ -1,0 +1,325 @@
+// The window beyond the specified handlers: "best fit", the backbone table,
+// undo and redo, the clipboard and the report, all with real widgets.
+#include <gtest/gtest.h>
+
+#include <QClipboard>
+#include <QFileDialog>
+#include <QMimeData>
+#include <QProcess>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QTimer>
+
+#include "model/fit.h"
+#include "model/numbertext.h"
+#include "tests/window_fixture.h"
+
+namespace orlith {
+namespace {
+
+Backbones fitted(const Model& m) {
+    Model copy = m;
+    fitbothsides(copy);
+    return backbones(copy);
+}
+
+TEST_F(WindowTest, TheAddedControlsLeaveTheSpecifiedLayoutInPlace) {
+    // Measured on the window before anything was added.
+    EXPECT_EQ(form->Edit6->mapTo(form.get(), QPoint(0, 0)), QPoint(123, 414));
+    EXPECT_EQ(form->TabSheet2->mapTo(form.get(), QPoint(0, 0)), QPoint(10, 304));
+    EXPECT_EQ(form->TabSheet2->size(), QSize(645, 279));
+    EXPECT_EQ(form->Button5->geometry(), QRect(8, 224, 65, 25));
+    EXPECT_EQ(form->Button5->text(), "best fit");
+    EXPECT_EQ(form->PageControl2->tabText(2), "Backbone");
+    // The new controls come after the specified ones in the tab chain.
+    form->Button3->setFocus();
+    QTest::keyClick(form->Button3, Qt::Key_Tab);
+    EXPECT_EQ(QApplication::focusWidget(), form->ComboBox3);
+    form->PageControl2->setCurrentWidget(form->TabSheet3);
+    form->Edit20->setFocus();
+    QTest::keyClick(form->Edit20, Qt::Key_Tab);
+    EXPECT_EQ(QApplication::focusWidget(), form->Button5);
+}
+
+TEST_F(WindowTest, BestFitFitsBothSidesAndRedraws) {
+    const Backbones expected = fitted(form->model());
+    QTest::mouseClick(form->Button5, Qt::LeftButton);
+    EXPECT_TRUE(errors.isEmpty());
+    EXPECT_TRUE(identical(backbones(form->model()), expected));
+    EXPECT_EQ(form->Image1->bitmap(), expectedchart(Side::Compression));
+    // The output fields change only by "output data".
+    for (const QString& text : outputs()) EXPECT_TRUE(text.isEmpty());
+}
+
+TEST_F(WindowTest, BestFitOfACurveItCannotFitChangesNeitherSide) {
+    QTest::mouseClick(form->Button2, Qt::LeftButton);
+    form->Edit1->setText("0");  // a compression curve of zeros
+    QTest::mouseClick(form->Button1, Qt::LeftButton);
+    errors.clear();
+    const Backbones before = backbones(form->model());
+    QTest::mouseClick(form->Button5, Qt::LeftButton);
+    EXPECT_EQ(errors, QStringList{"Cannot fit the compression backbone: the peak stress is zero."});
+    EXPECT_TRUE(identical(backbones(form->model()), before));
+    EXPECT_EQ(form->undostack()->count(), 1);  // "make curve" only
+}
+
+class BackbonePage : public WindowTest {
+  protected:
+    void SetUp() override {
+        WindowTest::SetUp();
+        form->PageControl2->setCurrentWidget(form->TabSheet4);
+        QTest::mouseClick(form->Button2, Qt::LeftButton);
+    }
+    QString cell(int point, int column) const {
+        return form->BackboneGrid->item(point - 1, column)->text();
+    }
+    // Types into a cell as a user does: select it, type, press Enter.
+    void type(int point, int column, const QString& text) {
+        BackboneTable* grid = form->BackboneGrid;
+        grid->setFocus();
+        grid->setCurrentCell(point - 1, column);
+        QTest::keyClick(grid, Qt::Key_F2);
+        QWidget* editor = QApplication::focusWidget();
+        ASSERT_NE(editor, grid) << "no editor opened";
+        auto* field = qobject_cast<QLineEdit*>(editor);
+        ASSERT_NE(field, nullptr);
+        field->selectAll();
+        QTest::keyClicks(field, text);
+        QTest::keyClick(field, Qt::Key_Return);
+        QCoreApplication::processEvents();  // the table takes the text in a queued call
+    }
+};
+
+TEST_F(BackbonePage, ShowsTheTenPointsToSevenDigits) {
+    EXPECT_EQ(cell(1, 0), "6.000000E-004");
+    EXPECT_EQ(cell(1, 1), "8.000000E+000");
+    EXPECT_EQ(cell(10, 0), "1.800000E-004");
+    EXPECT_EQ(form->BackboneGrid->verticalHeaderItem(6)->text(), "Tension U");
+    // Current during a drag.
+    QTest::mousePress(form->Image1, Qt::LeftButton, {}, QPoint(94, 115));
+    QTest::mouseMove(form->Image1, QPoint(120, 100));
+    const StrainStress u = form->model().compoint[1];
+    EXPECT_EQ(cell(2, 0), QString::fromStdString(formatnumbers("%0.7e", {u.strain}, ".")));
+    EXPECT_EQ(cell(3, 1), QString::fromStdString(formatnumbers("%0.7e", {u.stress}, ".")));
+    QTest::mouseRelease(form->Image1, Qt::LeftButton, {}, QPoint(120, 100));
+}
+
+TEST_F(BackbonePage, ATypedStressIsStoredPairedAndDrawn) {
+    type(2, 1, "9.5");
+    EXPECT_TRUE(errors.isEmpty());
+    EXPECT_EQ(form->model().compoint[1].stress, 9.5);
+    EXPECT_EQ(form->model().compoint[2].stress, 9.5);  // L takes U's stress
+    EXPECT_EQ(cell(3, 1), "9.500000E+000");
+    EXPECT_EQ(form->Image1->bitmap(), expectedchart(Side::Compression));
+    type(9, 0, "2.5e-4");  // tension R's strain: X takes R's stress (unchanged)
+    EXPECT_EQ(form->model().tenpoint[3].strain, 2.5e-4);
+    EXPECT_EQ(cell(9, 0), "2.500000E-004");
+    EXPECT_EQ(form->undostack()->count(), 3);
+}
+
+TEST_F(BackbonePage, ARefusedTextChangesNothingAndTheCellShowsTheValueAgain) {
+    const Backbones before = backbones(form->model());
+    type(4, 0, "4,7");
+    EXPECT_EQ(errors, QStringList{"'4,7' is not a valid floating point value."});
+    EXPECT_TRUE(identical(backbones(form->model()), before));
+    EXPECT_EQ(cell(4, 0), "4.700000E-003");
+    errors.clear();
+    type(4, 0, "1e400");
+    EXPECT_EQ(errors, QStringList{"Floating point overflow."});
+    EXPECT_TRUE(identical(backbones(form->model()), before));
+    EXPECT_EQ(form->undostack()->count(), 1);
+}
+
+TEST_F(BackbonePage, UndoAndRedoEveryKindOfStepBitForBit) {
+    std::vector<Backbones> states = {backbones(form->model())};  // after "make curve"
+    QTest::mousePress(form->Image1, Qt::LeftButton, {}, QPoint(94, 115));
+    QTest::mouseMove(form->Image1, QPoint(110, 100));
+    QTest::mouseMove(form->Image1, QPoint(130, 90));
+    QTest::mouseRelease(form->Image1, Qt::LeftButton, {}, QPoint(131, 91));
+    states.push_back(backbones(form->model()));
+    QTest::mouseClick(form->Button5, Qt::LeftButton);
+    states.push_back(backbones(form->model()));
+    type(6, 1, "1.25");
+    states.push_back(backbones(form->model()));
+    QTest::mouseClick(form->Button2, Qt::LeftButton);
+    states.push_back(backbones(form->model()));
+    ASSERT_EQ(form->undostack()->count(), 5);
+    QTest::mouseClick(form->Button4, Qt::LeftButton);
+    const QStringList written = outputs();
+
+    form->ComboBox3->setFocus();
+    for (int i = static_cast<int>(states.size()) - 2; i >= 0; --i) {
+        QTest::keyClick(form.get(), Qt::Key_Z, Qt::ControlModifier);
+        EXPECT_TRUE(identical(backbones(form->model()), states[i])) << "undo to " << i;
+        EXPECT_EQ(form->Image1->bitmap(), expectedchart(Side::Compression));
+    }
+    for (std::size_t i = 1; i < states.size(); ++i) {
+        if (i % 2)
+            QTest::keyClick(form.get(), Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
+        else
+            QTest::keyClick(form.get(), Qt::Key_Y, Qt::ControlModifier);
+        EXPECT_TRUE(identical(backbones(form->model()), states[i])) << "redo to " << i;
+    }
+    EXPECT_EQ(outputs(), written);  // undo and redo never touch the output fields
+    EXPECT_TRUE(errors.isEmpty());
+}
+
+TEST_F(BackbonePage, OnlyChangesMakeSteps) {
+    const int steps = form->undostack()->count();
+    QTest::mouseClick(form->Image1, Qt::LeftButton, {}, QPoint(300, 30));  // picks nothing
+    EXPECT_EQ(form->undostack()->count(), steps);
+    QTest::mouseClick(form->Image1, Qt::LeftButton, {}, QPoint(94, 115));  // U jumps: a step
+    EXPECT_EQ(form->undostack()->count(), steps + 1);
+    QTest::mouseClick(form->Image1, Qt::LeftButton, {}, QPoint(94, 115));  // where it is now
+    EXPECT_EQ(form->undostack()->count(), steps + 1);
+    QTest::mouseClick(form->Button2, Qt::LeftButton);
+    QTest::mouseClick(form->Button2, Qt::LeftButton);  // the defaults again: no change
+    EXPECT_EQ(form->undostack()->count(), steps + 2);
+}
+
+TEST_F(BackbonePage, AFieldUndoesItsOwnTypingFirst) {
+    QTest::mouseClick(form->Button5, Qt::LeftButton);
+    const Backbones fit = backbones(form->model());
+    form->Edit1->setFocus();
+    form->Edit1->selectAll();
+    QTest::keyClicks(form->Edit1, "25");
+    QTest::keyClick(form->Edit1, Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_EQ(form->Edit1->text(), "20");  // its typing undone
+    EXPECT_TRUE(identical(backbones(form->model()), fit));
+    while (form->Edit1->isUndoAvailable())
+        QTest::keyClick(form->Edit1, Qt::Key_Z, Qt::ControlModifier);
+    QTest::keyClick(form->Edit1, Qt::Key_Z, Qt::ControlModifier);  // then the backbone
+    EXPECT_FALSE(identical(backbones(form->model()), fit));
+}
+
+TEST_F(WindowTest, CopyParametersPutsBothFormatsOnTheClipboard) {
+    QTest::mouseClick(form->Button2, Qt::LeftButton);
+    // The fields are empty: "output data" runs first.
+    QTest::keyClick(form.get(), Qt::Key_C, Qt::ControlModifier | Qt::ShiftModifier);
+    ASSERT_FALSE(form->Edit6->text().isEmpty());
+    const QMimeData* mime = QApplication::clipboard()->mimeData();
+    ASSERT_NE(mime, nullptr);
+    const QStringList lines = mime->text().split('\n', Qt::SkipEmptyParts);
+    ASSERT_EQ(lines.size(), 15);
+    EXPECT_EQ(lines[0], "Stiffness, K0 Modulus, E\t1.333E+004");
+    EXPECT_EQ(lines[1], "Compression Stresses FY\t8.000E+000");
+    EXPECT_EQ(lines[3], "Tension Stresses FY\t6.000E-001");
+    EXPECT_EQ(lines[13], "Compression Strains FR/FU\t8.000E-001");
+    EXPECT_EQ(lines[14], "Tension Strains FR/FU\t8.000E-001");
+    EXPECT_TRUE(mime->hasHtml());
+    EXPECT_EQ(mime->html().count("<tr>"), 15);
+    EXPECT_TRUE(mime->html().contains("<td>Compression Stresses FY</td><td>8.000E+000</td>"));
+    // Stale after a drag: "output data" runs again.
+    QTest::mouseClick(form->Image1, Qt::LeftButton, {}, QPoint(67, 134));
+    QTest::mouseClick(form->CopyButton, Qt::LeftButton);
+    EXPECT_NE(QApplication::clipboard()->mimeData()->text().split('\n')[1],
+              "Compression Stresses FY\t8.000E+000");
+    EXPECT_TRUE(errors.isEmpty());
+}
+
+TEST_F(WindowTest, CopyParametersReportsWhatOutputDataCannotDo) {
+    QApplication::clipboard()->setText("before");
+    form->CopyButton->click();  // every point at zero: 0 / 0
+    EXPECT_EQ(errors, QStringList{"Invalid floating point operation."});
+    EXPECT_EQ(QApplication::clipboard()->text(), "before");
+}
+
+class Report : public WindowTest {
+  protected:
+    void SetUp() override {
+        WindowTest::SetUp();
+        ASSERT_TRUE(directory.isValid());
+        QTest::mouseClick(form->Button5, Qt::LeftButton);
+    }
+    QByteArray read(const QString& name) {
+        QFile file(directory.filePath(name));
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    }
+    QTemporaryDir directory;
+};
+
+TEST_F(Report, CsvIsTheSameDataInEveryLocale) {
+    form->savereportto(directory.filePath("point.csv"));
+    QLocale::setDefault(QLocale(QLocale::German));
+    QEvent change(QEvent::LocaleChange);
+    QApplication::sendEvent(form.get(), &change);
+    QTest::mouseClick(form->Button4, Qt::LeftButton);  // the fields now read 1,234E...
+    form->savereportto(directory.filePath("comma.csv"));
+    EXPECT_TRUE(errors.isEmpty());
+    const QByteArray csv = read("point.csv");
+    EXPECT_EQ(csv, read("comma.csv"));
+    EXPECT_TRUE(csv.startsWith("kind,side,item,strain,stress,text\r\n"));
+    EXPECT_EQ(csv.count("\r\n"), 1 + 100 + 10 + 15);
+    // Every number reads back to the stored double, in the C locale.
+    const Model& m = form->model();
+    int samples = 0, points = 0;
+    for (const QByteArray& line : csv.split('\n')) {
+        const QList<QByteArray> f = line.trimmed().split(',');
+        if (f.size() != 6 || (f[0] != "sample" && f[0] != "point")) continue;
+        const bool compression = f[1] == "compression";
+        double strain, stress;
+        if (f[0] == "sample") {
+            const int i = f[2].toInt() - 1;
+            strain = compression ? m.comstrain[i] : m.tenstrain[i];
+            stress = compression ? m.comstress[i] : m.tenstress[i];
+            ++samples;
+        } else {
+            const int i = QByteArray("YULRX").indexOf(f[2]);
+            const StrainStress& p = compression ? m.compoint[i] : m.tenpoint[i];
+            strain = p.strain, stress = p.stress;
+            ++points;
+        }
+        EXPECT_EQ(std::strtod(f[3].constData(), nullptr), strain) << line.toStdString();
+        EXPECT_EQ(std::strtod(f[4].constData(), nullptr), stress) << line.toStdString();
+    }
+    EXPECT_EQ(samples, 100);
+    EXPECT_EQ(points, 10);
+    EXPECT_TRUE(csv.contains("\r\nparameter,compression,\"Stiffness, K0 Modulus, E\",,,"));
+    EXPECT_TRUE(form->SavedNote->isVisible());
+    EXPECT_TRUE(form->SavedNote->text().contains("comma.csv"));
+}
+
+TEST_F(Report, PdfIsOneA4PageThatOpens) {
+    form->savereportto(directory.filePath("sheet.pdf"));
+    EXPECT_TRUE(errors.isEmpty());
+    const QByteArray pdf = read("sheet.pdf");
+    ASSERT_TRUE(pdf.startsWith("%PDF-"));
+    EXPECT_TRUE(pdf.trimmed().endsWith("%%EOF"));
+    EXPECT_EQ(pdf.count("/Type /Page\n") + pdf.count("/Type /Page\r") + pdf.count("/Type /Page "),
+              1);
+    const QString pdfinfo = QStandardPaths::findExecutable("pdfinfo");
+    if (pdfinfo.isEmpty()) return;
+    QProcess info;
+    info.start(pdfinfo, {directory.filePath("sheet.pdf")});
+    ASSERT_TRUE(info.waitForFinished(10000));
+    const QString out = QString::fromUtf8(info.readAllStandardOutput());
+    EXPECT_EQ(info.exitCode(), 0) << out.toStdString();
+    EXPECT_TRUE(out.contains(QRegularExpression("Pages:\\s+1\\n"))) << out.toStdString();
+    EXPECT_TRUE(out.contains("(A4)")) << out.toStdString();
+}
+
+TEST_F(Report, AFailedSaveSaysWhereAndWhyAndLeavesNoFile) {
+    const QString path = directory.filePath("missing/sheet.pdf");
+    form->savereportto(path);
+    ASSERT_EQ(errors.size(), 1);
+    EXPECT_TRUE(errors.front().startsWith("Cannot save the report to \"" + path + "\": "))
+        << errors.front().toStdString();
+    EXPECT_FALSE(QFile::exists(path));
+    EXPECT_FALSE(form->SavedNote->isVisible());
+}
+
+TEST_F(Report, TheButtonAsksForAFileAndAddsTheExtensionOfTheChosenType) {
+    QTimer::singleShot(0, [this] {
+        auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+        ASSERT_NE(dialog, nullptr);
+        dialog->selectNameFilter("CSV data (*.csv)");
+        dialog->selectFile(directory.filePath("chosen"));
+        QMetaObject::invokeMethod(dialog, "accept");
+    });
+    form->ReportButton->click();
+    EXPECT_TRUE(QFile::exists(directory.filePath("chosen.csv")));
+    EXPECT_TRUE(errors.isEmpty());
+}
+
+}  // namespace
+}  // namespace orlith

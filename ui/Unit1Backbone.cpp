@@ -1,0 +1,105 @@
+// The window's backbone steps beyond the specified handlers: "best fit", the
+// backbone page with its typed points, and undo and redo of every change of
+// the backbone.
+#include <QAction>
+#include <QKeySequence>
+
+#include "model/fit.h"
+#include "model/numbertext.h"
+#include "ui/Unit1.h"
+
+namespace orlith {
+
+void TForm1::connectextras() {
+    connect(Button5, &QPushButton::clicked, this, [this] { Button5Click(); });
+    BackboneGrid->onedit = [this](int point, Quantity quantity, const QString& text) {
+        BackboneGridEdited(point, quantity, text);
+    };
+    connect(PageControl2, &QTabWidget::currentChanged, this, [this] { refreshtable(); });
+
+    // Everywhere in the window; a text field with typing of its own to undo
+    // keeps the keys (TypingFirst).
+    const auto action = [this](const QString& text, const QList<QKeySequence>& keys,
+                               const std::function<void()>& run) {
+        auto* made = new QAction(text, this);
+        made->setShortcuts(keys);
+        made->setShortcutContext(Qt::WindowShortcut);
+        connect(made, &QAction::triggered, this, run);
+        addAction(made);
+        return made;
+    };
+    action(tr("Undo"), {QKeySequence(Qt::CTRL | Qt::Key_Z)}, [this] {
+        enddrag();
+        undostack_.undo();
+    });
+    action(tr("Redo"),
+           {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z), QKeySequence(Qt::CTRL | Qt::Key_Y)},
+           [this] {
+               enddrag();
+               undostack_.redo();
+           });
+    action(tr("Copy parameters"), {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_C)},
+           [this] { copyparameters(); });
+    connect(CopyButton, &QToolButton::clicked, this, [this] { copyparameters(); });
+    connect(ReportButton, &QToolButton::clicked, this, [this] { savereport(); });
+}
+
+void TForm1::recordchange(const Backbones& before, const QString& text) {
+    const Backbones after = backbones(model_);
+    if (identical(before, after)) return;  // a click that moved nothing is no step
+    undostack_.push(new BackboneChange(
+        before, after, text, [this](const Backbones& points) { applybackbones(points); }));
+}
+
+void TForm1::applybackbones(const Backbones& points) {
+    setbackbones(model_, points);
+    guarded([&] { redraw(); });
+    refreshtable();
+}
+
+void TForm1::enddrag() {
+    if (drag_.dragpoint == 0) return;
+    drag_.dragpoint = 0;
+    recordchange(dragstart_, tr("Drag a point"));
+}
+
+void TForm1::refreshtable() {
+    // Kept current while it is on the screen, and brought up to date when
+    // its page is shown.
+    if (PageControl2->currentWidget() != TabSheet4) return;
+    BackboneGrid->showpoints(backbones(model_), separator_);
+}
+
+void TForm1::Button5Click() {
+    const Backbones before = backbones(model_);
+    guarded([&] {
+        fitbothsides(model_);
+        redraw();
+    });
+    recordchange(before, tr("Best fit"));
+    refreshtable();
+}
+
+void TForm1::BackboneGridEdited(int point, Quantity quantity, const QString& text) {
+    const Backbones before = backbones(model_);
+    guarded([&] {
+        long double value;
+        try {
+            value = parsenumber(text.toStdString(), separator_);
+        } catch (const ConversionError&) {
+            // Quoted as the cell holds it, as the strength fields are.
+            throw Failure(conversionmessage(text).toStdString());
+        }
+        StrainStress& p = orlith::point(model_, point);
+        (quantity == Quantity::Strain ? p.strain : p.stress) = storedouble(value);
+        // The pairing of a dragged point: its partner takes its stress.
+        pairstress(model_, point);
+        redraw();
+    });
+    recordchange(before, tr("Type a point"));
+    // The stored value again, in the program's own form (or as it was, when
+    // the text was refused).
+    BackboneGrid->showpoints(backbones(model_), separator_);
+}
+
+}  // namespace orlith

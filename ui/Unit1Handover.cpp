@@ -1,0 +1,82 @@
+// Handing the results over from the window: the parameters to the clipboard,
+// and the report through a file dialog.
+#include <QApplication>
+#include <QClipboard>
+#include <QDir>
+#include <QFileDialog>
+#include <QTimer>
+
+#include "model/outputtable.h"
+#include "model/numbertext.h"
+#include "model/presets.h"
+#include "ui/Unit1.h"
+
+namespace orlith {
+
+bool TForm1::currentparameters(QStringList& names, QStringList& texts) {
+    const auto complete = [this] {
+        for (int field = kFirstOutputField; field < kFirstOutputField + kOutputCount; ++field)
+            if (outputfield(field)->text().isEmpty()) return false;
+        return outputsfor_ && identical(*outputsfor_, backbones(model_));
+    };
+    if (!complete()) {
+        Button4Click();
+        if (!complete()) return false;
+    }
+    names.clear();
+    texts.clear();
+    // In the order in which "output data" writes them.
+    for (const OutputParameter& p : outputtable) {
+        names << QString::fromStdString(outputname(p));
+        texts << outputfield(p.field)->text();
+    }
+    return true;
+}
+
+void TForm1::copyparameters() {
+    QStringList names, texts;
+    if (!currentparameters(names, texts)) return;
+    QApplication::clipboard()->setMimeData(parametersmime(names, texts).release());
+}
+
+void TForm1::savereport() {
+    QString filter;
+    const QString pdf = tr("PDF calculation sheet (*.pdf)"), csv = tr("CSV data (*.csv)");
+    QString path = QFileDialog::getSaveFileName(this, tr("Save report"),
+                                                QDir::current().filePath(tr("concrete-report.pdf")),
+                                                pdf + ";;" + csv, &filter);
+    if (path.isEmpty()) return;
+    const QString extension = filter == csv ? ".csv" : ".pdf";
+    if (!path.endsWith(".pdf", Qt::CaseInsensitive) && !path.endsWith(".csv", Qt::CaseInsensitive))
+        path += extension;
+    savereportto(path);
+}
+
+void TForm1::savereportto(const QString& path) {
+    ReportContent content;
+    if (!currentparameters(content.names, content.texts)) return;
+    content.model = &model_;
+    content.separator = separator_;
+    content.modulus = Edit3->text();
+    content.code = tr("GB 50010-2002");
+    // The class, when the strength fields hold its texts.
+    if (const auto preset = presetat(ComboBox1->currentIndex())) {
+        const auto text = [this](std::string_view s) {
+            return QString::fromStdString(withseparator(s, separator_));
+        };
+        if (Edit1->text() == text(preset->fc) && Edit2->text() == text(preset->ft))
+            content.classname = ComboBox1->currentText();
+    }
+    const QString failure = orlith::savereport(path, reportformat(path), content);
+    if (!failure.isEmpty()) {
+        reporterror(errortext(failure));
+        return;
+    }
+    // Where it went, for a while, without a box to dismiss.
+    SavedNote->setText(tr("Saved to %1").arg(QDir::toNativeSeparators(path)));
+    SavedNote->setToolTip(SavedNote->text());
+    SavedNote->show();
+    QTimer::singleShot(8000, SavedNote, [note = SavedNote] { note->hide(); });
+}
+
+}  // namespace orlith

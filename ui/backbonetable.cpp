@@ -1,0 +1,77 @@
+#include "ui/backbonetable.h"
+
+#include <QHeaderView>
+#include <QLineEdit>
+#include <QStyledItemDelegate>
+
+#include "model/numbertext.h"
+
+namespace orlith {
+
+namespace {
+
+// The default cell editor, with the window's filter on it.
+class FilteredDelegate : public QStyledItemDelegate {
+  public:
+    FilteredDelegate(QObject* parent, QObject* filter)
+        : QStyledItemDelegate(parent), filter_(filter) {}
+    QWidget* createEditor(QWidget* parent, const QStyleOptionViewItem& option,
+                          const QModelIndex& index) const override {
+        QWidget* editor = QStyledItemDelegate::createEditor(parent, option, index);
+        if (editor && filter_) editor->installEventFilter(filter_);
+        return editor;
+    }
+
+  private:
+    QObject* filter_;
+};
+
+}  // namespace
+
+BackboneTable::BackboneTable(QWidget* parent, QObject* editfilter) : QTableWidget(10, 2, parent) {
+    setItemDelegate(new FilteredDelegate(this, editfilter));
+    setHorizontalHeaderLabels({tr("strain"), tr("stress (N/mm²)")});
+    const QString points[] = {"Y", "U", "L", "R", "X"};
+    QStringList rows;
+    for (const QString& side : {tr("Compression"), tr("Tension")})
+        for (const QString& point : points) rows << tr("%1 %2").arg(side, point);
+    setVerticalHeaderLabels(rows);
+    for (int row = 0; row < 10; ++row)
+        for (int column = 0; column < 2; ++column) {
+            auto* cell = new QTableWidgetItem;
+            cell->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
+            setItem(row, column, cell);
+        }
+    horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
+    verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    verticalHeader()->setDefaultSectionSize(21);
+    setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    setSelectionMode(QAbstractItemView::SingleSelection);
+    setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed |
+                    QAbstractItemView::AnyKeyPressed);
+    // Exactly as tall as its ten rows.
+    setFixedHeight(horizontalHeader()->sizeHint().height() + 10 * 21 + 2 * frameWidth());
+    connect(this, &QTableWidget::itemChanged, this, [this](QTableWidgetItem* cell) {
+        if (filling_ || !onedit) return;
+        onedit(cell->row() + 1, cell->column() == 0 ? Quantity::Strain : Quantity::Stress,
+               cell->text());
+    });
+}
+
+void BackboneTable::showpoints(const Backbones& points, const std::string& separator) {
+    filling_ = true;
+    for (int n = 1; n <= 10; ++n) {
+        const StrainStress& p = n <= 5 ? points.compoint[n - 1] : points.tenpoint[n - 6];
+        const double values[] = {p.strain, p.stress};
+        for (int column = 0; column < 2; ++column) {
+            const QString text =
+                QString::fromStdString(formatnumbers("%0.7e", {values[column]}, separator));
+            QTableWidgetItem* cell = item(n - 1, column);
+            if (cell->text() != text) cell->setText(text);
+        }
+    }
+    filling_ = false;
+}
+
+}  // namespace orlith

@@ -1,0 +1,32 @@
+// The backbone as a table: the ten points (compression Y, U, L, R, X, then
+// tension Y to X) with their strains and stresses, each cell editable. What
+// the user types goes to whoever listens; the table itself stores nothing.
+#pragma once
+
+#include <QTableWidget>
+#include <functional>
+#include <string>
+
+#include "model/backbone.h"
+#include "model/outputtable.h"
+
+namespace orlith {
+
+class BackboneTable : public QTableWidget {
+    Q_OBJECT
+  public:
+    // `editfilter` is installed on every cell editor (for the undo keys).
+    BackboneTable(QWidget* parent, QObject* editfilter);
+
+    // Shows the points, seven significant digits with the given separator.
+    void showpoints(const Backbones& points, const std::string& separator);
+
+    // A cell the user finished editing: the point (1..10), which of its
+    // values, and the text as typed.
+    std::function<void(int point, Quantity quantity, const QString& text)> onedit;
+
+  private:
+    bool filling_ = false;
+};
+
+}  // namespace orlith

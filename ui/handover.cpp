@@ -1,0 +1,165 @@
+#include "ui/handover.h"
+
+#include <QCoreApplication>
+#include <QDateTime>
+#include <QFileInfo>
+#include <QLocale>
+#include <QPageLayout>
+#include <QPainter>
+#include <QPdfWriter>
+#include <QSaveFile>
+
+#include "chart/drawing.h"
+#include "model/numbertext.h"
+#include "model/report.h"
+#include "ui/imagecanvas.h"
+
+namespace orlith {
+
+namespace {
+
+QString tr(const char* text) {
+    return QCoreApplication::translate("orlith::handover", text);
+}
+
+}  // namespace
+
+std::unique_ptr<QMimeData> parametersmime(const QStringList& names, const QStringList& texts) {
+    QString plain, html = "<table>\n";
+    for (qsizetype i = 0; i < names.size() && i < texts.size(); ++i) {
+        plain += names[i] + '\t' + texts[i] + '\n';
+        html += "<tr><td>" + names[i].toHtmlEscaped() + "</td><td>" + texts[i].toHtmlEscaped() +
+                "</td></tr>\n";
+    }
+    html += "</table>\n";
+    auto mime = std::make_unique<QMimeData>();
+    mime->setText(plain);
+    mime->setHtml(html);
+    return mime;
+}
+
+ReportFormat reportformat(const QString& path) {
+    return path.endsWith(".csv", Qt::CaseInsensitive) ? ReportFormat::Csv : ReportFormat::Pdf;
+}
+
+namespace {
+
+// The calculation sheet on one A4 page, in the painter's device pixels.
+void drawsheet(QPainter& painter, QRectF page, double dotspermm, const ReportContent& c) {
+    const Model& m = *c.model;
+    const auto mm = [&](double v) { return v * dotspermm; };
+    const auto number = [&](double v) {
+        return QString::fromStdString(withseparator(shortesttext(v), c.separator));
+    };
+    const auto precise = [&](double v) {
+        return QString::fromStdString(formatnumbers("%0.7e", {v}, c.separator));
+    };
+    double y = page.top();
+    const auto write = [&](const QString& text, double x, double size, bool bold = false) {
+        QFont font("Liberation Sans");
+        font.setPointSizeF(size);
+        font.setBold(bold);
+        painter.setFont(font);
+        painter.setPen(Qt::black);
+        painter.drawText(QPointF(page.left() + mm(x), y), text);
+    };
+    y += mm(6);
+    write(tr("Concrete: uniaxial stress-strain curves and backbone"), 0, 14, true);
+    y += mm(6);
+    write(QLocale().toString(QDateTime::currentDateTime(), QLocale::LongFormat), 0, 9);
+    y += mm(9);
+    write(tr("Inputs"), 0, 11, true);
+    const QString inputs[] = {
+        tr("Strength class: %1")
+            .arg(c.classname.isEmpty() ? tr("none (typed strengths)") : c.classname),
+        tr("Compressive strength fc: %1 N/mm²").arg(number(m.compeak)),
+        tr("Tensile strength ft: %1 N/mm²").arg(number(m.ft)),
+        tr("Elastic modulus field: %1").arg(c.modulus), tr("Design code: %1").arg(c.code)};
+    for (const QString& line : inputs) {
+        y += mm(5);
+        write(line, 2, 9);
+    }
+
+    // Both charts, drawn as the window draws them, at the page's resolution.
+    y += mm(6);
+    const double chartwidth = (page.width() - mm(10)) / 2;
+    const double chartheight = chartwidth * 231 / 407;
+    const QString titles[] = {tr("Compression"), tr("Tension")};
+    for (int i = 0; i < 2; ++i) {
+        const Side side = i == 0 ? Side::Compression : Side::Tension;
+        const double left = page.left() + i * (chartwidth + mm(10));
+        QFont font("Liberation Sans");
+        font.setPointSizeF(10);
+        font.setBold(true);
+        painter.setFont(font);
+        painter.drawText(QPointF(left, y + mm(4)), titles[i]);
+        QString fault;
+        painter.save();
+        painter.translate(left, y + mm(6));
+        painter.scale(chartwidth / 407, chartheight / 231);
+        try {
+            PainterCanvas canvas(painter);
+            ChartScales scales;  // of its own: the window's stay as they are
+            drawchart(canvas, {407, 231}, sidedata(m, side), scales, c.separator);
+        } catch (const Failure& failure) {
+            fault = QString::fromStdString(failure.message());
+        }
+        painter.restore();
+        if (!fault.isEmpty())
+            painter.drawText(QPointF(left, y + mm(12)),
+                             tr("This chart cannot be drawn: %1").arg(fault));
+    }
+    y += mm(6) + chartheight + mm(8);
+
+    // The backbone and the parameters, side by side.
+    const double top = y;
+    write(tr("Backbone"), 0, 11, true);
+    y += mm(5);
+    write(tr("Point"), 2, 9, true);
+    write(tr("Strain"), 30, 9, true);
+    write(tr("Stress (N/mm²)"), 58, 9, true);
+    const char* names[] = {"Y", "U", "L", "R", "X"};
+    for (int n = 1; n <= 10; ++n) {
+        const StrainStress& p = n <= 5 ? m.compoint[n - 1] : m.tenpoint[n - 6];
+        y += mm(4.5);
+        write((n <= 5 ? tr("Compression") : tr("Tension")) + " " + names[(n - 1) % 5], 2, 9);
+        write(precise(p.strain), 30, 9);
+        write(precise(p.stress), 58, 9);
+    }
+    y = top;
+    const double right = 95;
+    write(tr("Material parameters"), right, 11, true);
+    for (qsizetype i = 0; i < c.names.size(); ++i) {
+        y += mm(4.5);
+        write(c.names[i], right + 2, 9);
+        write(i < c.texts.size() ? c.texts[i] : QString(), right + 58, 9);
+    }
+}
+
+}  // namespace
+
+QString savereport(const QString& path, ReportFormat format, const ReportContent& content) {
+    QSaveFile file(path);
+    const auto failed = [&] {
+        return tr("Cannot save the report to \"%1\": %2").arg(path, file.errorString());
+    };
+    if (!file.open(QIODevice::WriteOnly)) return failed();
+    if (format == ReportFormat::Csv) {
+        const std::string csv = reportcsv(*content.model);
+        file.write(csv.data(), static_cast<qint64>(csv.size()));
+    } else {
+        QPdfWriter writer(&file);
+        writer.setResolution(300);
+        writer.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait,
+                                         QMarginsF(15, 15, 15, 15), QPageLayout::Millimeter));
+        writer.setTitle(tr("Concrete calculation sheet"));
+        writer.setCreator(QCoreApplication::applicationName());
+        QPainter painter(&writer);
+        drawsheet(painter, writer.pageLayout().paintRectPixels(300), 300 / 25.4, content);
+        painter.end();
+    }
+    if (!file.commit()) return failed();
+    return QString();
+}
+
+}  // namespace orlith

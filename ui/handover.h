@@ -1,0 +1,39 @@
+// Handing the results over: the fifteen parameters to the clipboard, and the
+// calculation to a report file (a PDF calculation sheet or CSV data).
+#pragma once
+
+#include <QMimeData>
+#include <QString>
+#include <QStringList>
+#include <memory>
+#include <string>
+
+#include "model/model.h"
+
+namespace orlith {
+
+// The parameters as text/plain ("name<TAB>text" lines) and as text/html (a
+// two-column table), for editors, spreadsheets and word processors.
+std::unique_ptr<QMimeData> parametersmime(const QStringList& names, const QStringList& texts);
+
+// What a report shows besides the model.
+struct ReportContent {
+    const Model* model = nullptr;
+    std::string separator = ".";  // for the numbers a person reads (PDF)
+    QString classname;            // the strength class, or empty for typed strengths
+    QString modulus;              // the elastic modulus field's text
+    QString code;                 // the design code of the curves
+    QStringList names, texts;     // the fifteen parameters, as the fields hold them
+};
+
+enum class ReportFormat { Pdf, Csv };
+
+// The format a file name asks for: CSV for ".csv", PDF otherwise.
+ReportFormat reportformat(const QString& path);
+
+// Writes the report to `path` atomically (the file appears whole or not at
+// all). Empty on success, else the error for the box, with the path and the
+// system's reason.
+QString savereport(const QString& path, ReportFormat format, const ReportContent& content);
+
+}  // namespace orlith
