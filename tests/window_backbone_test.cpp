@@ -127,6 +127,11 @@ TEST_F(BackbonePage, ARefusedTextChangesNothingAndTheCellShowsTheValueAgain) {
     type(4, 0, "1e400");
     EXPECT_EQ(errors, QStringList{"Floating point overflow."});
     EXPECT_TRUE(identical(backbones(form->model()), before));
+    errors.clear();
+    const QString odd = QString("1") + QChar(0xD800) + QChar(0);  // as a paste could bring
+    form->BackboneGridEdited(4, Quantity::Strain, odd);
+    EXPECT_EQ(errors, QStringList{"'" + odd + "' is not a valid floating point value."});
+    EXPECT_TRUE(identical(backbones(form->model()), before));
     EXPECT_EQ(form->undostack()->count(), 1);
 }
 

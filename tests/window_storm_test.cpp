@@ -1,7 +1,8 @@
 // A storm of random use against the real window: presses, moves and releases
 // of every button anywhere (far outside the image too), double clicks, texts
 // typed and pasted with garbage in them, list picks, the buttons, Enter, and
-// changes of the regional settings. After every step the window must still
+// changes of the regional settings, best fits, typed points, undo and redo,
+// copying the parameters. After every step the window must still
 // hold together: each message has one of the program's forms and quotes the
 // field text exactly, the chart image keeps its size, the drag state is a
 // point number or 0, the output fields hold "%0.4e" texts (with any one-character separator), and
@@ -59,6 +60,10 @@ class Storm {
                 m == "Invalid floating point operation." || m == "Floating point overflow." ||
                 m == "Stream write error." || m == TForm1::conversionmessage(report.fc) + "." ||
                 m == TForm1::conversionmessage(report.ft) + "." ||
+                m == TForm1::conversionmessage(typed_) + "." ||
+                ((m.startsWith("Cannot fit the compression backbone: ") ||
+                  m.startsWith("Cannot fit the tension backbone: ")) &&
+                 m.endsWith('.')) ||
                 (m.startsWith("Cannot create file \"" + directory + "/comp.txt\". ") &&
                  m.endsWith('.'));
             if (!known) return "a message of no known form: " + m.toStdString();
@@ -177,6 +182,7 @@ class Storm {
 
     TForm1 form_;
     bool exposed_ = false;
+    QString typed_;  // the last text typed into the backbone table
     std::mt19937_64 random_;
     std::vector<Report> reports_;
     const std::vector<std::pair<std::string, std::function<void()>>> actions_ = {
@@ -202,6 +208,18 @@ class Storm {
         {"make curve", [this] { form_.Button2->click(); }},
         {"output data", [this] { form_.Button4->click(); }},
         {"export", [this] { form_.Button3->click(); }},
+        {"best fit", [this] { form_.Button5->click(); }},
+        {"typed point",
+         [this] {
+             typed_ = garbage();
+             form_.BackboneGridEdited(1 + static_cast<int>(pick(10)),
+                                      pick(2) ? Quantity::Strain : Quantity::Stress, typed_);
+         }},
+        {"undo", [this] { QTest::keyClick(&form_, Qt::Key_Z, Qt::ControlModifier); }},
+        {"redo", [this] { QTest::keyClick(&form_, Qt::Key_Y, Qt::ControlModifier); }},
+        {"copy", [this] { form_.copyparameters(); }},
+        {"backbone page",
+         [this] { form_.PageControl2->setCurrentIndex(static_cast<int>(pick(3))); }},
         {"locale",
          [this] {
              const QLocale locales[] = {QLocale::c(), QLocale(QLocale::German),

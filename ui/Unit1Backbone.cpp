@@ -82,14 +82,17 @@ void TForm1::Button5Click() {
 
 void TForm1::BackboneGridEdited(int point, Quantity quantity, const QString& text) {
     const Backbones before = backbones(model_);
+    long double value = 0;
+    try {
+        value = parsenumber(text.toStdString(), separator_);
+    } catch (const ConversionError&) {
+        // Quoted as the cell holds it, as the strength fields are (UTF-8
+        // could not carry every text the cell can hold).
+        reporterror(errortext(conversionmessage(text)));
+        BackboneGrid->showpoints(backbones(model_), separator_);
+        return;
+    }
     guarded([&] {
-        long double value;
-        try {
-            value = parsenumber(text.toStdString(), separator_);
-        } catch (const ConversionError&) {
-            // Quoted as the cell holds it, as the strength fields are.
-            throw Failure(conversionmessage(text).toStdString());
-        }
         StrainStress& p = orlith::point(model_, point);
         (quantity == Quantity::Strain ? p.strain : p.stress) = storedouble(value);
         // The pairing of a dragged point: its partner takes its stress.
@@ -98,7 +101,7 @@ void TForm1::BackboneGridEdited(int point, Quantity quantity, const QString& tex
     });
     recordchange(before, tr("Type a point"));
     // The stored value again, in the program's own form (or as it was, when
-    // the text was refused).
+    // it could not be stored).
     BackboneGrid->showpoints(backbones(model_), separator_);
 }
 
