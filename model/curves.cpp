@@ -42,7 +42,30 @@ Real tensiony(Real x, Real alphat) {
 
 }  // namespace
 
-CurveParameters computecurves(Model& model) {
+namespace {
+
+// x^p as the 2010 formulas take powers: exp(p ln x), in extended precision.
+Real power(Real x, Real p) {
+    return std::exp(p * std::log(x));
+}
+
+// The 2010 peak strain for a stored fc: (700 + 172 sqrt(fc)) 10^-6.
+double peakstrain2010(double fc) {
+    return storedouble((700 + 172 * std::sqrt(static_cast<Real>(fc))) * 1e-6L);
+}
+
+// The tension samples of both editions: 1.2 x - 0.2 x^6 rising,
+// x / (alphat (x - 1)^1.7 + x) falling.
+void tensionsamples(Model& model, Real alphat) {
+    for (int i = 1; i <= kSamples; ++i) {
+        const double x = samplex(i);
+        const double y = storedouble(tensiony(x, alphat));
+        model.tenstress[i - 1] = storedouble(static_cast<Real>(y) * model.ft);
+        model.tenstrain[i - 1] = storedouble(static_cast<Real>(x) * model.epst);
+    }
+}
+
+CurveParameters computecurves2002(Model& model) {
     CurveParameters parameters;
 
     model.compeak = model.fc;
@@ -63,13 +86,60 @@ CurveParameters computecurves(Model& model) {
     model.epst = storedouble(((-2.71428571L * (ft * ft) + 37.3571429L * ft) + 30.7142857L) * 1e-6L);
     parameters.alphat =
         storedouble((0.312857143L * (ft * ft) - 0.00214285714L * ft) + 3.55271368e-15L);
-    for (int i = 1; i <= kSamples; ++i) {
-        const double x = samplex(i);
-        const double y = storedouble(tensiony(x, parameters.alphat));
-        model.tenstress[i - 1] = storedouble(static_cast<Real>(y) * model.ft);
-        model.tenstrain[i - 1] = storedouble(static_cast<Real>(x) * model.epst);
-    }
+    tensionsamples(model, parameters.alphat);
     return parameters;
+}
+
+CurveParameters computecurves2010(Model& model) {
+    checkdomain2010(model.fc, model.ft, model.ec);
+    CurveParameters parameters;
+
+    model.compeak = model.fc;
+    const Real fc = model.fc;
+    model.epsc = peakstrain2010(model.fc);
+    parameters.alphac = storedouble(0.157L * power(fc, 0.785L) - 0.905L);
+    const Real stiffness = static_cast<Real>(model.ec) * model.epsc;  // Ec epsc
+    parameters.n = storedouble(stiffness / (stiffness - fc));
+    const Real n = parameters.n;
+    for (int i = 1; i <= kSamples; ++i) {
+        const Real x = samplex(i);
+        // Rising: n x / ((n - 1) + x^n); falling: x / (alphac (x - 1)^2 + x).
+        const double y =
+            storedouble(x <= 1 ? divide(n * x, (n - 1) + power(x, n))
+                               : divide(x, ((x - 1) * (x - 1)) * parameters.alphac + x));
+        model.comstress[i - 1] = storedouble(static_cast<Real>(y) * model.fc);
+        model.comstrain[i - 1] = storedouble(x * model.epsc);
+    }
+
+    const Real ft = model.ft;
+    model.epst = storedouble((65 * power(ft, 0.54L)) * 1e-6L);
+    parameters.alphat = storedouble(0.312L * (ft * ft));
+    tensionsamples(model, parameters.alphat);
+    return parameters;
+}
+
+std::string shown(double value, std::string_view separator) {
+    return formatnumbers("%0.7e", {value}, separator);
+}
+
+}  // namespace
+
+void checkdomain2010(double fc, double ft, double ec, std::string_view separator) {
+    const std::string need = "The GB 50010-2010 curves need ";
+    if (!(fc > 0)) throw DomainError(need + "fc above 0, and fc is " + shown(fc, separator));
+    if (!(ft > 0)) throw DomainError(need + "ft above 0, and ft is " + shown(ft, separator));
+    if (!(ec > 0))
+        throw DomainError(need + "an elastic modulus above 0, and it is " + shown(ec, separator));
+    const double epsc = peakstrain2010(fc);
+    if (!(static_cast<Real>(ec) * epsc - fc > 0))
+        throw DomainError(need + "an elastic modulus above fc / epsc = " +
+                          shown(static_cast<double>(fc / static_cast<Real>(epsc)), separator) +
+                          ", and it is " + shown(ec, separator));
+}
+
+CurveParameters computecurves(Model& model) {
+    return model.designcode == DesignCode::GB2010 ? computecurves2010(model)
+                                                  : computecurves2002(model);
 }
 
 namespace {
@@ -88,6 +158,21 @@ void calculate(Model& model, std::string_view fctext, std::string_view fttext,
                std::string_view separator) {
     model.fc = storedouble(readinput(fctext, separator, CalculationInput::Fc));
     model.ft = storedouble(readinput(fttext, separator, CalculationInput::Ft));
+    model.designcode = DesignCode::GB2002;
+    computecurves(model);
+}
+
+void calculate(Model& model, DesignCode code, std::string_view fctext, std::string_view fttext,
+               std::string_view ectext, std::string_view separator) {
+    if (code == DesignCode::GB2002) return calculate(model, fctext, fttext, separator);
+    const double fc = storedouble(readinput(fctext, separator, CalculationInput::Fc));
+    const double ft = storedouble(readinput(fttext, separator, CalculationInput::Ft));
+    const double ec = storedouble(readinput(ectext, separator, CalculationInput::Ec));
+    checkdomain2010(fc, ft, ec, separator);  // before anything is stored
+    model.fc = fc;
+    model.ft = ft;
+    model.ec = ec;
+    model.designcode = code;
     computecurves(model);
 }
 

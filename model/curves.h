@@ -1,5 +1,7 @@
 // The uniaxial stress-strain curves of concrete in compression and tension,
-// fifty samples each, from the strengths fc and ft.
+// fifty samples each, from the strengths fc and ft, by the curves of GB
+// 50010-2002 or, on request, of GB 50010-2010 (which also read the elastic
+// modulus).
 #pragma once
 
 #include <string_view>
@@ -12,18 +14,33 @@ namespace orlith {
 // The branch parameters of the last calculation, kept for inspection; the
 // model itself stores only the peak strains.
 struct CurveParameters {
-    double alphaa = 0.0;  // ascending compression branch
-    double alphad = 0.0;  // descending compression branch
+    double alphaa = 0.0;  // ascending compression branch (2002)
+    double alphad = 0.0;  // descending compression branch (2002)
+    double alphac = 0.0;  // descending compression branch (2010)
+    double n = 0.0;       // ascending compression branch (2010)
     double alphat = 0.0;  // descending tension branch
 };
 
 // Computes compeak, epsc, the compression samples, epst and the tension
-// samples from the stored fc and ft, storing each value as soon as it is
-// formed. A fault leaves the values stored before it and nothing after it.
+// samples from the stored fc and ft (and, for 2010, ec) by the curves of the
+// model's design code, storing each value as soon as it is formed. A fault
+// leaves the values stored before it and nothing after it; for 2010 the
+// domain is checked before anything is stored (DomainError).
 CurveParameters computecurves(Model& model);
 
+// Inputs outside the domain of the 2010 curves: fc, ft and Ec above zero, and
+// Ec above fc / epsc. The message says which condition fails, by what value.
+class DomainError : public Failure {
+  public:
+    using Failure::Failure;
+};
+
+// Throws DomainError unless fc, ft and ec (as stored doubles) lie in the
+// domain of the 2010 curves; the separator is for the numbers of the message.
+void checkdomain2010(double fc, double ft, double ec, std::string_view separator = ".");
+
 // The input texts of the calculation.
-enum class CalculationInput { Fc, Ft };
+enum class CalculationInput { Fc, Ft, Ec };
 
 // A text of the calculation that is not a number: the conversion error, with
 // which input it came from, so that the window can quote its field.
@@ -42,5 +59,12 @@ class InputError : public ConversionError {
 // raises InputError.
 void calculate(Model& model, std::string_view fctext, std::string_view fttext,
                std::string_view separator);
+
+// The calculation for a design code. 2002 is the calculation above and does
+// not read the modulus text. 2010 parses all three texts and checks the
+// domain before it stores anything, then stores fc, ft, ec and the code and
+// computes the curves.
+void calculate(Model& model, DesignCode code, std::string_view fctext, std::string_view fttext,
+               std::string_view ectext, std::string_view separator);
 
 }  // namespace orlith

@@ -11,6 +11,10 @@ inline constexpr int kSamples = 50;
 // The two sides of the material, each with its curve and its backbone.
 enum class Side { Compression, Tension };
 
+// The edition of GB 50010 whose curves are computed: 2002 (the program's
+// own curves, the default) or 2010 (which also reads the elastic modulus).
+enum class DesignCode { GB2002, GB2010 };
+
 // A strain (plain ratio) and a stress (N/mm^2).
 struct StrainStress {
     double strain = 0.0;
@@ -23,8 +27,10 @@ using Samples = std::array<double, kSamples>;
 using Backbone = std::array<StrainStress, 5>;
 
 struct Model {
+    DesignCode designcode = DesignCode::GB2002;  // of the curves computed last
     double fc = 0.0;       // compressive strength, read by the next calculation only
     double ft = 0.0;       // tensile strength; also the tension chart's peak stress
+    double ec = 0.0;       // elastic modulus, read by the 2010 calculation only
     double compeak = 0.0;  // fc of the last calculation: the compression chart's peak stress
     double epsc = 0.0;     // strain at the compression peak
     double epst = 0.0;     // strain at the tension peak

@@ -36,7 +36,8 @@ class Storm {
   public:
     explicit Storm(std::uint64_t seed) : random_(seed) {
         form_.reporterror = [this](const QString& text) {
-            reports_.push_back({text, form_.Edit1->text(), form_.Edit2->text()});
+            reports_.push_back(
+                {text, form_.Edit1->text(), form_.Edit2->text(), form_.Edit3->text()});
         };
         form_.show();
         exposed_ = QTest::qWaitForWindowExposed(&form_);
@@ -60,7 +61,9 @@ class Storm {
                 m == "Invalid floating point operation." || m == "Floating point overflow." ||
                 m == "Stream write error." || m == TForm1::conversionmessage(report.fc) + "." ||
                 m == TForm1::conversionmessage(report.ft) + "." ||
+                m == TForm1::conversionmessage(report.ec) + "." ||
                 m == TForm1::conversionmessage(typed_) + "." ||
+                (m.startsWith("The GB 50010-2010 curves need ") && m.endsWith('.')) ||
                 ((m.startsWith("Cannot fit the compression backbone: ") ||
                   m.startsWith("Cannot fit the tension backbone: ")) &&
                  m.endsWith('.')) ||
@@ -86,7 +89,7 @@ class Storm {
 
   private:
     struct Report {
-        QString message, fc, ft;
+        QString message, fc, ft, ec;
     };
 
     std::size_t pick(std::size_t n) { return static_cast<std::size_t>(random_() % n); }
@@ -209,6 +212,7 @@ class Storm {
         {"output data", [this] { form_.Button4->click(); }},
         {"export", [this] { form_.Button3->click(); }},
         {"best fit", [this] { form_.Button5->click(); }},
+        {"design code", [this] { form_.ComboBox5->setCurrentIndex(static_cast<int>(pick(2))); }},
         {"typed point",
          [this] {
              typed_ = garbage();

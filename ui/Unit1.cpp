@@ -220,6 +220,10 @@ void TForm1::createextras() {
     // After the specified controls: above them in the stacking order, after
     // them in the tab chain.
     Button5 = button(GroupBox1, "Button5", tr("best fit"), 8, 224, 65, 25);
+    Label10 = label(GroupBox1, "Label10", tr("design code"), 16, 148, 62, 14);
+    ComboBox5 = droplist(GroupBox1, "ComboBox5", {tr("GB 50010-2002"), tr("GB 50010-2010")}, 104,
+                         144, 113, 22);
+    ComboBox5->setCurrentIndex(0);
 
     TabSheet4 = new QWidget;
     TabSheet4->setObjectName("TabSheet4");
@@ -345,7 +349,11 @@ QString TForm1::conversionmessage(const QString& text) {
 }
 
 QLineEdit* TForm1::inputfield(CalculationInput input) const {
-    return input == CalculationInput::Fc ? Edit1 : Edit2;
+    return input == CalculationInput::Fc ? Edit1 : input == CalculationInput::Ft ? Edit2 : Edit3;
+}
+
+DesignCode TForm1::designcode() const {
+    return ComboBox5->currentIndex() == 1 ? DesignCode::GB2010 : DesignCode::GB2002;
 }
 
 void TForm1::guarded(const std::function<void()>& body) {
@@ -472,7 +480,9 @@ void TForm1::FormShow() {
 
 void TForm1::Button1Click() {
     guarded([&] {
-        calculate(model_, Edit1->text().toStdString(), Edit2->text().toStdString(), separator_);
+        // With 2002, the specified calculation, which does not read Edit3.
+        calculate(model_, designcode(), Edit1->text().toStdString(), Edit2->text().toStdString(),
+                  Edit3->text().toStdString(), separator_);
         redraw();
     });
 }

@@ -77,6 +77,8 @@ class TForm1 : public QWidget {
     // Around the specified window: "best fit", the backbone page, the undo
     // steps, and handing the results over.
     QPushButton* Button5;         // "best fit"
+    QLabel* Label10;              // "design code"
+    QComboBox* ComboBox5;         // GB 50010-2002 or -2010
     QWidget* TabSheet4;           // "Backbone"
     BackboneTable* BackboneGrid;  // the ten points, typed
     QToolButton* CopyButton;      // "Copy parameters"
@@ -109,7 +111,8 @@ class TForm1 : public QWidget {
     void Image1MouseUp(Qt::MouseButton button, QPoint at);
     void drawcom();
     void drawten();
-    void Button5Click();  // "best fit"
+    void Button5Click();            // "best fit"
+    DesignCode designcode() const;  // the choice of ComboBox5
     void BackboneGridEdited(int point, Quantity quantity, const QString& text);
     void copyparameters();
     void savereport();

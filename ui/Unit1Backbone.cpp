@@ -12,6 +12,8 @@ namespace orlith {
 
 void TForm1::connectextras() {
     connect(Button5, &QPushButton::clicked, this, [this] { Button5Click(); });
+    // A new choice of curves is a new calculation, as "input" runs it.
+    connect(ComboBox5, &QComboBox::currentIndexChanged, this, [this] { Button1Click(); });
     BackboneGrid->onedit = [this](int point, Quantity quantity, const QString& text) {
         BackboneGridEdited(point, quantity, text);
     };

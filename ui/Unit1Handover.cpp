@@ -6,8 +6,8 @@
 #include <QFileDialog>
 #include <QTimer>
 
-#include "model/outputtable.h"
 #include "model/numbertext.h"
+#include "model/outputtable.h"
 #include "model/presets.h"
 #include "ui/Unit1.h"
 
@@ -58,7 +58,8 @@ void TForm1::savereportto(const QString& path) {
     content.model = &model_;
     content.separator = separator_;
     content.modulus = Edit3->text();
-    content.code = tr("GB 50010-2002");
+    content.code =
+        model_.designcode == DesignCode::GB2010 ? tr("GB 50010-2010") : tr("GB 50010-2002");
     // The class, when the strength fields hold its texts.
     if (const auto preset = presetat(ComboBox1->currentIndex())) {
         const auto text = [this](std::string_view s) {
