@@ -1,0 +1,20 @@
+// Reading the command line into a request, with Qt's parser for the usual
+// conventions of options, --help and --version.
+#pragma once
+
+#include <QCommandLineParser>
+#include <QStringList>
+
+#include "cli/request.h"
+
+namespace orlith::cli {
+
+// Sets up the parser with the program's options.
+void describe(QCommandLineParser& parser);
+
+// The request of a parsed command line. Throws UsageError for a command line
+// that cannot be taken, and CalculationError for a number beyond the range
+// of a double.
+Request readrequest(const QCommandLineParser& parser);
+
+}  // namespace orlith::cli

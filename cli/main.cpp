@@ -1,0 +1,38 @@
+// orlith-concrete-cli: the curves, the best-fit backbones and comp.txt for
+// scripts. Exit status 0 on success, 2 for a command line it cannot take, 1
+// for a calculation that fails; on failure the message goes to standard error
+// and nothing to standard output.
+#include <QCoreApplication>
+#include <cstdio>
+#include <string>
+
+#include "cli/commandline.h"
+#include "cli/results.h"
+
+int main(int argc, char** argv) {
+    QCoreApplication application(argc, argv);
+    QCoreApplication::setApplicationName("orlith-concrete-cli");
+    QCoreApplication::setApplicationVersion(ORLITH_VERSION);
+    QCommandLineParser parser;
+    orlith::cli::describe(parser);
+    const auto fail = [](int status, const std::string& message) {
+        std::fprintf(stderr, "orlith-concrete-cli: %s\n", message.c_str());
+        return status;
+    };
+    if (!parser.parse(QCoreApplication::arguments()))
+        return fail(2, parser.errorText().toStdString());
+    if (parser.isSet("help")) parser.showHelp(0);
+    if (parser.isSet("version")) parser.showVersion();
+    try {
+        const std::string out = orlith::cli::run(orlith::cli::readrequest(parser));
+        // All at once, once everything has been computed.
+        if (std::fwrite(out.data(), 1, out.size(), stdout) != out.size() ||
+            std::fflush(stdout) != 0)
+            return fail(1, "cannot write to standard output");
+        return 0;
+    } catch (const orlith::cli::UsageError& e) {
+        return fail(2, e.message + " (see --help)");
+    } catch (const orlith::cli::CalculationError& e) {
+        return fail(1, e.message);
+    }
+}

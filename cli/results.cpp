@@ -1,0 +1,180 @@
+#include "cli/results.h"
+
+#include "model/curves.h"
+#include "model/export.h"
+#include "model/faults.h"
+#include "model/fit.h"
+#include "model/numbertext.h"
+#include "model/outputs.h"
+#include "model/outputtable.h"
+
+namespace orlith::cli {
+
+namespace {
+
+const char* codename(DesignCode code) {
+    return code == DesignCode::GB2010 ? "2010" : "2002";
+}
+
+const char* sidename(Side side) {
+    return side == Side::Compression ? "compression" : "tension";
+}
+
+constexpr const char* kPoints[] = {"Y", "U", "L", "R", "X"};
+constexpr Side kSides[] = {Side::Compression, Side::Tension};
+
+// A JSON string. The texts here are plain ASCII, but escape what JSON asks.
+std::string quoted(std::string_view text) {
+    std::string out = "\"";
+    for (const char c : text) {
+        if (c == '"' || c == '\\') {
+            out += '\\';
+            out += c;
+        } else if (static_cast<unsigned char>(c) < 0x20) {
+            char escape[8];
+            std::snprintf(escape, sizeof escape, "\\u%04x", c);
+            out += escape;
+        } else {
+            out += c;
+        }
+    }
+    return out + "\"";
+}
+
+std::string number(double value) {
+    return shortesttext(value);
+}
+
+// The curves of one set of inputs.
+Model curvesfor(const Request& request, const Inputs& inputs) {
+    Model model;
+    model.designcode = request.code;
+    model.fc = inputs.fc;
+    model.ft = inputs.ft;
+    model.ec = inputs.ec;
+    computecurves(model);
+    return model;
+}
+
+const Samples& strains(const Model& m, Side side) {
+    return side == Side::Compression ? m.comstrain : m.tenstrain;
+}
+const Samples& stresses(const Model& m, Side side) {
+    return side == Side::Compression ? m.comstress : m.tenstress;
+}
+const Backbone& points(const Model& m, Side side) {
+    return side == Side::Compression ? m.compoint : m.tenpoint;
+}
+
+std::string jsonclass(const Inputs& inputs) {
+    return inputs.classname.empty() ? "null" : quoted(inputs.classname);
+}
+
+std::string curves(const Request& request) {
+    std::string out;
+    if (request.format == Format::Csv)
+        out = "class,code,side,i,strain,stress\n";
+    else
+        out = "[";
+    bool first = true;
+    for (const Inputs& inputs : request.inputs) {
+        const Model m = curvesfor(request, inputs);
+        if (request.format == Format::Csv) {
+            for (const Side side : kSides)
+                for (int i = 0; i < kSamples; ++i)
+                    out += inputs.classname + "," + codename(request.code) + "," + sidename(side) +
+                           "," + std::to_string(i + 1) + "," + number(strains(m, side)[i]) + "," +
+                           number(stresses(m, side)[i]) + "\n";
+            continue;
+        }
+        out += std::string(first ? "\n" : ",\n") + "  {\"class\": " + jsonclass(inputs) +
+               ", \"code\": \"" + codename(request.code) + "\"";
+        for (const Side side : kSides) {
+            out += ",\n   \"" + std::string(sidename(side)) + "\": [";
+            for (int i = 0; i < kSamples; ++i)
+                out += std::string(i ? ", " : "") + "{\"i\": " + std::to_string(i + 1) +
+                       ", \"strain\": " + number(strains(m, side)[i]) +
+                       ", \"stress\": " + number(stresses(m, side)[i]) + "}";
+            out += "]";
+        }
+        out += "}";
+        first = false;
+    }
+    if (request.format == Format::Json) out += "\n]\n";
+    return out;
+}
+
+std::string fits(const Request& request) {
+    std::string out;
+    if (request.format == Format::Csv)
+        out = "class,code,side,point,strain,stress\n";
+    else
+        out = "[";
+    bool first = true;
+    for (const Inputs& inputs : request.inputs) {
+        Model m = curvesfor(request, inputs);
+        fitbothsides(m);
+        if (request.format == Format::Csv) {
+            for (const Side side : kSides)
+                for (std::size_t k = 0; k < 5; ++k)
+                    out += inputs.classname + "," + codename(request.code) + "," + sidename(side) +
+                           "," + kPoints[k] + "," + number(points(m, side)[k].strain) + "," +
+                           number(points(m, side)[k].stress) + "\n";
+            continue;
+        }
+        out += std::string(first ? "\n" : ",\n") + "  {\"class\": " + jsonclass(inputs) +
+               ", \"code\": \"" + codename(request.code) + "\",\n   \"backbone\": {";
+        for (const Side side : kSides) {
+            out += std::string(side == Side::Compression ? "" : ", ") + "\"" + sidename(side) +
+                   "\": [";
+            for (std::size_t k = 0; k < 5; ++k)
+                out += std::string(k ? ", " : "") + "{\"point\": \"" + kPoints[k] +
+                       "\", \"strain\": " + number(points(m, side)[k].strain) +
+                       ", \"stress\": " + number(points(m, side)[k].stress) + "}";
+            out += "]";
+        }
+        out += "},\n   \"J\": {";
+        for (const Side side : kSides)
+            out += std::string(side == Side::Compression ? "" : ", ") + "\"" + sidename(side) +
+                   "\": " +
+                   number(static_cast<double>(
+                       backbonemisfit(strains(m, side), stresses(m, side), points(m, side))));
+        out += "},\n   \"outputs\": [";
+        bool firstoutput = true;
+        outputparameters(m, ".", [&](int field, const std::string& text) {
+            out += std::string(firstoutput ? "" : ",") +
+                   "\n     {\"name\": " + quoted(outputname(*outputforfield(field))) +
+                   ", \"field\": \"Edit" + std::to_string(field) + "\", \"text\": " + quoted(text) +
+                   "}";
+            firstoutput = false;
+        });
+        out += "]}";
+        first = false;
+    }
+    if (request.format == Format::Json) out += "\n]\n";
+    return out;
+}
+
+}  // namespace
+
+std::string run(const Request& request) {
+    try {
+        switch (request.command) {
+            case Command::Curves:
+                return curves(request);
+            case Command::Fit:
+                return fits(request);
+            case Command::Comp: {
+                const std::string bytes = comptext(curvesfor(request, request.inputs.front()), ".");
+                if (!request.output) return bytes;
+                writefile(*request.output, bytes);
+                return "";
+            }
+        }
+    } catch (const Failure& failure) {
+        throw CalculationError{failure.message()};
+    }
+    return "";
+}
+
+}  // namespace orlith::cli

@@ -1,0 +1,15 @@
+// What each command writes: the curves, the fitted backbones with their
+// parameters, or comp.txt, as text that does not depend on the locale.
+#pragma once
+
+#include <string>
+
+#include "cli/request.h"
+
+namespace orlith::cli {
+
+// The bytes for standard output (empty when comp writes its file). Throws
+// CalculationError when a calculation fails; nothing is written then.
+std::string run(const Request& request);
+
+}  // namespace orlith::cli

@@ -1,0 +1,228 @@
+// orlith-concrete-cli through the real executable: its outputs, exit
+// statuses and messages.
+#include <gtest/gtest.h>
+
+#include <QCoreApplication>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QProcess>
+#include <QTemporaryDir>
+
+#include "model/curves.h"
+#include "model/export.h"
+#include "model/fit.h"
+#include "model/outputs.h"
+#include "tests/casenames.h"
+
+namespace orlith {
+namespace {
+
+struct Result {
+    int status = -1;
+    QByteArray out, err;
+};
+
+Result cli(const QStringList& arguments, const QStringList& environment = {}) {
+    QProcess process;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    for (const QString& setting : environment)
+        env.insert(setting.section('=', 0, 0), setting.section('=', 1));
+    process.setProcessEnvironment(env);
+    process.start(ORLITH_CLI, arguments);
+    process.waitForFinished(30000);
+    return {process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1,
+            process.readAllStandardOutput(), process.readAllStandardError()};
+}
+
+Model curves(DesignCode code, double fc, double ft, double ec) {
+    Model m;
+    m.designcode = code;
+    m.fc = fc;
+    m.ft = ft;
+    m.ec = ec;
+    computecurves(m);
+    return m;
+}
+
+TEST(Cli, CurvesOfEveryClassAsCsv) {
+    const Result r = cli({"curves", "--class", "all"});
+    ASSERT_EQ(r.status, 0) << r.err.toStdString();
+    EXPECT_TRUE(r.err.isEmpty());
+    const QList<QByteArray> lines = r.out.split('\n');
+    ASSERT_EQ(lines.size(), 1 + 14 * 100 + 1);  // and the last line's end
+    EXPECT_EQ(lines[0], "class,code,side,i,strain,stress");
+    // C30's samples read back to the doubles the model computes.
+    const Model c30 = curves(DesignCode::GB2002, 20.1, 2.01, 0);
+    int seen = 0;
+    for (const QByteArray& line : lines) {
+        const QList<QByteArray> f = line.split(',');
+        if (f.size() != 6 || f[0] != "C30") continue;
+        EXPECT_EQ(f[1], "2002");
+        const int i = f[3].toInt() - 1;
+        const bool compression = f[2] == "compression";
+        EXPECT_EQ(std::strtod(f[4].constData(), nullptr),
+                  compression ? c30.comstrain[i] : c30.tenstrain[i]);
+        EXPECT_EQ(std::strtod(f[5].constData(), nullptr),
+                  compression ? c30.comstress[i] : c30.tenstress[i]);
+        ++seen;
+    }
+    EXPECT_EQ(seen, 100);
+}
+
+TEST(Cli, CurvesOf2010AsJson) {
+    const Result r = cli({"curves", "--code", "2010", "--fc", "20.1", "--ft", "2.01", "--ec",
+                          "30000", "--format", "json"});
+    ASSERT_EQ(r.status, 0) << r.err.toStdString();
+    const QJsonArray all = QJsonDocument::fromJson(r.out).array();
+    ASSERT_EQ(all.size(), 1);
+    const QJsonObject c = all[0].toObject();
+    EXPECT_TRUE(c["class"].isNull());
+    EXPECT_EQ(c["code"].toString(), "2010");
+    const Model m = curves(DesignCode::GB2010, 20.1, 2.01, 30000);
+    const QJsonArray compression = c["compression"].toArray();
+    ASSERT_EQ(compression.size(), 50);
+    EXPECT_EQ(compression[0].toObject()["stress"].toDouble(), m.comstress[0]);
+    EXPECT_EQ(c["tension"].toArray()[10].toObject()["strain"].toDouble(), m.tenstrain[10]);
+}
+
+TEST(Cli, FitOfEveryClassAsJson) {
+    const Result r = cli({"fit", "--class", "all"});
+    ASSERT_EQ(r.status, 0) << r.err.toStdString();
+    const QJsonArray all = QJsonDocument::fromJson(r.out).array();
+    ASSERT_EQ(all.size(), 14);
+    const QJsonObject c80 = all[13].toObject();
+    EXPECT_EQ(c80["class"].toString(), "C80");
+    Model m = curves(DesignCode::GB2002, 50.2, 3.11, 38000);
+    fitbothsides(m);
+    const QJsonArray tension = c80["backbone"].toObject()["tension"].toArray();
+    ASSERT_EQ(tension.size(), 5);
+    EXPECT_EQ(tension[3].toObject()["point"].toString(), "R");
+    EXPECT_EQ(tension[3].toObject()["strain"].toDouble(), m.tenpoint[3].strain);
+    EXPECT_EQ(c80["J"].toObject()["compression"].toDouble(),
+              static_cast<double>(backbonemisfit(m.comstrain, m.comstress, m.compoint)));
+    const QJsonArray outputs = c80["outputs"].toArray();
+    ASSERT_EQ(outputs.size(), 15);
+    int row = 0;
+    outputparameters(m, ".", [&](int field, const std::string& text) {
+        const QJsonObject o = outputs[row++].toObject();
+        EXPECT_EQ(o["field"].toString(), "Edit" + QString::number(field));
+        EXPECT_EQ(o["text"].toString().toStdString(), text);
+    });
+    EXPECT_EQ(outputs[0].toObject()["name"].toString(), "Stiffness, K0 Modulus, E");
+    EXPECT_EQ(outputs[1].toObject()["name"].toString(), "Compression Stresses FY");
+}
+
+TEST(Cli, FitAsCsvGivesThePoints) {
+    const Result r = cli({"fit", "--class", "C15", "--format", "csv"});
+    ASSERT_EQ(r.status, 0);
+    const QList<QByteArray> lines = r.out.trimmed().split('\n');
+    ASSERT_EQ(lines.size(), 11);
+    EXPECT_EQ(lines[0], "class,code,side,point,strain,stress");
+    EXPECT_TRUE(lines[1].startsWith("C15,2002,compression,Y,"));
+    EXPECT_TRUE(lines[10].startsWith("C15,2002,tension,X,"));
+}
+
+TEST(Cli, CompIsTheExportsBytesInEveryLocale) {
+    const std::string expected = comptext(curves(DesignCode::GB2002, 20, 2.0, 0), ".");
+    const Result r = cli({"comp", "--fc", "20", "--ft", "2.0"});
+    ASSERT_EQ(r.status, 0);
+    EXPECT_EQ(r.out.toStdString(), expected);
+    const Result german =
+        cli({"comp", "--fc", "20", "--ft", "2.0"}, {"LC_ALL=de_DE.UTF-8", "LANG=de_DE.UTF-8"});
+    EXPECT_EQ(german.out, r.out);
+    // --ec with 2002: accepted and unused.
+    EXPECT_EQ(cli({"comp", "--fc", "20", "--ft", "2.0", "--ec", "1"}).out, r.out);
+
+    QTemporaryDir directory;
+    const QString file = directory.filePath("curve.txt");
+    const Result written = cli({"comp", "--class", "C30", "-o", file});
+    ASSERT_EQ(written.status, 0) << written.err.toStdString();
+    EXPECT_TRUE(written.out.isEmpty());
+    QFile in(file);
+    ASSERT_TRUE(in.open(QIODevice::ReadOnly));
+    EXPECT_EQ(in.readAll().toStdString(), comptext(curves(DesignCode::GB2002, 20.1, 2.01, 0), "."));
+}
+
+struct Refusal {
+    const char* name;
+    std::vector<const char*> arguments;
+    int status;
+    const char* message;
+};
+
+class CliRefuses : public ::testing::TestWithParam<Refusal> {};
+
+TEST_P(CliRefuses, WithItsStatusAMessageAndNothingOnStandardOutput) {
+    QStringList arguments;
+    for (const char* a : GetParam().arguments) arguments << a;
+    const Result r = cli(arguments);
+    EXPECT_EQ(r.status, GetParam().status);
+    EXPECT_TRUE(r.out.isEmpty()) << r.out.toStdString();
+    EXPECT_TRUE(r.err.contains(GetParam().message)) << r.err.toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, CliRefuses,
+    ::testing::Values(
+        Refusal{"UnknownClass", {"curves", "--class", "C33"}, 2, "unknown class 'C33'"},
+        Refusal{"BadNumber",
+                {"curves", "--fc", "2o", "--ft", "2"},
+                2,
+                "'2o' is not a valid floating point value"},
+        Refusal{"CommaNumber",
+                {"curves", "--fc", "20,1", "--ft", "2"},
+                2,
+                "'20,1' is not a valid floating point value"},
+        Refusal{"FcWithoutFt", {"fit", "--fc", "20"}, 2, "--fc needs --ft"},
+        Refusal{"FtWithoutFc", {"fit", "--ft", "2"}, 2, "--ft needs --fc"},
+        Refusal{"NoInputs", {"curves"}, 2, "give --class, or --fc and --ft"},
+        Refusal{"ClassAndStrengths", {"curves", "--class", "C30", "--fc", "20"}, 2, "not both"},
+        Refusal{"UnknownOption", {"curves", "--class", "C30", "--bogus"}, 2, "bogus"},
+        Refusal{"UnknownCommand", {"draw", "--class", "C30"}, 2, "unknown command 'draw'"},
+        Refusal{"UnknownCode",
+                {"curves", "--class", "C30", "--code", "2015"},
+                2,
+                "unknown design code '2015'"},
+        Refusal{"UnknownFormat",
+                {"fit", "--class", "C30", "--format", "xml"},
+                2,
+                "unknown format 'xml'"},
+        Refusal{"CompOfAll", {"comp", "--class", "all"}, 2, "comp takes one class"},
+        Refusal{"CodeWithoutModulus",
+                {"curves", "--code", "2010", "--fc", "20", "--ft", "2"},
+                2,
+                "--code 2010 needs --ec"},
+        Refusal{"Overflow", {"curves", "--fc", "1e400", "--ft", "2"}, 1, "Floating point overflow"},
+        Refusal{"OutsideThe2010Domain",
+                {"curves", "--code", "2010", "--fc", "20", "--ft", "2", "--ec", "100"},
+                1,
+                "The GB 50010-2010 curves need an elastic modulus above fc / epsc"},
+        Refusal{"CannotFit",
+                {"fit", "--fc", "-20", "--ft", "2"},
+                1,
+                "Cannot fit the compression backbone"},
+        Refusal{"CannotWrite",
+                {"comp", "--class", "C30", "-o", "/nonexistent/dir/c.txt"},
+                1,
+                "Cannot create file \"/nonexistent/dir/c.txt\". No such file or directory"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(Cli, VersionAndHelp) {
+    const Result version = cli({"--version"});
+    EXPECT_EQ(version.status, 0);
+    EXPECT_EQ(version.out.trimmed(), "orlith-concrete-cli " ORLITH_VERSION);
+    const Result help = cli({"--help"});
+    EXPECT_EQ(help.status, 0);
+    for (const char* word : {"curves", "fit", "comp", "--class", "--code", "--format", "--ec"})
+        EXPECT_TRUE(help.out.contains(word)) << word;
+}
+
+}  // namespace
+}  // namespace orlith
+
+int main(int argc, char** argv) {
+    QCoreApplication application(argc, argv);
+    ::testing::InitGoogleTest(&argc, argv);
+    return RUN_ALL_TESTS();
+}
