@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Benchmark entry. The chart and window benchmarks draw with Qt, which wants
 // an application object; the offscreen platform needs no display, and gets
 // screens of several device pixel ratios.

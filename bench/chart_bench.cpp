@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The drag path: a full redraw of the compression chart into the window's
 // image, and one move step of a drag.
 #include <benchmark/benchmark.h>

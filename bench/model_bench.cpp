@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Speed of the number texts and the curve calculation, next to the C library
 // conversions they build on.
 #include <benchmark/benchmark.h>

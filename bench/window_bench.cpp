@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // One frame of a drag as the user sees it: a mouse move delivered to the real
 // window, through the move step and the redraw to the repaint of the chart on
 // the window's backing store, at a device pixel ratio of 1 and of 2.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The drawing surface the chart is drawn on: exactly the operations the chart
 // needs, with these pixel conventions.
 //  - The pen is solid and one pixel wide; it draws lines and outlines.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "chart/dragging.h"
 
 #include "chart/drawing.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Dragging backbone points with the mouse: the press picks the point under the
 // pointer, every move puts it under the pointer and gives its partner its
 // stress, the release puts it at the release position and ends the drag.

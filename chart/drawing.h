@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The chart of one side: frame, grid, labels, the curve in red and the
 // backbone with its markers. The compression and tension charts are this one
 // procedure over different data.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "chart/mapping.h"
 
 #include "model/faults.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Where strains and stresses lie on the chart image, and back: the fixed lines
 // of the chart for an image of W x H pixels, and the mapping through the scales
 // of the chart drawn last. Everything is evaluated in extended precision and

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Which side of the material the chart shows: the one decision that the
 // redraw, the hit test of a press and the tests share.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Reading the command line into a request, with Qt's parser for the usual
 // conventions of options, --help and --version.
 #pragma once

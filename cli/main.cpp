@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // orlith-concrete-cli: the curves, the best-fit backbones and comp.txt for
 // scripts. Exit status 0 on success, 2 for a command line it cannot take, 1
 // for a calculation that fails; on failure the message goes to standard error

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // What a command line asks for, once it is read and checked: the command,
 // the design code, the format, where comp.txt goes, and the inputs (one set
 // of strengths, or a class, or every class).

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // What each command writes: the curves, the fitted backbones with their
 // parameters, or comp.txt, as text that does not depend on the locale.
 #pragma once

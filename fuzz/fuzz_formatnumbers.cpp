@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Property: a formatted finite value matches its item's grammar and reads back
 // within half a unit of its last shown digit (plus the tiny error of the
 // 18-digit first rounding).

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Property: a text that parsenumber accepts has the value of its digits,
 // correctly rounded to extended precision; glibc's strtold, given the same
 // digits in C syntax, is the reference. A rejected text raises the conversion

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "model/backbone.h"
 
 #include <cstring>

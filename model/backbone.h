@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The backbone points fitted by hand to the curves: points Y, U, L, R, X of
 // the compression side (numbers 1..5) and of the tension side (6..10).
 #pragma once

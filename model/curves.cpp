@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "model/curves.h"
 
 #include <cmath>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The uniaxial stress-strain curves of concrete in compression and tension,
 // fifty samples each, from the strengths fc and ft, by the curves of GB
 // 50010-2002 or, on request, of GB 50010-2010 (which also read the elastic

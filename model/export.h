@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Export of the compression curve to comp.txt in the working directory.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Floating-point faults and the checks that raise them.
 //
 // The program treats a floating-point fault as an error the user sees, with a

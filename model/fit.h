@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The best fit of a backbone to a side's curve.
 //
 // The curve is the polyline through the origin and the fifty samples; its

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The material model's values: the strengths, the two curves and the two
 // backbones. They start as zero and live as long as the window that owns them.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "model/numbertext.h"
 
 #include <charconv>

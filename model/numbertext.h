@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Number texts: how a text the user typed becomes a number and how numbers
 // become the texts the program shows and writes.
 //

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The fifteen material parameters read off the two backbones, as the texts
 // shown in the output fields Edit6..Edit20.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The fifteen material parameters of the output fields, in the order in which
 // "output data" forms and writes them: what each is called on the reference
 // pictures, which side and point it is read from, and where its field lies.

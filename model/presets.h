@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The concrete strength classes offered in the class list, with the texts each
 // writes into the fc, ft and elastic-modulus fields (characteristic values in
 // N/mm^2). The texts are written as they stand, trailing zeros included.

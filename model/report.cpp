@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "model/report.h"
 
 #include "model/numbertext.h"

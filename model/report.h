@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The calculation as data: both curves, both backbones and the fifteen
 // parameters, as CSV that reads the same in every locale.
 #pragma once

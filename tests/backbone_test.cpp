@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "model/backbone.h"
 
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Names for the rows of table-driven tests, so that a failure names its case.
 #pragma once
 

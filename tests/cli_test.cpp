@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // orlith-concrete-cli through the real executable: its outputs, exit
 // statuses and messages.
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The curves of GB 50010-2010.
 #include <gtest/gtest.h>
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The export under failure: every system call it makes failing in turn with
 // several errnos, the write stopping at every byte offset of the file, and a
 // full file system. Whatever fails, the message is one of the specified ones,

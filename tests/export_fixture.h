@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // A fresh working directory per export test, with the helpers the export
 // tests share: reading files back, listing what is left, and running code in a
 // child process (as another user, or with limits of its own).

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "ui/imagecanvas.h"
 
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The number texts against an exact oracle: the rules of formatting and
 // reading carried out with MPFR and GMP, a path of their own that shares
 // nothing with the program's (which builds on the C library's conversions),

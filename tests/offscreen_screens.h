@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Qt's offscreen platform with three screens side by side, with device pixel
 // ratios of 1, 2 and 1.5, so that one process can show a window at each. For
 // the window tests and the benchmarks; used only where the platform is the

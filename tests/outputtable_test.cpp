@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "model/outputtable.h"
 
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Test entry for everything that draws with Qt: a GUI application on the
 // offscreen platform, so that the tests need no display, with screens of
 // several device pixel ratios.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // A canvas that writes down every operation as a line of text, for tests of
 // what the chart draws.
 #pragma once

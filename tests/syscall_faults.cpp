@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "tests/syscall_faults.h"
 
 #include <fcntl.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Failing system calls on demand, for the export's fault tests. The test
 // program is linked with --wrap for each call named here, so that every call
 // the export makes passes through a wrapper that counts it, logs its name and

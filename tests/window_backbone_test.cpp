@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The window beyond the specified handlers: "best fit", the backbone table,
 // undo and redo, the clipboard and the report, all with real widgets.
 #include <gtest/gtest.h>

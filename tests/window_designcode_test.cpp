@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The design-code list of the window.
 #include <gtest/gtest.h>
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // A real main window on the offscreen platform for the window tests: shown,
 // its start-up calculation run, its error boxes recorded instead of shown.
 #pragma once

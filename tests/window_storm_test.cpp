@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // A storm of random use against the real window: presses, moves and releases
 // of every button anywhere (far outside the image too), double clicks, texts
 // typed and pasted with garbage in them, list picks, the buttons, Enter, and

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The window as people meet it: readable results, dark palettes, comma
 // locales, the error box, high device pixel ratios, screen readers and the
 // keyboard.

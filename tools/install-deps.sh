@@ -1,14 +1,23 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
 # Installs the Debian 12 packages that building, running and testing need.
 # Packages already present are left alone; nothing is downloaded at build time.
+#   install-deps.sh          everything: the program, its tests and benchmarks
+#   install-deps.sh --app    what building and running the window needs
+#   install-deps.sh --fuzz   everything, and clang for the fuzz targets
 set -euo pipefail
 
 packages=(
   cmake ninja-build g++ pkg-config
-  qt6-base-dev libgl-dev libjpeg62-turbo-dev
-  libgtest-dev libgmock-dev libbenchmark-dev libmpfr-dev libgmp-dev
-  fonts-liberation fonts-wqy-microhei
+  qt6-base-dev qt6-svg-dev qt6-tools-dev qt6-l10n-tools libgl-dev libjpeg62-turbo-dev
+  fonts-liberation fonts-wqy-microhei qt6-translations-l10n
 )
+if [ "${1:-}" != "--app" ]; then
+  packages+=(
+    libgtest-dev libgmock-dev libbenchmark-dev libmpfr-dev libgmp-dev
+    appstream desktop-file-utils lintian dpkg-dev file poppler-utils
+  )
+fi
 if [ "${1:-}" = "--fuzz" ]; then packages+=(clang libclang-rt-14-dev); fi
 
 missing=()

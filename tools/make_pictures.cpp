@@ -1,16 +1,19 @@
-// Draws the two reference pictures of the output pages and the application
-// icon, and writes them into resources/: the pictures as baseline JFIF JPEGs
-// with three components (written with libjpeg), the icon as a 256-colour PNG.
+// SPDX-License-Identifier: MIT
+// Draws the two reference pictures of the output pages, at 96 dpi and at twice
+// that, and renders the application icon at every size, into resources/: the
+// pictures as baseline JFIF JPEGs with three components (written with
+// libjpeg), the icons as PNGs from icons/org.orlith.Concrete.svg.
 //
-//   make-pictures <resources directory>
+//   make-pictures <resources directory> [output directory]
 //
 // The output fields of the window cover the empty boxes drawn here: the boxes
 // and their labels come from the output table, so they lie under the fields.
+#include <QDir>
 #include <QFont>
 #include <QGuiApplication>
 #include <QImage>
 #include <QPainter>
-#include <QPainterPath>
+#include <QSvgRenderer>
 #include <algorithm>
 #include <cstdio>
 #include <functional>
@@ -141,29 +144,25 @@ QImage strengthloss(double ratio) {
     return drawpicture(QSize(321, 134), ratio, orlith::OutputPage::StrengthLoss, frames, {});
 }
 
-// A small stress-strain curve with a yellow backbone marker, in 256 colours.
-QImage icon() {
-    QImage image(32, 32, QImage::Format_ARGB32);
-    image.fill(Qt::transparent);
-    QPainter p(&image);
-    p.setRenderHint(QPainter::Antialiasing, true);
-    p.setPen(QPen(QColor(40, 40, 40), 1.5));
-    p.setBrush(Qt::white);
-    p.drawRoundedRect(QRectF(1.5, 1.5, 29, 29), 4, 4);
-    QPainterPath curve;
-    curve.moveTo(5, 27);
-    curve.cubicTo(9, 8, 13, 6, 16, 8);
-    curve.cubicTo(20, 11, 23, 19, 28, 21);
-    p.setPen(QPen(QColor(220, 0, 0), 2));
-    p.setBrush(Qt::NoBrush);
-    p.drawPath(curve);
-    p.setPen(QPen(QColor(0, 0, 255), 1.2));
-    p.drawPolyline(QPolygonF({QPointF(5, 27), QPointF(10, 12), QPointF(21, 12), QPointF(27, 19)}));
-    p.setBrush(QColor(255, 255, 0));
-    p.drawEllipse(QPointF(10, 12), 2.5, 2.5);
-    p.drawEllipse(QPointF(21, 12), 2.5, 2.5);
-    p.end();
-    return image.convertToFormat(QImage::Format_Indexed8, Qt::ThresholdDither | Qt::AvoidDither);
+// The application icon at each size the desktop asks for, rendered from its
+// drawing so that every size shows the same picture.
+constexpr int kIconSizes[] = {16, 24, 32, 48, 64, 128, 256};
+
+bool writeicons(const std::string& source, const std::string& directory) {
+    QSvgRenderer drawing(QString::fromStdString(source + "/icons/org.orlith.Concrete.svg"));
+    if (!drawing.isValid()) return false;
+    for (const int size : kIconSizes) {
+        QImage image(size, size, QImage::Format_ARGB32);
+        image.fill(Qt::transparent);
+        QPainter p(&image);
+        p.setRenderHint(QPainter::Antialiasing, true);
+        drawing.render(&p);
+        p.end();
+        const std::string path =
+            directory + "/icons/org.orlith.Concrete-" + std::to_string(size) + ".png";
+        if (!image.save(QString::fromStdString(path))) return false;
+    }
+    return true;
 }
 
 bool writejpeg(const QImage& image, const std::string& path) {
@@ -194,20 +193,20 @@ bool writejpeg(const QImage& image, const std::string& path) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    if (argc != 2) {
-        std::fprintf(stderr, "usage: make-pictures <resources directory>\n");
+    if (argc != 2 && argc != 3) {
+        std::fprintf(stderr, "usage: make-pictures <resources directory> [output directory]\n");
         return 2;
     }
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     QGuiApplication application(argc, argv);
-    const std::string directory = argv[1];
-    // The pictures at 96 dpi, and at twice that for screens with a device
-    // pixel ratio above 1.
+    const std::string source = argv[1];
+    const std::string directory = argc == 3 ? argv[2] : argv[1];
+    if (argc == 3) QDir().mkpath(QString::fromStdString(directory + "/icons"));
     const bool written = writejpeg(basicrelationship(1), directory + "/basic.jpg") &&
                          writejpeg(strengthloss(1), directory + "/strengthloss.jpg") &&
                          writejpeg(basicrelationship(2), directory + "/basic@2x.jpg") &&
                          writejpeg(strengthloss(2), directory + "/strengthloss@2x.jpg") &&
-                         icon().save(QString::fromStdString(directory + "/orlith-concrete.png"));
+                         writeicons(source, directory);
     if (!written) {
         std::fprintf(stderr, "make-pictures: cannot write into %s\n", directory.c_str());
         return 1;

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
 # Start-up time (process start to the end of the chart's first paint) and peak
 # resident memory of the program, as medians over several runs on Qt's
 # offscreen platform.

@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds the program and starts it.
+# SPDX-License-Identifier: MIT
+# Installs what is missing, builds the window program alone and starts it.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-bash tools/install-deps.sh
-cmake --preset default
-cmake --build --preset default
-exec build/default/orlith-concrete
+bash tools/install-deps.sh --app
+cmake --preset app >/dev/null
+cmake --build --preset app
+exec build/app/orlith-concrete

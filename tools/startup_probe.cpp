@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Starts the program as usual and ends it right after the chart's first paint,
 // printing the wall-clock time of that moment (CLOCK_REALTIME, nanoseconds)
 // and the peak resident memory so far (kB). tools/measure-startup.sh turns

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "ui/Unit1.h"
 
 #include <QCoreApplication>
@@ -143,7 +144,10 @@ const QString kStrengthLossPicture = QStringLiteral(":/pictures/strengthloss");
 TForm1::TForm1(QWidget* parent) : QWidget(parent) {
     setObjectName("Form1");
     setWindowTitle(QString::fromUtf8("Brenlow-混凝土材料单轴本构(中国规范)"));
-    QFont font("Arial");
+    // The layout is measured in Arial; where it is missing, Liberation Sans
+    // has its metrics.
+    QFont font;
+    font.setFamilies({"Arial", "Liberation Sans"});
     font.setPixelSize(11);
     setFont(font);
     setBackgroundRole(QPalette::Window);
@@ -372,7 +376,7 @@ void TForm1::guarded(const std::function<void()>& body) {
     } catch (const std::exception& failure) {
         message = QString::fromUtf8(failure.what());
     } catch (...) {
-        message = "Unknown error";
+        message = tr("Unknown error");
     }
     reporterror(errortext(message));
 }

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The main window: inputs, chart, buttons and the two reference pages with the
 // output fields. Each handler binds one user event to the model and chart
 // functions and runs under one guard that reports a failure in the error box.

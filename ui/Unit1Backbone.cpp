@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The window's backbone steps beyond the specified handlers: "best fit", the
 // backbone page with its typed points, and undo and redo of every change of
 // the backbone.

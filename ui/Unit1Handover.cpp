@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Handing the results over from the window: the parameters to the clipboard,
 // and the report through a file dialog.
 #include <QApplication>

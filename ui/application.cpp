@@ -1,16 +1,45 @@
+// SPDX-License-Identifier: MIT
 #include "ui/application.h"
 
 #include <QApplication>
 #include <QIcon>
+#include <QLibraryInfo>
+#include <QLocale>
+#include <QTranslator>
 
 #include "ui/Unit1.h"
 
 namespace orlith {
 
+namespace {
+
+// The window icon, at every size it is drawn in.
+QIcon applicationicon() {
+    QIcon icon;
+    for (const int size : {16, 24, 32, 48, 64, 128, 256})
+        icon.addFile(QStringLiteral(":/icons/" ORLITH_APP_ID "-%1.png").arg(size),
+                     QSize(size, size));
+    return icon;
+}
+
+}  // namespace
+
 int runapplication(int argc, char** argv, const std::function<void(TForm1&)>& created) {
     QApplication application(argc, argv);
-    QApplication::setApplicationName(kApplicationTitle);
-    QApplication::setWindowIcon(QIcon(":/pictures/orlith-concrete.png"));
+    QApplication::setApplicationVersion(ORLITH_VERSION);
+    QApplication::setDesktopFileName(ORLITH_APP_ID);
+    QApplication::setWindowIcon(applicationicon());
+    // The interface in the user's language where there is a translation
+    // (English is the source and the default), and then Qt's own texts too.
+    QTranslator ours, qts;
+    if (ours.load(QLocale(), "orlith", "_", ":/i18n")) {
+        QApplication::installTranslator(&ours);
+        if (qts.load(QLocale(), "qtbase", "_", QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+            QApplication::installTranslator(&qts);
+    }
+    // The application's name is the title of every error box.
+    QApplication::setApplicationName(
+        QCoreApplication::translate("orlith::TForm1", kApplicationTitle));
     TForm1 form;
     if (created) created(form);
     form.show();  // the show handler computes and draws the first chart

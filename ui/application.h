@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The program's start: the application object with its title and icon, the
 // main window, and the event loop until the window is closed.
 #pragma once

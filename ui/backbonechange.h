@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Undo and redo of backbone edits: each step keeps both backbones before and
 // after, bit for bit, and puts them back through the window.
 #pragma once

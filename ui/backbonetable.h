@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The backbone as a table: the ten points (compression Y, U, L, R, X, then
 // tension Y to X) with their strains and stresses, each cell editable. What
 // the user types goes to whoever listens; the table itself stores nothing.

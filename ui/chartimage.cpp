@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "ui/chartimage.h"
 
 #include <QAccessible>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The image control that shows the chart: it keeps a bitmap of its own size
 // once something is drawn, paints it unscaled at its top-left corner, and
 // passes its mouse events on. At a device pixel ratio of 1 the bitmap has one

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "ui/handover.h"
 
 #include <QCoreApplication>
@@ -8,6 +9,7 @@
 #include <QPainter>
 #include <QPdfWriter>
 #include <QSaveFile>
+#include <algorithm>
 
 #include "chart/drawing.h"
 #include "model/numbertext.h"
@@ -15,14 +17,6 @@
 #include "ui/imagecanvas.h"
 
 namespace orlith {
-
-namespace {
-
-QString tr(const char* text) {
-    return QCoreApplication::translate("orlith::handover", text);
-}
-
-}  // namespace
 
 std::unique_ptr<QMimeData> parametersmime(const QStringList& names, const QStringList& texts) {
     QString plain, html = "<table>\n";
@@ -64,17 +58,24 @@ void drawsheet(QPainter& painter, QRectF page, double dotspermm, const ReportCon
         painter.drawText(QPointF(page.left() + mm(x), y), text);
     };
     y += mm(6);
-    write(tr("Concrete: uniaxial stress-strain curves and backbone"), 0, 14, true);
+    write(QCoreApplication::translate("orlith::Handover",
+                                      "Concrete: uniaxial stress-strain curves and backbone"),
+          0, 14, true);
     y += mm(6);
     write(QLocale().toString(QDateTime::currentDateTime(), QLocale::LongFormat), 0, 9);
     y += mm(9);
-    write(tr("Inputs"), 0, 11, true);
+    write(QCoreApplication::translate("orlith::Handover", "Inputs"), 0, 11, true);
     const QString inputs[] = {
-        tr("Strength class: %1")
-            .arg(c.classname.isEmpty() ? tr("none (typed strengths)") : c.classname),
-        tr("Compressive strength fc: %1 N/mm²").arg(number(m.compeak)),
-        tr("Tensile strength ft: %1 N/mm²").arg(number(m.ft)),
-        tr("Elastic modulus field: %1").arg(c.modulus), tr("Design code: %1").arg(c.code)};
+        QCoreApplication::translate("orlith::Handover", "Strength class: %1")
+            .arg(c.classname.isEmpty()
+                     ? QCoreApplication::translate("orlith::Handover", "none (typed strengths)")
+                     : c.classname),
+        QCoreApplication::translate("orlith::Handover", "Compressive strength fc: %1 N/mm²")
+            .arg(number(m.compeak)),
+        QCoreApplication::translate("orlith::Handover", "Tensile strength ft: %1 N/mm²")
+            .arg(number(m.ft)),
+        QCoreApplication::translate("orlith::Handover", "Elastic modulus field: %1").arg(c.modulus),
+        QCoreApplication::translate("orlith::Handover", "Design code: %1").arg(c.code)};
     for (const QString& line : inputs) {
         y += mm(5);
         write(line, 2, 9);
@@ -84,7 +85,8 @@ void drawsheet(QPainter& painter, QRectF page, double dotspermm, const ReportCon
     y += mm(6);
     const double chartwidth = (page.width() - mm(10)) / 2;
     const double chartheight = chartwidth * 231 / 407;
-    const QString titles[] = {tr("Compression"), tr("Tension")};
+    const QString titles[] = {QCoreApplication::translate("orlith::Handover", "Compression"),
+                              QCoreApplication::translate("orlith::Handover", "Tension")};
     for (int i = 0; i < 2; ++i) {
         const Side side = i == 0 ? Side::Compression : Side::Tension;
         const double left = page.left() + i * (chartwidth + mm(10));
@@ -106,34 +108,44 @@ void drawsheet(QPainter& painter, QRectF page, double dotspermm, const ReportCon
         }
         painter.restore();
         if (!fault.isEmpty())
-            painter.drawText(QPointF(left, y + mm(12)),
-                             tr("This chart cannot be drawn: %1").arg(fault));
+            painter.drawText(
+                QPointF(left, y + mm(12)),
+                QCoreApplication::translate("orlith::Handover", "This chart cannot be drawn: %1")
+                    .arg(fault));
     }
     y += mm(6) + chartheight + mm(8);
 
     // The backbone and the parameters, side by side.
     const double top = y;
-    write(tr("Backbone"), 0, 11, true);
+    write(QCoreApplication::translate("orlith::Handover", "Backbone"), 0, 11, true);
     y += mm(5);
-    write(tr("Point"), 2, 9, true);
-    write(tr("Strain"), 30, 9, true);
-    write(tr("Stress (N/mm²)"), 58, 9, true);
+    write(QCoreApplication::translate("orlith::Handover", "Point"), 2, 9, true);
+    write(QCoreApplication::translate("orlith::Handover", "Strain"), 30, 9, true);
+    write(QCoreApplication::translate("orlith::Handover", "Stress (N/mm²)"), 58, 9, true);
     const char* names[] = {"Y", "U", "L", "R", "X"};
     for (int n = 1; n <= 10; ++n) {
         const StrainStress& p = n <= 5 ? m.compoint[n - 1] : m.tenpoint[n - 6];
         y += mm(4.5);
-        write((n <= 5 ? tr("Compression") : tr("Tension")) + " " + names[(n - 1) % 5], 2, 9);
+        write((n <= 5 ? QCoreApplication::translate("orlith::Handover", "Compression")
+                      : QCoreApplication::translate("orlith::Handover", "Tension")) +
+                  " " + names[(n - 1) % 5],
+              2, 9);
         write(precise(p.strain), 30, 9);
         write(precise(p.stress), 58, 9);
     }
+    const double bottom = y;
     y = top;
     const double right = 95;
-    write(tr("Material parameters"), right, 11, true);
+    write(QCoreApplication::translate("orlith::Handover", "Material parameters"), right, 11, true);
     for (qsizetype i = 0; i < c.names.size(); ++i) {
         y += mm(4.5);
         write(c.names[i], right + 2, 9);
         write(i < c.texts.size() ? c.texts[i] : QString(), right + 58, 9);
     }
+    y = std::max(y, bottom) + mm(12);
+    write(QCoreApplication::translate("orlith::Handover", "Made with Orlith concrete %1")
+              .arg(QCoreApplication::applicationVersion()),
+          0, 8);
 }
 
 }  // namespace
@@ -141,7 +153,9 @@ void drawsheet(QPainter& painter, QRectF page, double dotspermm, const ReportCon
 QString savereport(const QString& path, ReportFormat format, const ReportContent& content) {
     QSaveFile file(path);
     const auto failed = [&] {
-        return tr("Cannot save the report to \"%1\": %2").arg(path, file.errorString());
+        return QCoreApplication::translate("orlith::Handover",
+                                           "Cannot save the report to \"%1\": %2")
+            .arg(path, file.errorString());
     };
     if (!file.open(QIODevice::WriteOnly)) return failed();
     if (format == ReportFormat::Csv) {
@@ -152,7 +166,8 @@ QString savereport(const QString& path, ReportFormat format, const ReportContent
         writer.setResolution(300);
         writer.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait,
                                          QMarginsF(15, 15, 15, 15), QPageLayout::Millimeter));
-        writer.setTitle(tr("Concrete calculation sheet"));
+        writer.setTitle(
+            QCoreApplication::translate("orlith::Handover", "Concrete calculation sheet"));
         writer.setCreator(QCoreApplication::applicationName());
         QPainter painter(&writer);
         drawsheet(painter, writer.pageLayout().paintRectPixels(300), 300 / 25.4, content);

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Handing the results over: the fifteen parameters to the clipboard, and the
 // calculation to a report file (a PDF calculation sheet or CSV data).
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Canvases that draw into a QImage (Format_RGB32) with the pixel conventions
 // of the chart canvas: a plain one that calls QPainter for every operation,
 // and a fast one that gives the same pixels with cheaper means. A third one

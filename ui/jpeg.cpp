@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "ui/jpeg.h"
 
 #include <csetjmp>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Decoding of the embedded reference pictures with libjpeg, so that showing
 // them does not depend on Qt's image format plugins.
 #pragma once

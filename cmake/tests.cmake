@@ -1,0 +1,98 @@
+# SPDX-License-Identifier: MIT
+# Every test: the model and chart without Qt, the canvases and the window on
+# Qt's offscreen platform, the command line through its executable, and the
+# checks of what is installed.
+enable_testing()
+find_package(GTest REQUIRED)
+include(GoogleTest)
+
+add_executable(model_tests
+  tests/numbertext_test.cpp
+  tests/curves_test.cpp
+  tests/curves2010_test.cpp
+  tests/backbone_test.cpp
+  tests/outputs_test.cpp
+  tests/outputtable_test.cpp
+  tests/export_test.cpp
+  tests/faults_test.cpp
+  tests/fit_test.cpp
+  tests/report_test.cpp)
+target_link_libraries(model_tests PRIVATE orlith_model GTest::gtest_main)
+gtest_discover_tests(model_tests NO_PRETTY_VALUES)
+
+# The export with its system calls failing on demand: every call the export
+# makes goes through a wrapper (--wrap) that can fail it.
+set(wrapped_calls open write fsync close rename fchmod fstat lstat unlink readlink getcwd)
+list(TRANSFORM wrapped_calls PREPEND "-Wl,--wrap=" OUTPUT_VARIABLE wrap_options)
+add_executable(export_fault_tests tests/export_faults_test.cpp tests/syscall_faults.cpp)
+target_link_libraries(export_fault_tests PRIVATE orlith_model GTest::gtest_main)
+target_link_options(export_fault_tests PRIVATE ${wrap_options})
+gtest_discover_tests(export_fault_tests NO_PRETTY_VALUES PROPERTIES TIMEOUT 600)
+
+# The number texts against an exact oracle built on MPFR and GMP.
+find_package(PkgConfig REQUIRED)
+pkg_check_modules(MPFR REQUIRED IMPORTED_TARGET mpfr gmp)
+add_executable(oracle_tests tests/numbertext_oracle_test.cpp)
+target_link_libraries(oracle_tests PRIVATE orlith_model PkgConfig::MPFR GTest::gtest_main)
+gtest_discover_tests(oracle_tests NO_PRETTY_VALUES PROPERTIES TIMEOUT 1200)
+
+add_executable(chart_tests
+  tests/chart_test.cpp
+  tests/dragging_test.cpp)
+target_link_libraries(chart_tests PRIVATE orlith_chart GTest::gtest_main)
+gtest_discover_tests(chart_tests NO_PRETTY_VALUES)
+
+# Every source file says its licence.
+add_test(NAME Sources.EveryFileHasItsLicenceLine
+  COMMAND ${CMAKE_COMMAND} -DSOURCES=${CMAKE_CURRENT_SOURCE_DIR} -P
+    ${CMAKE_CURRENT_SOURCE_DIR}/tests/check_spdx.cmake)
+
+if(ORLITH_UI)
+  find_package(Qt6 REQUIRED COMPONENTS Test)
+  add_executable(qt_tests
+    tests/qt_main.cpp
+    tests/imagecanvas_test.cpp
+    tests/window_test.cpp
+    tests/window_usability_test.cpp
+    tests/window_storm_test.cpp
+    tests/window_backbone_test.cpp
+    tests/window_designcode_test.cpp
+    tests/translation_test.cpp)
+  target_link_libraries(qt_tests PRIVATE orlith_window Qt6::Test GTest::gtest)
+  target_compile_definitions(qt_tests PRIVATE
+    ORLITH_TS_FILE="${CMAKE_CURRENT_SOURCE_DIR}/i18n/orlith_zh_CN.ts"
+    ORLITH_LUPDATE="$<TARGET_FILE:Qt6::lupdate>")
+  gtest_discover_tests(qt_tests NO_PRETTY_VALUES
+    PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen" TIMEOUT 300
+    DISCOVERY_TIMEOUT 30)
+
+  add_executable(cli_tests tests/cli_test.cpp)
+  target_link_libraries(cli_tests PRIVATE orlith_model Qt6::Core GTest::gtest)
+  target_compile_definitions(cli_tests PRIVATE ORLITH_CLI="$<TARGET_FILE:orlith-concrete-cli>"
+    ORLITH_VERSION="${PROJECT_VERSION}")
+  add_dependencies(cli_tests orlith-concrete-cli)
+  gtest_discover_tests(cli_tests NO_PRETTY_VALUES)
+
+  # The committed pictures and icons are what the pictures tool draws from the
+  # output table and the icon's drawing today, byte for byte.
+  add_test(NAME Pictures.CommittedOnesMatchTheOutputTable
+    COMMAND ${CMAKE_COMMAND} -DTOOL=$<TARGET_FILE:make-pictures>
+      -DRESOURCES=${CMAKE_CURRENT_SOURCE_DIR}/resources
+      -P ${CMAKE_CURRENT_SOURCE_DIR}/tests/compare_pictures.cmake)
+  set_tests_properties(Pictures.CommittedOnesMatchTheOutputTable PROPERTIES
+    ENVIRONMENT "QT_QPA_PLATFORM=offscreen")
+
+  # The desktop file and the AppStream metainfo, as the desktop's tools read
+  # them.
+  add_test(NAME Desktop.EntryValidates
+    COMMAND desktop-file-validate ${CMAKE_CURRENT_SOURCE_DIR}/resources/${ORLITH_APP_ID}.desktop)
+  add_test(NAME Desktop.MetainfoValidates
+    COMMAND appstreamcli validate --no-net --explain ${CMAKE_CURRENT_BINARY_DIR}/${ORLITH_APP_ID}.metainfo.xml)
+
+  # The Debian package: built, unpacked into a fresh directory, its files
+  # checked, and lintian run on it.
+  add_test(NAME Package.DebianPackageInstallsAndIsLintianClean
+    COMMAND bash ${CMAKE_CURRENT_SOURCE_DIR}/tools/check-package.sh ${CMAKE_CURRENT_BINARY_DIR})
+  set_tests_properties(Package.DebianPackageInstallsAndIsLintianClean PROPERTIES TIMEOUT 600
+    RUN_SERIAL TRUE)
+endif()

@@ -1,0 +1,348 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="zh_CN">
+<context>
+    <name>orlith::BackboneTable</name>
+    <message>
+        <source>strain</source>
+        <translation>应变</translation>
+    </message>
+    <message>
+        <source>stress (N/mm²)</source>
+        <translation>应力 (N/mm²)</translation>
+    </message>
+    <message>
+        <source>Compression</source>
+        <translation>受压</translation>
+    </message>
+    <message>
+        <source>Tension</source>
+        <translation>受拉</translation>
+    </message>
+    <message>
+        <source>%1 %2</source>
+        <translation>%1 %2</translation>
+    </message>
+</context>
+<context>
+    <name>orlith::Handover</name>
+    <message>
+        <source>Concrete: uniaxial stress-strain curves and backbone</source>
+        <translation>混凝土：单轴应力-应变曲线及骨架曲线</translation>
+    </message>
+    <message>
+        <source>Inputs</source>
+        <translation>输入</translation>
+    </message>
+    <message>
+        <source>Strength class: %1</source>
+        <translation>强度等级：%1</translation>
+    </message>
+    <message>
+        <source>none (typed strengths)</source>
+        <translation>无（输入的强度）</translation>
+    </message>
+    <message>
+        <source>Compressive strength fc: %1 N/mm²</source>
+        <translation>抗压强度 fc：%1 N/mm²</translation>
+    </message>
+    <message>
+        <source>Tensile strength ft: %1 N/mm²</source>
+        <translation>抗拉强度 ft：%1 N/mm²</translation>
+    </message>
+    <message>
+        <source>Elastic modulus field: %1</source>
+        <translation>弹性模量栏：%1</translation>
+    </message>
+    <message>
+        <source>Design code: %1</source>
+        <translation>设计规范：%1</translation>
+    </message>
+    <message>
+        <source>Compression</source>
+        <translation>受压</translation>
+    </message>
+    <message>
+        <source>Tension</source>
+        <translation>受拉</translation>
+    </message>
+    <message>
+        <source>This chart cannot be drawn: %1</source>
+        <translation>无法绘制此图：%1</translation>
+    </message>
+    <message>
+        <source>Backbone</source>
+        <translation>骨架曲线</translation>
+    </message>
+    <message>
+        <source>Point</source>
+        <translation>点</translation>
+    </message>
+    <message>
+        <source>Strain</source>
+        <translation>应变</translation>
+    </message>
+    <message>
+        <source>Stress (N/mm²)</source>
+        <translation>应力 (N/mm²)</translation>
+    </message>
+    <message>
+        <source>Material parameters</source>
+        <translation>材料参数</translation>
+    </message>
+    <message>
+        <source>Made with Orlith concrete %1</source>
+        <translation>由 Orlith 混凝土 %1 生成</translation>
+    </message>
+    <message>
+        <source>Cannot save the report to "%1": %2</source>
+        <translation>无法将报告保存到“%1”：%2</translation>
+    </message>
+    <message>
+        <source>Concrete calculation sheet</source>
+        <translation>混凝土计算书</translation>
+    </message>
+</context>
+<context>
+    <name>orlith::TForm1</name>
+    <message>
+        <source>Compression</source>
+        <translation>受压</translation>
+    </message>
+    <message>
+        <source>Tension</source>
+        <translation>受拉</translation>
+    </message>
+    <message>
+        <source>%1 %2 (%3)</source>
+        <translation>%1 %2（%3）</translation>
+    </message>
+    <message>
+        <source>curve type</source>
+        <translation>曲线类型</translation>
+    </message>
+    <message>
+        <source>concrete model information</source>
+        <translation>混凝土模型信息</translation>
+    </message>
+    <message>
+        <source>concrete class</source>
+        <translation>混凝土等级</translation>
+    </message>
+    <message>
+        <source>comprs strength</source>
+        <translation>抗压强度</translation>
+    </message>
+    <message>
+        <source>tensile strength</source>
+        <translation>抗拉强度</translation>
+    </message>
+    <message>
+        <source>unit system</source>
+        <translation>单位制</translation>
+    </message>
+    <message>
+        <source>elastic modul</source>
+        <translation>弹性模量</translation>
+    </message>
+    <message>
+        <source>input</source>
+        <translation>输入</translation>
+    </message>
+    <message>
+        <source>make curve</source>
+        <translation>生成曲线</translation>
+    </message>
+    <message>
+        <source>output data</source>
+        <translation>输出数据</translation>
+    </message>
+    <message>
+        <source>N mm</source>
+        <translation>N mm</translation>
+    </message>
+    <message>
+        <source>Export txt file</source>
+        <translation>导出文本文件</translation>
+    </message>
+    <message>
+        <source>compress</source>
+        <translation>受压</translation>
+    </message>
+    <message>
+        <source>tensile</source>
+        <translation>受拉</translation>
+    </message>
+    <message>
+        <source>Basic Relationship</source>
+        <translation>基本关系</translation>
+    </message>
+    <message>
+        <source>Strength Loss</source>
+        <translation>强度损失</translation>
+    </message>
+    <message>
+        <source>best fit</source>
+        <translation>最佳拟合</translation>
+    </message>
+    <message>
+        <source>design code</source>
+        <translation>设计规范</translation>
+    </message>
+    <message>
+        <source>GB 50010-2002</source>
+        <translation>GB 50010-2002</translation>
+    </message>
+    <message>
+        <source>GB 50010-2010</source>
+        <translation>GB 50010-2010</translation>
+    </message>
+    <message>
+        <source>Backbone</source>
+        <translation>骨架曲线</translation>
+    </message>
+    <message>
+        <source>Type a value and press Enter. As when a point is dragged, U and L, and R and X, share the stress of the one typed.
+
+Ctrl+Z undoes a change of the backbone, Ctrl+Shift+Z redoes it.</source>
+        <translation>输入数值后按回车键。与拖动点时相同，U 与 L、R 与 X 取所输入点的应力。
+
+Ctrl+Z 撤销骨架曲线的修改，Ctrl+Shift+Z 重做。</translation>
+    </message>
+    <message>
+        <source>Copy parameters</source>
+        <translation>复制参数</translation>
+    </message>
+    <message>
+        <source>Copy the fifteen parameters, with their names (Ctrl+Shift+C)</source>
+        <translation>复制十五个参数及其名称 (Ctrl+Shift+C)</translation>
+    </message>
+    <message>
+        <source>Save report...</source>
+        <translation>保存报告…</translation>
+    </message>
+    <message>
+        <source>Save a PDF calculation sheet or the data as CSV</source>
+        <translation>保存 PDF 计算书或 CSV 数据</translation>
+    </message>
+    <message>
+        <source>Stress-strain chart</source>
+        <translation>应力-应变曲线图</translation>
+    </message>
+    <message>
+        <source>Material parameters</source>
+        <translation>材料参数</translation>
+    </message>
+    <message>
+        <source>Reference picture: basic relationship</source>
+        <translation>参考图：基本关系</translation>
+    </message>
+    <message>
+        <source>Reference picture: strength loss</source>
+        <translation>参考图：强度损失</translation>
+    </message>
+    <message>
+        <source>Unknown error</source>
+        <translation>未知错误</translation>
+    </message>
+    <message>
+        <source>No curve shown.</source>
+        <translation>未显示曲线。</translation>
+    </message>
+    <message>
+        <source>Compression curve, peak stress %1 at strain %2.</source>
+        <translation>受压曲线，峰值应力 %1，对应应变 %2。</translation>
+    </message>
+    <message>
+        <source>Tension curve, peak stress %1 at strain %2.</source>
+        <translation>受拉曲线，峰值应力 %1，对应应变 %2。</translation>
+    </message>
+    <message>
+        <source>Point %1: strain %2, stress %3.</source>
+        <translation>点 %1：应变 %2，应力 %3。</translation>
+    </message>
+    <message>
+        <source>Make curve</source>
+        <translation>生成曲线</translation>
+    </message>
+    <message>
+        <source>Drag a point</source>
+        <translation>拖动点</translation>
+    </message>
+    <message>
+        <source>Orlith concrete</source>
+        <translation>Orlith 混凝土</translation>
+    </message>
+    <message>
+        <source>Undo</source>
+        <translation>撤销</translation>
+    </message>
+    <message>
+        <source>Redo</source>
+        <translation>重做</translation>
+    </message>
+    <message>
+        <source>Best fit</source>
+        <translation>最佳拟合</translation>
+    </message>
+    <message>
+        <source>Type a point</source>
+        <translation>输入点坐标</translation>
+    </message>
+    <message>
+        <source>PDF calculation sheet (*.pdf)</source>
+        <translation>PDF 计算书 (*.pdf)</translation>
+    </message>
+    <message>
+        <source>CSV data (*.csv)</source>
+        <translation>CSV 数据 (*.csv)</translation>
+    </message>
+    <message>
+        <source>Save report</source>
+        <translation>保存报告</translation>
+    </message>
+    <message>
+        <source>concrete-report.pdf</source>
+        <translation>混凝土计算书.pdf</translation>
+    </message>
+    <message>
+        <source>Saved to %1</source>
+        <translation>已保存到 %1</translation>
+    </message>
+</context>
+<context>
+    <name>orlith::outputs</name>
+    <message>
+        <source>stress of point Y divided by its strain</source>
+        <translation>点 Y 的应力除以其应变</translation>
+    </message>
+    <message>
+        <source>stress of point Y</source>
+        <translation>点 Y 的应力</translation>
+    </message>
+    <message>
+        <source>stress of point U</source>
+        <translation>点 U 的应力</translation>
+    </message>
+    <message>
+        <source>strain of point U</source>
+        <translation>点 U 的应变</translation>
+    </message>
+    <message>
+        <source>strain of point X</source>
+        <translation>点 X 的应变</translation>
+    </message>
+    <message>
+        <source>strain of point L</source>
+        <translation>点 L 的应变</translation>
+    </message>
+    <message>
+        <source>strain of point R</source>
+        <translation>点 R 的应变</translation>
+    </message>
+    <message>
+        <source>stress of point R divided by the stress of point U</source>
+        <translation>点 R 的应力除以点 U 的应力</translation>
+    </message>
+</context>
+</TS>
