@@ -334,6 +334,8 @@ TEST_F(HighRatio, TheChartIsDrawnAtTheScreensResolutionInTheSameCoordinates) {
     EXPECT_EQ(form->Image2->pixmap().devicePixelRatio(), 2);
     EXPECT_EQ(form->Image2->pixmap().size(), QSize(958, 398));
     EXPECT_EQ(form->Image2->size(), QSize(479, 199));
+    form->PageControl2->setCurrentWidget(form->TabSheet3);
+    EXPECT_EQ(form->Image3->pixmap().devicePixelRatio(), 2);
     EXPECT_EQ(form->Image3->pixmap().deviceIndependentSize(), QSizeF(321, 134));
 }
 

@@ -2,6 +2,7 @@
 // The smallest Qt Widgets window: a label and a button. It prints the time of
 // its first paint and its peak memory as the start-up probe does, so that
 // tools/measure-startup.sh can set the program's start-up against it.
+//   minimal-window [width height]
 #include <QApplication>
 #include <QFile>
 #include <QLabel>
@@ -9,6 +10,7 @@
 #include <QVBoxLayout>
 #include <QWidget>
 #include <cstdio>
+#include <cstdlib>
 #include <ctime>
 
 namespace {
@@ -46,6 +48,9 @@ int main(int argc, char** argv) {
     auto* layout = new QVBoxLayout(&window);
     layout->addWidget(new QLabel("A label"));
     layout->addWidget(new LastPainted("A button"));
+    // minimal-window [width height]: a window of the program's size, for
+    // the memory its pixels take.
+    if (argc == 3) window.resize(std::atoi(argv[1]), std::atoi(argv[2]));
     window.show();
     return QApplication::exec();
 }

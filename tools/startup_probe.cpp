@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: MIT
-// Starts the program as usual and ends it right after the chart's first paint,
+// Starts the program as usual and ends it right after the first paint that
+// shows the chart,
 // printing the wall-clock time of that moment (CLOCK_REALTIME, nanoseconds)
 // and the peak resident memory so far (kB). tools/measure-startup.sh turns
 // these into start-up figures.
@@ -25,7 +26,10 @@ long peakresidentkb() {
 
 int main(int argc, char** argv) {
     return orlith::runapplication(argc, argv, [](orlith::TForm1& form) {
-        QObject::connect(form.Image1, &orlith::ChartImage::painted, [] {
+        // The first paint that shows the chart: the window is on the screen
+        // with its content.
+        QObject::connect(form.Image1, &orlith::ChartImage::painted, [&form] {
+            if (form.Image1->bitmap().isNull()) return;
             timespec now{};
             clock_gettime(CLOCK_REALTIME, &now);
             std::printf("%lld %ld\n",

@@ -4,6 +4,7 @@
 #include <QCoreApplication>
 #include <QEvent>
 #include <QFile>
+#include <QFontDatabase>
 #include <QHBoxLayout>
 #include <QLocale>
 #include <QMessageBox>
@@ -13,6 +14,7 @@
 #include <QWindow>
 #include <algorithm>
 #include <exception>
+#include <utility>
 
 #include "chart/drawing.h"
 #include "model/backbone.h"
@@ -126,28 +128,28 @@ void showpicture(QLabel* shown, const QString& resource, qreal ratio) {
             image.setDevicePixelRatio(ratio);
         }
     }
-    shown->setPixmap(QPixmap::fromImage(image));
+    shown->setPixmap(QPixmap::fromImage(std::move(image)));
 }
 
-QLabel* picture(QWidget* page, const char* name, const QString& resource) {
-    QLabel* shown = place(new QLabel(page), name, 8, 8, 0, 0);
-    showpicture(shown, resource, 1);
-    shown->resize(shown->pixmap().deviceIndependentSize().toSize());
-    return shown;
-}
-
+// The reference pictures: their resources and their sizes at 96 dpi.
 const QString kBasicPicture = QStringLiteral(":/pictures/basic");
 const QString kStrengthLossPicture = QStringLiteral(":/pictures/strengthloss");
+constexpr QSize kBasicSize(479, 199), kStrengthLossSize(321, 134);
+
+// A picture's place on its page; its pixels come when the page is shown.
+QLabel* picture(QWidget* page, const char* name, QSize size) {
+    return place(new QLabel(page), name, 8, 8, size.width(), size.height());
+}
 
 }  // namespace
 
 TForm1::TForm1(QWidget* parent) : QWidget(parent) {
     setObjectName("Form1");
     setWindowTitle(QString::fromUtf8("Brenlow-混凝土材料单轴本构(中国规范)"));
-    // The layout is measured in Arial; where it is missing, Liberation Sans
-    // has its metrics.
-    QFont font;
-    font.setFamilies({"Arial", "Liberation Sans"});
+    // The layout is measured in Arial; where it is missing, Liberation Sans,
+    // which has its metrics, is named outright (asking for a family that is
+    // not there costs a search for fallbacks).
+    QFont font(QFontDatabase::hasFamily("Arial") ? "Arial" : "Liberation Sans");
     font.setPixelSize(11);
     setFont(font);
     setBackgroundRole(QPalette::Window);
@@ -207,9 +209,9 @@ void TForm1::createcontrols() {
     PageControl2->addTab(TabSheet3, tr("Strength Loss"));
     PageControl2->setCurrentIndex(0);
 
-    Image2 = picture(TabSheet2, "Image2", kBasicPicture);
+    Image2 = picture(TabSheet2, "Image2", kBasicSize);
     createoutputfields(OutputPage::BasicRelationship, TabSheet2);
-    Image3 = picture(TabSheet3, "Image3", kStrengthLossPicture);
+    Image3 = picture(TabSheet3, "Image3", kStrengthLossSize);
     createoutputfields(OutputPage::StrengthLoss, TabSheet3);
     QLineEdit** const named[] = {&Edit6,  &Edit7,  &Edit8,  &Edit9,  &Edit10,
                                  &Edit11, &Edit12, &Edit13, &Edit14, &Edit15,
@@ -233,16 +235,7 @@ void TForm1::createextras() {
     TabSheet4->setObjectName("TabSheet4");
     PageControl2->addTab(TabSheet4, tr("Backbone"));
     typingfirst_ = new TypingFirst(this);
-    BackboneGrid =
-        place(new BackboneTable(TabSheet4, typingfirst_), "BackboneGrid", 8, 8, 420, 236);
-    QLabel* hint = place(new QLabel(tr("Type a value and press Enter. As when a point is dragged, "
-                                       "U and L, and R and X, share the stress of the one "
-                                       "typed.\n\nCtrl+Z undoes a change of the backbone, "
-                                       "Ctrl+Shift+Z redoes it."),
-                                    TabSheet4),
-                         "BackboneHint", 440, 8, 190, 160);
-    hint->setWordWrap(true);
-    hint->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    BackboneGrid = nullptr;  // made when its page is first shown (createtable)
 
     // Beside the tabs, no taller than they are, so the pages keep their place.
     auto* corner = new QWidget(PageControl2);
@@ -273,6 +266,28 @@ void TForm1::createextras() {
 
     // Every text field undoes its own typing first.
     for (QLineEdit* field : findChildren<QLineEdit*>()) field->installEventFilter(typingfirst_);
+}
+
+void TForm1::createtable() {
+    if (BackboneGrid) return;
+    // Made on first use rather than at start: the page is not shown then,
+    // and a table is a good share of a start-up.
+    BackboneGrid =
+        place(new BackboneTable(TabSheet4, typingfirst_), "BackboneGrid", 8, 8, 420, 236);
+    QLabel* hint = place(new QLabel(tr("Type a value and press Enter. As when a point is dragged, "
+                                       "U and L, and R and X, share the stress of the one "
+                                       "typed.\n\nCtrl+Z undoes a change of the backbone, "
+                                       "Ctrl+Shift+Z redoes it."),
+                                    TabSheet4),
+                         "BackboneHint", 440, 8, 190, 160);
+    hint->setWordWrap(true);
+    hint->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    BackboneGrid->onedit = [this](int point, Quantity quantity, const QString& text) {
+        BackboneGridEdited(point, quantity, text);
+    };
+    QWidget::setTabOrder(ReportButton, BackboneGrid);  // last in the chain
+    BackboneGrid->show();
+    hint->show();
 }
 
 void TForm1::createoutputfields(OutputPage page, QWidget* sheet) {
@@ -311,11 +326,11 @@ void TForm1::labelcontrols() {
 
 void TForm1::settaborder() {
     // The specified chain, then what was added around it.
-    const QWidget* chain[] = {ComboBox1, Edit1,  Edit2,   Button1,    Button2,      Button4,
-                              ComboBox4, Edit3,  Button3, ComboBox3,  PageControl2, Edit6,
-                              Edit7,     Edit8,  Edit9,   Edit10,     Edit11,       Edit12,
-                              Edit13,    Edit14, Edit15,  Edit16,     Edit17,       Edit18,
-                              Edit19,    Edit20, Button5, CopyButton, ReportButton, BackboneGrid};
+    const QWidget* chain[] = {ComboBox1, Edit1,  Edit2,   Button1,   Button2,      Button4,
+                              ComboBox4, Edit3,  Button3, ComboBox3, PageControl2, Edit6,
+                              Edit7,     Edit8,  Edit9,   Edit10,    Edit11,       Edit12,
+                              Edit13,    Edit14, Edit15,  Edit16,    Edit17,       Edit18,
+                              Edit19,    Edit20, Button5, ComboBox5, CopyButton,   ReportButton};
     for (std::size_t i = 1; i < std::size(chain); ++i)
         QWidget::setTabOrder(const_cast<QWidget*>(chain[i - 1]), const_cast<QWidget*>(chain[i]));
 }
@@ -378,7 +393,7 @@ void TForm1::guarded(const std::function<void()>& body) {
     } catch (...) {
         message = tr("Unknown error");
     }
-    reporterror(errortext(message));
+    report(errortext(message));
 }
 
 void TForm1::readseparator() {
@@ -396,11 +411,17 @@ void TForm1::changeEvent(QEvent* event) {
 }
 
 void TForm1::matchpictures() {
+    // Decoded for the page on show, at the screen's ratio: the other page's
+    // picture waits until that page is shown.
     const qreal ratio = devicePixelRatioF();
-    if (ratio == pictureratio_) return;
-    pictureratio_ = ratio;
-    showpicture(Image2, kBasicPicture, ratio);
-    showpicture(Image3, kStrengthLossPicture, ratio);
+    const std::pair<QLabel*, const QString*> pictures[] = {{Image2, &kBasicPicture},
+                                                           {Image3, &kStrengthLossPicture}};
+    for (std::size_t i = 0; i < std::size(pictures); ++i) {
+        const auto [shown, resource] = pictures[i];
+        if (pictureratio_[i] == ratio || !shown->isVisibleTo(this)) continue;
+        showpicture(shown, *resource, ratio);
+        pictureratio_[i] = ratio;
+    }
 }
 
 void TForm1::showEvent(QShowEvent* event) {
@@ -409,17 +430,35 @@ void TForm1::showEvent(QShowEvent* event) {
     shown_ = true;
     matchpictures();
     connect(windowHandle(), &QWindow::screenChanged, this, [this] { matchpictures(); });
-    // The show handler waits for the window to be on the screen, so that an
-    // error box of the first calculation comes up over it.
-    windowHandle()->installEventFilter(this);
+    // Queued, so that the window is shown first; usually it runs before the
+    // window's first paint, which then has the chart in it. An error box of
+    // this first calculation waits until the window is on the screen (report).
+    QMetaObject::invokeMethod(this, &TForm1::FormShow, Qt::QueuedConnection);
+}
+
+void TForm1::report(const QString& text) {
+    QWindow* window = windowHandle();
+    if (window && !window->isExposed()) {
+        // Not on the screen yet: the box comes up over the window once it is.
+        if (waiting_.isEmpty()) window->installEventFilter(this);
+        waiting_ << text;
+        return;
+    }
+    reporterror(text);
 }
 
 bool TForm1::eventFilter(QObject* watched, QEvent* event) {
     if (watched == windowHandle() && event->type() == QEvent::Expose &&
-        windowHandle()->isExposed()) {
+        windowHandle()->isExposed() && !waiting_.isEmpty()) {
         windowHandle()->removeEventFilter(this);
-        // Queued behind the expose, whose paint puts the window up first.
-        QMetaObject::invokeMethod(this, &TForm1::FormShow, Qt::QueuedConnection);
+        // After the expose, whose paint puts the window up.
+        QMetaObject::invokeMethod(
+            this,
+            [this] {
+                const QStringList texts = std::exchange(waiting_, {});
+                for (const QString& text : texts) reporterror(text);
+            },
+            Qt::QueuedConnection);
     }
     return QWidget::eventFilter(watched, event);
 }

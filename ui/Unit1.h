@@ -126,6 +126,7 @@ class TForm1 : public QWidget {
   private:
     void createcontrols();
     void createextras();
+    void createtable();
     void createoutputfields(OutputPage page, QWidget* sheet);
     void labelcontrols();
     void settaborder();
@@ -142,8 +143,12 @@ class TForm1 : public QWidget {
     void connectextras();
     QLineEdit* inputfield(CalculationInput input) const;
     void readseparator();
-    // Shows the reference pictures at the screen's device pixel ratio.
+    // Shows the reference picture of the page on show at the screen's device
+    // pixel ratio.
     void matchpictures();
+    // Shows a failure's message (reporterror), or, while the window is not
+    // yet on the screen, once it is.
+    void report(const QString& text);
     // Runs a handler's body; a failure ends it and is reported.
     void guarded(const std::function<void()>& body);
 
@@ -152,12 +157,13 @@ class TForm1 : public QWidget {
     DragState drag_;
     std::string separator_ = ".";
     bool shown_ = false;
-    qreal pictureratio_ = 1;
+    qreal pictureratio_[2] = {0, 0};  // of Image2 and Image3 as shown; 0: not yet
     std::array<QLineEdit*, kOutputCount> outputs_{};  // Edit6..Edit20 by number
     QUndoStack undostack_;
     Backbones dragstart_;                  // the points when the drag began
     std::optional<Backbones> outputsfor_;  // the points "output data" last wrote
     TypingFirst* typingfirst_ = nullptr;
+    QStringList waiting_;  // messages waiting for the window to be on the screen
 };
 
 }  // namespace orlith

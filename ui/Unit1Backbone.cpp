@@ -15,10 +15,10 @@ void TForm1::connectextras() {
     connect(Button5, &QPushButton::clicked, this, [this] { Button5Click(); });
     // A new choice of curves is a new calculation, as "input" runs it.
     connect(ComboBox5, &QComboBox::currentIndexChanged, this, [this] { Button1Click(); });
-    BackboneGrid->onedit = [this](int point, Quantity quantity, const QString& text) {
-        BackboneGridEdited(point, quantity, text);
-    };
-    connect(PageControl2, &QTabWidget::currentChanged, this, [this] { refreshtable(); });
+    connect(PageControl2, &QTabWidget::currentChanged, this, [this] {
+        matchpictures();
+        refreshtable();
+    });
 
     // Everywhere in the window; a text field with typing of its own to undo
     // keeps the keys (TypingFirst).
@@ -70,6 +70,7 @@ void TForm1::refreshtable() {
     // Kept current while it is on the screen, and brought up to date when
     // its page is shown.
     if (PageControl2->currentWidget() != TabSheet4) return;
+    createtable();
     BackboneGrid->showpoints(backbones(model_), separator_);
 }
 
@@ -91,8 +92,8 @@ void TForm1::BackboneGridEdited(int point, Quantity quantity, const QString& tex
     } catch (const ConversionError&) {
         // Quoted as the cell holds it, as the strength fields are (UTF-8
         // could not carry every text the cell can hold).
-        reporterror(errortext(conversionmessage(text)));
-        BackboneGrid->showpoints(backbones(model_), separator_);
+        report(errortext(conversionmessage(text)));
+        refreshtable();
         return;
     }
     guarded([&] {
@@ -105,7 +106,7 @@ void TForm1::BackboneGridEdited(int point, Quantity quantity, const QString& tex
     recordchange(before, tr("Type a point"));
     // The stored value again, in the program's own form (or as it was, when
     // it could not be stored).
-    BackboneGrid->showpoints(backbones(model_), separator_);
+    refreshtable();
 }
 
 }  // namespace orlith

@@ -71,7 +71,7 @@ void TForm1::savereportto(const QString& path) {
     }
     const QString failure = orlith::savereport(path, reportformat(path), content);
     if (!failure.isEmpty()) {
-        reporterror(errortext(failure));
+        report(errortext(failure));
         return;
     }
     // Where it went, for a while, without a box to dismiss.
