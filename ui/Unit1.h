@@ -157,7 +157,7 @@ class TForm1 : public QWidget {
     DragState drag_;
     std::string separator_ = ".";
     bool shown_ = false;
-    qreal pictureratio_[2] = {0, 0};  // of Image2 and Image3 as shown; 0: not yet
+    qreal pictureratio_[2] = {0, 0};                  // of Image2 and Image3 as shown; 0: not yet
     std::array<QLineEdit*, kOutputCount> outputs_{};  // Edit6..Edit20 by number
     QUndoStack undostack_;
     Backbones dragstart_;                  // the points when the drag began
