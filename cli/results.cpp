@@ -71,89 +71,100 @@ std::string jsonclass(const Inputs& inputs) {
     return inputs.classname.empty() ? "null" : quoted(inputs.classname);
 }
 
-std::string curves(const Request& request) {
-    std::string out;
-    if (request.format == Format::Csv)
-        out = "class,code,side,i,strain,stress\n";
-    else
-        out = "[";
-    bool first = true;
-    for (const Inputs& inputs : request.inputs) {
-        const Model m = curvesfor(request, inputs);
-        if (request.format == Format::Csv) {
-            for (const Side side : kSides)
-                for (int i = 0; i < kSamples; ++i)
-                    out += inputs.classname + "," + codename(request.code) + "," + sidename(side) +
-                           "," + std::to_string(i + 1) + "," + number(strains(m, side)[i]) + "," +
-                           number(stresses(m, side)[i]) + "\n";
-            continue;
-        }
-        out += std::string(first ? "\n" : ",\n") + "  {\"class\": " + jsonclass(inputs) +
-               ", \"code\": \"" + codename(request.code) + "\"";
-        for (const Side side : kSides) {
-            out += ",\n   \"" + std::string(sidename(side)) + "\": [";
-            for (int i = 0; i < kSamples; ++i)
-                out += std::string(i ? ", " : "") + "{\"i\": " + std::to_string(i + 1) +
-                       ", \"strain\": " + number(strains(m, side)[i]) +
-                       ", \"stress\": " + number(stresses(m, side)[i]) + "}";
-            out += "]";
-        }
-        out += "}";
-        first = false;
-    }
-    if (request.format == Format::Json) out += "\n]\n";
-    return out;
-}
-
-std::string fits(const Request& request) {
-    std::string out;
-    if (request.format == Format::Csv)
-        out = "class,code,side,point,strain,stress\n";
-    else
-        out = "[";
+// What a command writes for its inputs: in CSV the header and each input's
+// lines; in JSON an array of each input's object, which opens with its class
+// and code.
+template <typename Lines, typename Fields>
+std::string perinput(const Request& request, const char* header, const Lines& lines,
+                     const Fields& fields) {
+    const bool csv = request.format == Format::Csv;
+    std::string out = csv ? std::string(header) + "\n" : "[";
     bool first = true;
     for (const Inputs& inputs : request.inputs) {
         Model m = curvesfor(request, inputs);
-        fitbothsides(m);
-        if (request.format == Format::Csv) {
-            for (const Side side : kSides)
-                for (std::size_t k = 0; k < 5; ++k)
-                    out += inputs.classname + "," + codename(request.code) + "," + sidename(side) +
-                           "," + kPoints[k] + "," + number(points(m, side)[k].strain) + "," +
-                           number(points(m, side)[k].stress) + "\n";
-            continue;
+        // CSV lines start with the class and the code.
+        const std::string start = inputs.classname + "," + codename(request.code) + ",";
+        if (csv) {
+            out += lines(m, start);
+        } else {
+            out += std::string(first ? "\n" : ",\n") + "  {\"class\": " + jsonclass(inputs) +
+                   ", \"code\": \"" + codename(request.code) + "\"" + fields(m) + "}";
         }
-        out += std::string(first ? "\n" : ",\n") + "  {\"class\": " + jsonclass(inputs) +
-               ", \"code\": \"" + codename(request.code) + "\",\n   \"backbone\": {";
-        for (const Side side : kSides) {
-            out += std::string(side == Side::Compression ? "" : ", ") + "\"" + sidename(side) +
-                   "\": [";
-            for (std::size_t k = 0; k < 5; ++k)
-                out += std::string(k ? ", " : "") + "{\"point\": \"" + kPoints[k] +
-                       "\", \"strain\": " + number(points(m, side)[k].strain) +
-                       ", \"stress\": " + number(points(m, side)[k].stress) + "}";
-            out += "]";
-        }
-        out += "},\n   \"J\": {";
-        for (const Side side : kSides)
-            out += std::string(side == Side::Compression ? "" : ", ") + "\"" + sidename(side) +
-                   "\": " +
-                   number(static_cast<double>(
-                       backbonemisfit(strains(m, side), stresses(m, side), points(m, side))));
-        out += "},\n   \"outputs\": [";
-        bool firstoutput = true;
-        outputparameters(m, ".", [&](int field, const std::string& text) {
-            out += std::string(firstoutput ? "" : ",") +
-                   "\n     {\"name\": " + quoted(outputname(*outputforfield(field))) +
-                   ", \"field\": \"Edit" + std::to_string(field) + "\", \"text\": " + quoted(text) +
-                   "}";
-            firstoutput = false;
-        });
-        out += "]}";
         first = false;
     }
-    if (request.format == Format::Json) out += "\n]\n";
+    if (!csv) out += "\n]\n";
     return out;
+}
+
+std::string curves(const Request& request) {
+    return perinput(
+        request, "class,code,side,i,strain,stress",
+        [](const Model& m, const std::string& start) {
+            std::string lines;
+            for (const Side side : kSides)
+                for (int i = 0; i < kSamples; ++i)
+                    lines += start + sidename(side) + "," + std::to_string(i + 1) + "," +
+                             number(strains(m, side)[i]) + "," + number(stresses(m, side)[i]) +
+                             "\n";
+            return lines;
+        },
+        [](const Model& m) {
+            std::string fields;
+            for (const Side side : kSides) {
+                fields += ",\n   \"" + std::string(sidename(side)) + "\": [";
+                for (int i = 0; i < kSamples; ++i)
+                    fields += std::string(i ? ", " : "") + "{\"i\": " + std::to_string(i + 1) +
+                              ", \"strain\": " + number(strains(m, side)[i]) +
+                              ", \"stress\": " + number(stresses(m, side)[i]) + "}";
+                fields += "]";
+            }
+            return fields;
+        });
+}
+
+std::string fits(const Request& request) {
+    // The inputs' models are fitted where they are made into text.
+    return perinput(
+        request, "class,code,side,point,strain,stress",
+        [](Model& m, const std::string& start) {
+            fitbothsides(m);
+            std::string lines;
+            for (const Side side : kSides)
+                for (std::size_t k = 0; k < 5; ++k)
+                    lines += start + sidename(side) + "," + kPoints[k] + "," +
+                             number(points(m, side)[k].strain) + "," +
+                             number(points(m, side)[k].stress) + "\n";
+            return lines;
+        },
+        [](Model& m) {
+            fitbothsides(m);
+            std::string fields = ",\n   \"backbone\": {";
+            for (const Side side : kSides) {
+                fields += std::string(side == Side::Compression ? "" : ", ") + "\"" +
+                          sidename(side) + "\": [";
+                for (std::size_t k = 0; k < 5; ++k)
+                    fields += std::string(k ? ", " : "") + "{\"point\": \"" + kPoints[k] +
+                              "\", \"strain\": " + number(points(m, side)[k].strain) +
+                              ", \"stress\": " + number(points(m, side)[k].stress) + "}";
+                fields += "]";
+            }
+            fields += "},\n   \"J\": {";
+            for (const Side side : kSides)
+                fields += std::string(side == Side::Compression ? "" : ", ") + "\"" +
+                          sidename(side) + "\": " +
+                          number(static_cast<double>(backbonemisfit(
+                              strains(m, side), stresses(m, side), points(m, side))));
+            fields += "},\n   \"outputs\": [";
+            bool first = true;
+            outputparameters(m, ".", [&](int field, const std::string& text) {
+                fields += std::string(first ? "" : ",") +
+                          "\n     {\"name\": " + quoted(outputname(*outputforfield(field))) +
+                          ", \"field\": \"Edit" + std::to_string(field) +
+                          "\", \"text\": " + quoted(text) + "}";
+                first = false;
+            });
+            return fields + "]";
+        });
 }
 
 }  // namespace

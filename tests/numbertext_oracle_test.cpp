@@ -18,13 +18,13 @@
 #include <string>
 
 #include "model/numbertext.h"
+#include "tests/runcount.h"
 
 namespace orlith {
 namespace {
 
 long count() {
-    const char* asked = std::getenv("ORLITH_ORACLE_COUNT");
-    return asked ? std::atol(asked) : 1000000;
+    return runcount("ORLITH_ORACLE_COUNT", 1000000);
 }
 
 // An MPFR number that cleans up after itself.

@@ -23,14 +23,14 @@
 #include <vector>
 
 #include "tests/qt_print.h"
+#include "tests/runcount.h"
 #include "ui/Unit1.h"
 
 namespace orlith {
 namespace {
 
 long steps() {
-    const char* asked = std::getenv("ORLITH_STORM_STEPS");
-    return asked ? std::atol(asked) : 20000;
+    return runcount("ORLITH_STORM_STEPS", 20000);
 }
 
 class Storm {

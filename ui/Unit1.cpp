@@ -531,13 +531,10 @@ void TForm1::Button1Click() {
 }
 
 void TForm1::Button2Click() {
-    const Backbones before = backbones(model_);
-    guarded([&] {
+    changebackbone(tr("Make curve"), [&] {
         setdefaults(model_);
         redraw();
     });
-    recordchange(before, tr("Make curve"));
-    refreshtable();
 }
 
 void TForm1::Button3Click() {

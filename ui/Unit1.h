@@ -135,6 +135,9 @@ class TForm1 : public QWidget {
     void drawside(Side side);
     void setoutput(int field, const QString& text);
     ImageSize imagesize() const;
+    // Runs a handler's body that may change the backbone: its change becomes
+    // one undo step and the table shows it.
+    void changebackbone(const QString& step, const std::function<void()>& body);
     // Undo steps: a change of the backbone since `before` becomes one step.
     void recordchange(const Backbones& before, const QString& text);
     void applybackbones(const Backbones& points);

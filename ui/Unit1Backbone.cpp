@@ -74,14 +74,20 @@ void TForm1::refreshtable() {
     BackboneGrid->showpoints(backbones(model_), separator_);
 }
 
-void TForm1::Button5Click() {
+void TForm1::changebackbone(const QString& step, const std::function<void()>& body) {
     const Backbones before = backbones(model_);
-    guarded([&] {
+    guarded(body);
+    // What the body changed is one step, also when it failed part-way (what
+    // it stored before the failure stays, as after any handler).
+    recordchange(before, step);
+    refreshtable();
+}
+
+void TForm1::Button5Click() {
+    changebackbone(tr("Best fit"), [&] {
         fitbothsides(model_);
         redraw();
     });
-    recordchange(before, tr("Best fit"));
-    refreshtable();
 }
 
 void TForm1::BackboneGridEdited(int point, Quantity quantity, const QString& text) {
