@@ -309,6 +309,10 @@ Ctrl+Z 撤销骨架曲线的修改，Ctrl+Shift+Z 重做。</translation>
         <source>Saved to %1</source>
         <translation>已保存到 %1</translation>
     </message>
+    <message>
+        <source>Where the last report was saved</source>
+        <translation>上次保存报告的位置</translation>
+    </message>
 </context>
 <context>
     <name>orlith::outputs</name>

@@ -65,7 +65,8 @@ TEST_F(WindowTest, InputsAreNamedByTheirLabels) {
     const std::pair<QWidget*, const char*> named[] = {
         {form->ComboBox1, "concrete class"}, {form->Edit1, "comprs strength"},
         {form->Edit2, "tensile strength"},   {form->Edit3, "elastic modul"},
-        {form->ComboBox4, "unit system"},    {form->ComboBox3, "curve type"}};
+        {form->ComboBox4, "unit system"},    {form->ComboBox3, "curve type"},
+        {form->ComboBox5, "design code"}};
     for (const auto& [widget, name] : named) {
         SCOPED_TRACE(widget->objectName().toStdString());
         QAccessibleInterface* reader = QAccessible::queryAccessibleInterface(widget);

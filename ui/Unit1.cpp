@@ -245,6 +245,7 @@ void TForm1::createextras() {
     row->setSpacing(2);
     SavedNote = new QLabel(corner);
     SavedNote->setObjectName("SavedNote");
+    SavedNote->setAccessibleName(tr("Where the last report was saved"));
     SavedNote->hide();
     CopyButton = new QToolButton(corner);
     CopyButton->setObjectName("CopyButton");
@@ -311,9 +312,9 @@ void TForm1::createoutputfields(OutputPage page, QWidget* sheet) {
 
 void TForm1::labelcontrols() {
     // A screen reader names each input by its label.
-    const std::pair<QLabel*, QWidget*> labelled[] = {{Label1, ComboBox1}, {Label2, Edit1},
-                                                     {Label3, Edit2},     {Label4, Edit3},
-                                                     {Label9, ComboBox4}, {Label8, ComboBox3}};
+    const std::pair<QLabel*, QWidget*> labelled[] = {
+        {Label1, ComboBox1}, {Label2, Edit1},     {Label3, Edit2},     {Label4, Edit3},
+        {Label9, ComboBox4}, {Label8, ComboBox3}, {Label10, ComboBox5}};
     // A field takes its label's text as its name; a list is read as its
     // selected item, labelled by the label.
     for (const auto& [caption, control] : labelled) caption->setBuddy(control);

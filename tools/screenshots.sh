@@ -1,0 +1,51 @@
+#!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
+# Takes the README's screenshots of the real window under Xvfb and openbox:
+# C30 fitted by "best fit" with the parameters filled in, the Backbone page,
+# a dark GTK theme, a device pixel ratio of 2 and the Chinese interface.
+#   tools/screenshots.sh [output directory]   (default docs; build first)
+# Needs xvfb, openbox, xdotool and imagemagick.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+out=${1:-docs}
+mkdir -p "$out"
+program=$PWD/build/default/orlith-concrete
+export DISPLAY=:77
+Xvfb "$DISPLAY" -screen 0 2200x1600x24 >/dev/null 2>&1 &
+xvfb=$!
+trap 'kill $xvfb 2>/dev/null' EXIT
+sleep 1
+openbox >/dev/null 2>&1 &
+sleep 1
+
+# shot <file> <scale> <env...>: C30, best fit, output data, then <file>;
+# with "backbone" in the file name, the Backbone page.
+shot() {
+  local file=$1 scale=$2
+  shift 2
+  env "$@" QT_SCALE_FACTOR="$scale" "$program" >/dev/null 2>&1 &
+  local pid=$!
+  sleep 3
+  local window
+  window=$(xdotool search --sync --pid "$pid" | tail -1)
+  xdotool windowactivate --sync "$window" 2>/dev/null || true
+  click() { xdotool mousemove --window "$window" $(($1 * scale)) $(($2 * scale)) click 1; sleep 0.4; }
+  click 168 35            # the class list
+  xdotool key Down Return  # C25 -> C30
+  sleep 0.5
+  click 48 244            # best fit
+  click 192 212           # output data
+  case "$file" in *backbone*) click 250 292 ;; esac  # the Backbone page
+  xdotool mousemove 0 0
+  sleep 0.5
+  import -window "$window" -frame "$out/$file"
+  kill "$pid"
+  wait "$pid" 2>/dev/null || true
+}
+
+shot screenshot.png 1 LANG=C.UTF-8
+shot screenshot-backbone.png 1 LANG=C.UTF-8
+shot screenshot-dark.png 1 LANG=C.UTF-8 QT_QPA_PLATFORMTHEME=gtk3 GTK_THEME=Adwaita:dark
+shot screenshot-2x.png 2 LANG=C.UTF-8
+shot screenshot-zh_CN.png 1 LANG=zh_CN.UTF-8 LANGUAGE=zh_CN
+echo "screenshots in $out"
