@@ -602,3 +602,6 @@ void TForm1::Image1MouseUp(Qt::MouseButton, QPoint at) {
 }
 
 }  // namespace orlith
+
+// The meta-object code of this source's class, compiled with it.
+#include "moc_Unit1.cpp"

@@ -76,3 +76,6 @@ void BackboneTable::showpoints(const Backbones& points, const std::string& separ
 }
 
 }  // namespace orlith
+
+// The meta-object code of this source's class, compiled with it.
+#include "moc_backbonetable.cpp"

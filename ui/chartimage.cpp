@@ -104,3 +104,6 @@ void ChartImage::mouseReleaseEvent(QMouseEvent* event) {
 }
 
 }  // namespace orlith
+
+// The meta-object code of this source's class, compiled with it.
+#include "moc_chartimage.cpp"
