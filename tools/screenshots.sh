@@ -2,7 +2,8 @@
 # SPDX-License-Identifier: MIT
 # Takes the README's screenshots of the real window under Xvfb and openbox:
 # C30 fitted by "best fit" with the parameters filled in, the Backbone page,
-# a dark GTK theme, a device pixel ratio of 2 and the Chinese interface.
+# a dark GTK theme, device pixel ratios of 2 and 1.5, and the Chinese
+# interface.
 #   tools/screenshots.sh [output directory]   (default docs; build first)
 # Needs xvfb, openbox, xdotool and imagemagick.
 set -euo pipefail
@@ -29,7 +30,11 @@ shot() {
   local window
   window=$(xdotool search --sync --pid "$pid" | tail -1)
   xdotool windowactivate --sync "$window" 2>/dev/null || true
-  click() { xdotool mousemove --window "$window" $(($1 * scale)) $(($2 * scale)) click 1; sleep 0.4; }
+  click() {
+    xdotool mousemove --window "$window" "$(awk -v v="$1" -v s="$scale" 'BEGIN { print int(v * s) }')" \
+      "$(awk -v v="$2" -v s="$scale" 'BEGIN { print int(v * s) }')" click 1
+    sleep 0.4
+  }
   click 168 35            # the class list
   xdotool key Down Return  # C25 -> C30
   sleep 0.5
@@ -47,5 +52,6 @@ shot screenshot.png 1 LANG=C.UTF-8
 shot screenshot-backbone.png 1 LANG=C.UTF-8
 shot screenshot-dark.png 1 LANG=C.UTF-8 QT_QPA_PLATFORMTHEME=gtk3 GTK_THEME=Adwaita:dark
 shot screenshot-2x.png 2 LANG=C.UTF-8
+shot screenshot-1.5x.png 1.5 LANG=C.UTF-8
 shot screenshot-zh_CN.png 1 LANG=zh_CN.UTF-8 LANGUAGE=zh_CN
 echo "screenshots in $out"
