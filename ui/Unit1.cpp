@@ -110,23 +110,21 @@ QString accessiblename(const OutputParameter& output) {
 
 // Shows a reference picture at the resolution of the screen: the 96-dpi JPEG
 // at a device pixel ratio of 1, otherwise the one drawn at twice that (scaled
-// to the ratio when it is not 2). Its logical size is the 96-dpi size either
-// way.
+// to the ratio when it is not 2). Its logical size is the label's, the 96-dpi
+// size, either way.
 void showpicture(QLabel* shown, const QString& resource, qreal ratio) {
     const auto load = [](const QString& path) {
         QFile file(path);
         return file.open(QIODevice::ReadOnly) ? decodejpeg(file.readAll()) : QImage();
     };
-    QImage image = load(resource + ".jpg");
-    if (ratio != 1) {
-        const QImage fine = load(resource + "@2x.jpg");
-        const QSize target = (QSizeF(image.size()) * ratio).toSize();
-        if (!fine.isNull()) {
-            image = fine.size() == target
-                        ? fine
-                        : fine.scaled(target, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
-            image.setDevicePixelRatio(ratio);
-        }
+    QImage image = ratio == 1 ? QImage() : load(resource + "@2x.jpg");
+    if (image.isNull()) {
+        image = load(resource + ".jpg");
+    } else {
+        const QSize target = (QSizeF(shown->size()) * ratio).toSize();
+        if (image.size() != target)
+            image = image.scaled(target, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+        image.setDevicePixelRatio(ratio);
     }
     shown->setPixmap(QPixmap::fromImage(std::move(image)));
 }
@@ -184,8 +182,7 @@ void TForm1::createcontrols() {
     ComboBox1 = droplist(GroupBox1, "ComboBox1", classes, 104, 16, 113, 22);
     ComboBox1->setCurrentIndex(2);
     Edit1 = edit(GroupBox1, "Edit1", "20", 104, 40, 113, 22);
-    Edit2 = edit(GroupBox1, "Edit2", QString::fromStdString(withseparator("2.0", separator_)), 104,
-                 64, 113, 22);
+    Edit2 = edit(GroupBox1, "Edit2", fixedtext("2.0"), 104, 64, 113, 22);
     Button1 = button(GroupBox1, "Button1", tr("input"), 8, 192, 65, 25);
     Button2 = button(GroupBox1, "Button2", tr("make curve"), 80, 192, 65, 25);
     Button4 = button(GroupBox1, "Button4", tr("output data"), 152, 192, 65, 25);
@@ -372,6 +369,11 @@ QLineEdit* TForm1::inputfield(CalculationInput input) const {
     return input == CalculationInput::Fc ? Edit1 : input == CalculationInput::Ft ? Edit2 : Edit3;
 }
 
+QString TForm1::fixedtext(std::string_view text) const {
+    // Written with the user's decimal separator, so that it reads back.
+    return QString::fromStdString(withseparator(text, separator_));
+}
+
 DesignCode TForm1::designcode() const {
     return ComboBox5->currentIndex() == 1 ? DesignCode::GB2010 : DesignCode::GB2002;
 }
@@ -555,13 +557,9 @@ void TForm1::ComboBox1Change() {
     guarded([&] {
         const auto preset = presetat(ComboBox1->currentIndex());
         if (!preset) return;
-        // Written with the user's decimal separator, so that they read back.
-        const auto text = [this](std::string_view s) {
-            return QString::fromStdString(withseparator(s, separator_));
-        };
-        Edit1->setText(text(preset->fc));
-        Edit2->setText(text(preset->ft));
-        Edit3->setText(text(preset->modulus));
+        Edit1->setText(fixedtext(preset->fc));
+        Edit2->setText(fixedtext(preset->ft));
+        Edit3->setText(fixedtext(preset->modulus));
     });
 }
 

@@ -145,6 +145,9 @@ class TForm1 : public QWidget {
     void refreshtable();
     void connectextras();
     QLineEdit* inputfield(CalculationInput input) const;
+    // A fixed number text of the program's own (the initial ft, a class
+    // preset) as it is written into an input field.
+    QString fixedtext(std::string_view text) const;
     void readseparator();
     // Shows the reference picture of the page on show at the screen's device
     // pixel ratio.

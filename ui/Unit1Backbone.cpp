@@ -91,28 +91,24 @@ void TForm1::Button5Click() {
 }
 
 void TForm1::BackboneGridEdited(int point, Quantity quantity, const QString& text) {
-    const Backbones before = backbones(model_);
     long double value = 0;
     try {
         value = parsenumber(text.toStdString(), separator_);
     } catch (const ConversionError&) {
         // Quoted as the cell holds it, as the strength fields are (UTF-8
-        // could not carry every text the cell can hold).
+        // could not carry every text the cell can hold); the cell shows the
+        // stored value again.
         report(errortext(conversionmessage(text)));
         refreshtable();
         return;
     }
-    guarded([&] {
+    changebackbone(tr("Type a point"), [&] {
         StrainStress& p = orlith::point(model_, point);
         (quantity == Quantity::Strain ? p.strain : p.stress) = storedouble(value);
         // The pairing of a dragged point: its partner takes its stress.
         pairstress(model_, point);
         redraw();
     });
-    recordchange(before, tr("Type a point"));
-    // The stored value again, in the program's own form (or as it was, when
-    // it could not be stored).
-    refreshtable();
 }
 
 }  // namespace orlith

@@ -7,7 +7,6 @@
 #include <QFileDialog>
 #include <QTimer>
 
-#include "model/numbertext.h"
 #include "model/outputtable.h"
 #include "model/presets.h"
 #include "ui/Unit1.h"
@@ -59,14 +58,11 @@ void TForm1::savereportto(const QString& path) {
     content.model = &model_;
     content.separator = separator_;
     content.modulus = Edit3->text();
-    content.code =
-        model_.designcode == DesignCode::GB2010 ? tr("GB 50010-2010") : tr("GB 50010-2002");
+    // The code of the curves computed last, named as the list names it.
+    content.code = ComboBox5->itemText(model_.designcode == DesignCode::GB2010 ? 1 : 0);
     // The class, when the strength fields hold its texts.
     if (const auto preset = presetat(ComboBox1->currentIndex())) {
-        const auto text = [this](std::string_view s) {
-            return QString::fromStdString(withseparator(s, separator_));
-        };
-        if (Edit1->text() == text(preset->fc) && Edit2->text() == text(preset->ft))
+        if (Edit1->text() == fixedtext(preset->fc) && Edit2->text() == fixedtext(preset->ft))
             content.classname = ComboBox1->currentText();
     }
     const QString failure = orlith::savereport(path, reportformat(path), content);
