@@ -2,8 +2,8 @@
 # SPDX-License-Identifier: MIT
 # Takes the README's screenshots of the real window under Xvfb and openbox:
 # C30 fitted by "best fit" with the parameters filled in, the Backbone page,
-# a dark GTK theme, device pixel ratios of 2 and 1.5, and the Chinese
-# interface.
+# a dark GTK theme, device pixel ratios of 2 and 1.5, the Chinese interface
+# and a decimal comma.
 #   tools/screenshots.sh [output directory]   (default docs; build first)
 # Needs xvfb, openbox, xdotool and imagemagick.
 set -euo pipefail
@@ -54,4 +54,5 @@ shot screenshot-dark.png 1 LANG=C.UTF-8 QT_QPA_PLATFORMTHEME=gtk3 GTK_THEME=Adwa
 shot screenshot-2x.png 2 LANG=C.UTF-8
 shot screenshot-1.5x.png 1.5 LANG=C.UTF-8
 shot screenshot-zh_CN.png 1 LANG=zh_CN.UTF-8 LANGUAGE=zh_CN
+shot screenshot-comma.png 1 LANG=de_DE.UTF-8
 echo "screenshots in $out"
