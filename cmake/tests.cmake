@@ -51,6 +51,7 @@ if(ORLITH_UI)
   find_package(Qt6 REQUIRED COMPONENTS Test)
   add_executable(qt_tests
     tests/qt_main.cpp
+    tests/groupbox_test.cpp
     tests/imagecanvas_test.cpp
     tests/window_test.cpp
     tests/window_usability_test.cpp
@@ -65,6 +66,12 @@ if(ORLITH_UI)
   gtest_discover_tests(qt_tests NO_PRETTY_VALUES
     PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen" TIMEOUT 300
     DISCOVERY_TIMEOUT 30)
+
+  # The real start-up, alone in its process.
+  add_executable(startup_tests tests/startup_test.cpp)
+  target_link_libraries(startup_tests PRIVATE orlith_window GTest::gtest_main)
+  gtest_discover_tests(startup_tests NO_PRETTY_VALUES
+    PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen")
 
   add_executable(cli_tests tests/cli_test.cpp)
   target_link_libraries(cli_tests PRIVATE orlith_model Qt6::Core GTest::gtest)

@@ -131,6 +131,14 @@ QString nexterrorbox(const std::function<void()>& action, Qt::TextFormat* format
     return text;
 }
 
+TEST(WindowFont, MakingTheWindowLeavesTheApplicationsFontAsItWas) {
+    const QFont before = QGuiApplication::font();
+    TForm1 form;
+    EXPECT_EQ(QGuiApplication::font(), before);
+    EXPECT_EQ(form.Edit1->font().family(), form.font().family());
+    EXPECT_EQ(form.Edit1->font().pixelSize(), 11);
+}
+
 TEST(ErrorBox, ShowsTheMessageAsPlainText) {
     TForm1 form;
     form.show();

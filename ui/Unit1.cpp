@@ -5,6 +5,7 @@
 #include <QEvent>
 #include <QFile>
 #include <QFontDatabase>
+#include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QLocale>
 #include <QMessageBox>
@@ -23,6 +24,7 @@
 #include "model/numbertext.h"
 #include "model/outputs.h"
 #include "model/presets.h"
+#include "ui/groupbox.h"
 #include "ui/jpeg.h"
 
 namespace orlith {
@@ -157,9 +159,18 @@ TForm1::TForm1(QWidget* parent) : QWidget(parent) {
     resize(667, 595);
     reporterror = [this](const QString& message) { showerrorbox(this, message); };
     readseparator();
-    createcontrols();
-    createextras();
-    labelcontrols();
+    {
+        // A new line edit lays its text out in the application's font before
+        // it takes its parent's, which opens that font's file (a quarter of a
+        // megabyte) for nothing; while the controls are made, the window's
+        // font stands in for the application's.
+        const QFont applicationfont = QGuiApplication::font();
+        QGuiApplication::setFont(font);
+        createcontrols();
+        createextras();
+        labelcontrols();
+        QGuiApplication::setFont(applicationfont);
+    }
     settaborder();
     connectevents();
     connectextras();
@@ -171,7 +182,7 @@ void TForm1::createcontrols() {
     // In creation order: a later sibling lies above an earlier one.
     Label8 = label(this, "Label8", tr("curve type"), 248, 16, 52, 14);
     GroupBox1 =
-        place(new QGroupBox(tr("concrete model information"), this), "GroupBox1", 8, 8, 233, 265);
+        place(new GroupBox(tr("concrete model information"), this), "GroupBox1", 8, 8, 233, 265);
     Label1 = label(GroupBox1, "Label1", tr("concrete class"), 16, 24, 72, 14);
     Label2 = label(GroupBox1, "Label2", tr("comprs strength"), 16, 48, 79, 14);
     Label3 = label(GroupBox1, "Label3", tr("tensile strength"), 16, 72, 74, 14);

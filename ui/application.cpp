@@ -2,17 +2,16 @@
 #include "ui/application.h"
 
 #include <QApplication>
-#include <QBuffer>
 #include <QIcon>
-#include <QImageReader>
 #include <QLibraryInfo>
 #include <QLocale>
+#include <QPixmap>
 #include <QTimer>
 #include <QTranslator>
 #include <memory>
-#include <thread>
 
 #include "ui/Unit1.h"
+#include "ui/pngimage.h"
 
 namespace orlith {
 
@@ -22,8 +21,8 @@ namespace {
 QIcon applicationicon() {
     QIcon icon;
     for (const int size : {16, 24, 32, 48, 64, 128, 256})
-        icon.addFile(QStringLiteral(":/icons/" ORLITH_APP_ID "-%1.png").arg(size),
-                     QSize(size, size));
+        icon.addPixmap(QPixmap::fromImage(
+            readpng(QStringLiteral(":/icons/" ORLITH_APP_ID "-%1.png").arg(size))));
     return icon;
 }
 
@@ -44,17 +43,7 @@ int runapplication(int argc, char** argv, const std::function<void(TForm1&)>& cr
     // The application's name is the title of every error box.
     QApplication::setApplicationName(
         QCoreApplication::translate("orlith::TForm1", kApplicationTitle));
-    // Qt loads its image plugins the first time anything reads an image
-    // through it, as the Fusion style does for its group box frame in the
-    // first paint. Loading them on a second core while the window is built
-    // takes that off the way to the first paint.
-    std::thread plugins([] {
-        QByteArray probe(16, '\0');
-        QBuffer device(&probe);
-        QImageReader(&device).canRead();  // asks every plugin
-    });
     TForm1 form;
-    plugins.join();
     // The icon, decoded at every size, is not needed for the window's first
     // paint: it is set right after it.
     auto once = std::make_shared<QMetaObject::Connection>();
