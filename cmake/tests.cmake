@@ -53,6 +53,7 @@ if(ORLITH_UI)
     tests/qt_main.cpp
     tests/groupbox_test.cpp
     tests/imagecanvas_test.cpp
+    tests/referencepicture_test.cpp
     tests/window_test.cpp
     tests/window_usability_test.cpp
     tests/window_storm_test.cpp

@@ -50,11 +50,8 @@ TEST_F(WindowTest, LayoutNamesAndPictures) {
     EXPECT_EQ(form->Panel1->geometry(), QRect(248, 40, 409, 233));
     EXPECT_EQ(form->Edit6->geometry(), QRect(113, 110, 67, 22));
     EXPECT_EQ(form->Edit20->geometry(), QRect(236, 96, 64, 22));
-    EXPECT_EQ(form->Image2->pixmap().size(), QSize(479, 199));
-    EXPECT_EQ(form->Image3->size(), QSize(321, 134));
-    EXPECT_TRUE(form->Image3->pixmap().isNull());  // decoded when its page is first shown
-    form->PageControl2->setCurrentWidget(form->TabSheet3);
-    EXPECT_EQ(form->Image3->pixmap().size(), QSize(321, 134));
+    EXPECT_EQ(form->Image2->geometry(), QRect(8, 8, 479, 199));
+    EXPECT_EQ(form->Image3->geometry(), QRect(8, 8, 321, 134));
     EXPECT_FALSE(form->ComboBox1->isEditable());
     EXPECT_EQ(form->ComboBox1->count(), 14);
     EXPECT_EQ(form->ComboBox1->itemText(13), "C80");

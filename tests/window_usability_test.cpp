@@ -6,6 +6,7 @@
 
 #include <QAccessible>
 #include <QApplication>
+#include <QFile>
 #include <QMessageBox>
 #include <QMouseEvent>
 #include <QStyleFactory>
@@ -15,6 +16,7 @@
 
 #include "model/backbone.h"
 #include "tests/window_fixture.h"
+#include "ui/jpeg.h"
 
 namespace orlith {
 namespace {
@@ -340,12 +342,16 @@ TEST_F(HighRatio, TheChartIsDrawnAtTheScreensResolutionInTheSameCoordinates) {
     QTest::mouseRelease(form->Image1, Qt::LeftButton, {}, QPoint(89, 110));
     EXPECT_EQ(topixel(form->scales(), {407, 231}, form->model().compoint[1]), (Pixel{89, 110}));
     // The pictures are the finer ones, at their 96-dpi size.
-    EXPECT_EQ(form->Image2->pixmap().devicePixelRatio(), 2);
-    EXPECT_EQ(form->Image2->pixmap().size(), QSize(958, 398));
+    EXPECT_EQ(form->Image2->kept().devicePixelRatio(), 2);
+    EXPECT_EQ(form->Image2->kept().size(), QSize(958, 398));
     EXPECT_EQ(form->Image2->size(), QSize(479, 199));
+    const QImage basic = form->Image2->grab().toImage();
+    EXPECT_EQ(basic.devicePixelRatio(), 2);
+    EXPECT_TRUE(basic.convertToFormat(QImage::Format_RGB32) == form->Image2->kept());
     form->PageControl2->setCurrentWidget(form->TabSheet3);
-    EXPECT_EQ(form->Image3->pixmap().devicePixelRatio(), 2);
-    EXPECT_EQ(form->Image3->pixmap().deviceIndependentSize(), QSizeF(321, 134));
+    form->Image3->repaint();
+    EXPECT_EQ(form->Image3->kept().devicePixelRatio(), 2);
+    EXPECT_EQ(form->Image3->kept().deviceIndependentSize(), QSizeF(321, 134));
 }
 
 TEST_F(WindowTest, APointerBetweenPixelsIsTakenAsThePixelThatHoldsIt) {
@@ -363,8 +369,17 @@ TEST_F(WindowTest, APointerBetweenPixelsIsTakenAsThePixelThatHoldsIt) {
 }
 
 TEST_F(WindowTest, AtRatioOneThePicturesAreTheOriginalOnes) {
-    EXPECT_EQ(form->Image2->pixmap().devicePixelRatio(), 1);
-    EXPECT_EQ(form->Image2->pixmap().size(), QSize(479, 199));
+    // Drawn from the JPEG at each paint, pixel for pixel, and not kept.
+    for (const auto& [shown, resource] : {std::pair{form->Image2, ":/pictures/basic.jpg"},
+                                          {form->Image3, ":/pictures/strengthloss.jpg"}}) {
+        QFile file(resource);
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+        const QImage original = decodejpeg(file.readAll());
+        ASSERT_EQ(original.size(), shown->size());
+        EXPECT_TRUE(shown->grab().toImage().convertToFormat(QImage::Format_RGB32) == original)
+            << resource;
+        EXPECT_TRUE(shown->kept().isNull());
+    }
     EXPECT_EQ(form->Image1->bitmap().devicePixelRatio(), 1);
     EXPECT_EQ(form->Image1->bitmap().size(), QSize(407, 231));
 }

@@ -2,9 +2,9 @@
 # SPDX-License-Identifier: MIT
 # Start-up time and peak memory of the program, set against the smallest Qt
 # Widgets window (a label and a button), run alternately on the same display.
-# Time: from process start to the first paint that shows the chart (for the
-# program) or the button (for the minimal window). Memory: peak resident
-# (VmHWM) at that moment; the minimal window is measured twice, at its own
+# Time: from process start to the end of the window's first paint (for the
+# program, the first with the chart in it), every control painted. Memory:
+# peak resident (VmHWM) at that moment; the minimal window is measured twice, at its own
 # size and at the program's (667 x 595), since a window's pixels are memory
 # too. Medians over the runs.
 #   tools/measure-startup.sh [runs]   (default 31; build first; uses $DISPLAY,

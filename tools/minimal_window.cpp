@@ -14,7 +14,7 @@
 
 namespace {
 
-// A button that reports its first paint and ends the program.
+// A button that reports the window's first paint and ends the program.
 class LastPainted : public QPushButton {
   public:
     using QPushButton::QPushButton;
@@ -22,8 +22,7 @@ class LastPainted : public QPushButton {
   protected:
     void paintEvent(QPaintEvent* event) override {
         QPushButton::paintEvent(event);
-        orlith::reportpaint();
-        QApplication::exit(0);
+        orlith::reportafterpaint();
     }
 };
 

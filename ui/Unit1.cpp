@@ -25,7 +25,7 @@
 #include "model/outputs.h"
 #include "model/presets.h"
 #include "ui/groupbox.h"
-#include "ui/jpeg.h"
+#include "ui/referencepicture.h"
 
 namespace orlith {
 
@@ -110,35 +110,14 @@ QString accessiblename(const OutputParameter& output) {
              QCoreApplication::translate("orlith::outputs", output.reads.data()));
 }
 
-// Shows a reference picture at the resolution of the screen: the 96-dpi JPEG
-// at a device pixel ratio of 1, otherwise the one drawn at twice that (scaled
-// to the ratio when it is not 2). Its logical size is the label's, the 96-dpi
-// size, either way.
-void showpicture(QLabel* shown, const QString& resource, qreal ratio) {
-    const auto load = [](const QString& path) {
-        QFile file(path);
-        return file.open(QIODevice::ReadOnly) ? decodejpeg(file.readAll()) : QImage();
-    };
-    QImage image = ratio == 1 ? QImage() : load(resource + "@2x.jpg");
-    if (image.isNull()) {
-        image = load(resource + ".jpg");
-    } else {
-        const QSize target = (QSizeF(shown->size()) * ratio).toSize();
-        if (image.size() != target)
-            image = image.scaled(target, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
-        image.setDevicePixelRatio(ratio);
-    }
-    shown->setPixmap(QPixmap::fromImage(std::move(image)));
-}
-
 // The reference pictures: their resources and their sizes at 96 dpi.
 const QString kBasicPicture = QStringLiteral(":/pictures/basic");
 const QString kStrengthLossPicture = QStringLiteral(":/pictures/strengthloss");
 constexpr QSize kBasicSize(479, 199), kStrengthLossSize(321, 134);
 
-// A picture's place on its page; its pixels come when the page is shown.
-QLabel* picture(QWidget* page, const char* name, QSize size) {
-    return place(new QLabel(page), name, 8, 8, size.width(), size.height());
+// A reference picture at its place on its page.
+ReferencePicture* picture(QWidget* page, const char* name, const QString& resource, QSize size) {
+    return place(new ReferencePicture(resource, page), name, 8, 8, size.width(), size.height());
 }
 
 }  // namespace
@@ -217,9 +196,9 @@ void TForm1::createcontrols() {
     PageControl2->addTab(TabSheet3, tr("Strength Loss"));
     PageControl2->setCurrentIndex(0);
 
-    Image2 = picture(TabSheet2, "Image2", kBasicSize);
+    Image2 = picture(TabSheet2, "Image2", kBasicPicture, kBasicSize);
     createoutputfields(OutputPage::BasicRelationship, TabSheet2);
-    Image3 = picture(TabSheet3, "Image3", kStrengthLossSize);
+    Image3 = picture(TabSheet3, "Image3", kStrengthLossPicture, kStrengthLossSize);
     createoutputfields(OutputPage::StrengthLoss, TabSheet3);
     QLineEdit** const named[] = {&Edit6,  &Edit7,  &Edit8,  &Edit9,  &Edit10,
                                  &Edit11, &Edit12, &Edit13, &Edit14, &Edit15,
@@ -424,26 +403,10 @@ void TForm1::changeEvent(QEvent* event) {
     QWidget::changeEvent(event);
 }
 
-void TForm1::matchpictures() {
-    // Decoded for the page on show, at the screen's ratio: the other page's
-    // picture waits until that page is shown.
-    const qreal ratio = devicePixelRatioF();
-    const std::pair<QLabel*, const QString*> pictures[] = {{Image2, &kBasicPicture},
-                                                           {Image3, &kStrengthLossPicture}};
-    for (std::size_t i = 0; i < std::size(pictures); ++i) {
-        const auto [shown, resource] = pictures[i];
-        if (pictureratio_[i] == ratio || !shown->isVisibleTo(this)) continue;
-        showpicture(shown, *resource, ratio);
-        pictureratio_[i] = ratio;
-    }
-}
-
 void TForm1::showEvent(QShowEvent* event) {
     QWidget::showEvent(event);
     if (event->spontaneous() || shown_) return;  // the first show only, not a restore
     shown_ = true;
-    matchpictures();
-    connect(windowHandle(), &QWindow::screenChanged, this, [this] { matchpictures(); });
     // Queued, so that the window is shown first; usually it runs before the
     // window's first paint, which then has the chart in it. An error box of
     // this first calculation waits until the window is on the screen (report).

@@ -29,6 +29,7 @@
 #include "ui/backbonetable.h"
 #include "ui/chartimage.h"
 #include "ui/handover.h"
+#include "ui/referencepicture.h"
 
 namespace orlith {
 
@@ -69,7 +70,7 @@ class TForm1 : public QWidget {
     ChartImage* Image1;
     QTabWidget* PageControl2;
     QWidget *TabSheet2, *TabSheet3;
-    QLabel *Image2, *Image3;
+    ReferencePicture *Image2, *Image3;
     QLineEdit *Edit6, *Edit7, *Edit8, *Edit9, *Edit10, *Edit11, *Edit12, *Edit13, *Edit14, *Edit15,
         *Edit16, *Edit17, *Edit18, *Edit19, *Edit20;
 
@@ -149,9 +150,6 @@ class TForm1 : public QWidget {
     // preset) as it is written into an input field.
     QString fixedtext(std::string_view text) const;
     void readseparator();
-    // Shows the reference picture of the page on show at the screen's device
-    // pixel ratio.
-    void matchpictures();
     // Shows a failure's message (reporterror), or, while the window is not
     // yet on the screen, once it is.
     void report(const QString& text);
@@ -163,7 +161,6 @@ class TForm1 : public QWidget {
     DragState drag_;
     std::string separator_ = ".";
     bool shown_ = false;
-    qreal pictureratio_[2] = {0, 0};                  // of Image2 and Image3 as shown; 0: not yet
     std::array<QLineEdit*, kOutputCount> outputs_{};  // Edit6..Edit20 by number
     QUndoStack undostack_;
     Backbones dragstart_;                  // the points when the drag began

@@ -15,10 +15,7 @@ void TForm1::connectextras() {
     connect(Button5, &QPushButton::clicked, this, [this] { Button5Click(); });
     // A new choice of curves is a new calculation, as "input" runs it.
     connect(ComboBox5, &QComboBox::currentIndexChanged, this, [this] { Button1Click(); });
-    connect(PageControl2, &QTabWidget::currentChanged, this, [this] {
-        matchpictures();
-        refreshtable();
-    });
+    connect(PageControl2, &QTabWidget::currentChanged, this, [this] { refreshtable(); });
 
     // Everywhere in the window; a text field with typing of its own to undo
     // keeps the keys (TypingFirst).

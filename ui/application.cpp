@@ -17,10 +17,14 @@ namespace orlith {
 
 namespace {
 
-// The window icon, at every size it is drawn in.
+// The window icon, at the sizes a window manager draws a window's own icon
+// in (title bars, task bars, window lists). The larger ones, for launchers
+// and application grids, come from the icon theme by the desktop file's name
+// (setDesktopFileName); as part of the window's icon each would be kept
+// decoded and copied to the X server as well (256 px: 256 kB each time).
 QIcon applicationicon() {
     QIcon icon;
-    for (const int size : {16, 24, 32, 48, 64, 128, 256})
+    for (const int size : {16, 24, 32, 48, 64})
         icon.addPixmap(QPixmap::fromImage(
             readpng(QStringLiteral(":/icons/" ORLITH_APP_ID "-%1.png").arg(size))));
     return icon;

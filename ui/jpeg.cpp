@@ -1,9 +1,10 @@
 // SPDX-License-Identifier: MIT
 #include "ui/jpeg.h"
 
+#include <algorithm>
 #include <csetjmp>
 #include <cstdio>
-#include <utility>
+#include <limits>
 
 #include <jpeglib.h>
 
@@ -26,18 +27,19 @@ void onmessage(j_common_ptr) {}  // warnings are not shown
 
 }  // namespace
 
-QImage decodejpeg(const QByteArray& data) {
+bool decodejpegrows(const QByteArray& data, int last,
+                    const std::function<uchar*(QSize size, int y)>& row,
+                    const std::function<void(int y)>& decoded) {
     jpeg_decompress_struct info{};
     ErrorManager errors{};
     info.err = jpeg_std_error(&errors.base);
     errors.base.error_exit = onerror;
     errors.base.output_message = onmessage;
-    // Only plain data lives across the jump: the image is built after it.
-    QImage* volatile image = nullptr;
+    // Nothing with a destructor lives in this frame across the jump; the
+    // callbacks return before libjpeg runs again.
     if (setjmp(errors.recover) != 0) {
         jpeg_destroy_decompress(&info);
-        delete image;
-        return QImage();
+        return false;
     }
     jpeg_create_decompress(&info);
     jpeg_mem_src(&info, reinterpret_cast<const unsigned char*>(data.constData()),
@@ -51,17 +53,37 @@ QImage decodejpeg(const QByteArray& data) {
     info.out_color_space = JCS_EXT_XRGB;
 #endif
     jpeg_start_decompress(&info);
-    image = new QImage(static_cast<int>(info.output_width), static_cast<int>(info.output_height),
-                       QImage::Format_RGB32);
-    while (info.output_scanline < info.output_height) {
-        JSAMPROW row = image->scanLine(static_cast<int>(info.output_scanline));
-        jpeg_read_scanlines(&info, &row, 1);
+    const QSize size(static_cast<int>(info.output_width), static_cast<int>(info.output_height));
+    const int end = last < size.height() ? std::max(last + 1, 0) : size.height();
+    while (static_cast<int>(info.output_scanline) < end) {
+        const int y = static_cast<int>(info.output_scanline);
+        JSAMPROW memory = row(size, y);
+        if (memory == nullptr) {  // nowhere to put it
+            jpeg_destroy_decompress(&info);
+            return false;
+        }
+        jpeg_read_scanlines(&info, &memory, 1);
+        decoded(y);
     }
-    jpeg_finish_decompress(&info);
+    // Stopping early is no fault: libjpeg is told to drop the rest.
+    if (end == size.height())
+        jpeg_finish_decompress(&info);
+    else
+        jpeg_abort_decompress(&info);
     jpeg_destroy_decompress(&info);
-    QImage result = std::move(*image);
-    delete image;
-    return result;
+    return true;
+}
+
+QImage decodejpeg(const QByteArray& data) {
+    QImage image;
+    const bool read = decodejpegrows(
+        data, std::numeric_limits<int>::max(),
+        [&image](QSize size, int y) {
+            if (image.isNull()) image = QImage(size, QImage::Format_RGB32);
+            return image.scanLine(y);
+        },
+        [](int) {});
+    return read ? image : QImage();
 }
 
 }  // namespace orlith
