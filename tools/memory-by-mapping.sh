@@ -19,5 +19,6 @@ resident() {
        END { for (n in kb) print n, kb[n] }' "$1" | sort
 }
 join -a1 -a2 -e0 -o 0,1.2,2.2 <(resident "$work/program") <(resident "$work/minimal") |
-  awk '{ d = $2 - $3; total += d; if (d != 0) printf "%+6d kB  %6d %6d  %s\n", d, $2, $3, $1 }
-       END { printf "%+6d kB  in all (program, minimal window)\n", total }' | sort -k1,1nr
+  awk '{ d = $2 - $3; total += d; if (d != 0) printf "%d\t%+6d kB  %6d %6d  %s\n", d, d, $2, $3, $1 }
+       END { printf "%d\t%+6d kB  in all (program, minimal window)\n", 1e9, total }' |
+  sort -k1,1nr | cut -f2-
