@@ -85,6 +85,17 @@ TEST_F(WindowTest, InputsAreNamedByTheirLabels) {
     }
 }
 
+TEST_F(WindowTest, ThePicturesReadAsNamedGraphics) {
+    for (const auto& [shown, name] :
+         {std::pair{static_cast<QWidget*>(form->Image2), "Reference picture: basic relationship"},
+          {static_cast<QWidget*>(form->Image3), "Reference picture: strength loss"}}) {
+        QAccessibleInterface* reader = QAccessible::queryAccessibleInterface(shown);
+        ASSERT_NE(reader, nullptr);
+        EXPECT_EQ(reader->role(), QAccessible::Graphic) << name;
+        EXPECT_EQ(reader->text(QAccessible::Name), name);
+    }
+}
+
 TEST_F(WindowTest, TheChartDescribesTheShownSidesPoints) {
     QAccessibleInterface* reader = QAccessible::queryAccessibleInterface(form->Image1);
     ASSERT_NE(reader, nullptr);
