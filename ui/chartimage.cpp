@@ -7,6 +7,8 @@
 #include <QPainter>
 #include <QtMath>
 
+#include "ui/accessiblefactory.h"
+
 namespace orlith {
 
 namespace {
@@ -23,21 +25,10 @@ class ChartAccessible : public QAccessibleWidget {
     }
 };
 
-QAccessibleInterface* chartaccessible(const QString& classname, QObject* object) {
-    if (classname == QLatin1String(ChartImage::staticMetaObject.className()) && object &&
-        object->isWidgetType())
-        return new ChartAccessible(static_cast<QWidget*>(object));
-    return nullptr;
-}
-
 }  // namespace
 
 ChartImage::ChartImage(QWidget* parent) : QWidget(parent) {
-    static const bool installed = [] {
-        QAccessible::installFactory(chartaccessible);
-        return true;
-    }();
-    (void)installed;
+    installaccessible<ChartImage, ChartAccessible>();
     // Moves without a button held reach the control too.
     setMouseTracking(true);
 }

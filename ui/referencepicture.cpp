@@ -1,12 +1,12 @@
 // SPDX-License-Identifier: MIT
 #include "ui/referencepicture.h"
 
-#include <QAccessible>
 #include <QAccessibleWidget>
 #include <QPaintEvent>
 #include <QPainter>
 #include <QResource>
 
+#include "ui/accessiblefactory.h"
 #include "ui/jpeg.h"
 
 namespace orlith {
@@ -19,22 +19,16 @@ QByteArray resourcedata(const QString& path) {
 }
 
 // What a screen reader sees: a graphic with the name the window gives it.
-QAccessibleInterface* pictureaccessible(const QString& classname, QObject* object) {
-    if (classname == QLatin1String(ReferencePicture::staticMetaObject.className()) && object &&
-        object->isWidgetType())
-        return new QAccessibleWidget(static_cast<QWidget*>(object), QAccessible::Graphic);
-    return nullptr;
-}
+class PictureAccessible : public QAccessibleWidget {
+  public:
+    explicit PictureAccessible(QWidget* widget) : QAccessibleWidget(widget, QAccessible::Graphic) {}
+};
 
 }  // namespace
 
 ReferencePicture::ReferencePicture(const QString& resource, QWidget* parent)
     : QWidget(parent), resource_(resource) {
-    static const bool installed = [] {
-        QAccessible::installFactory(pictureaccessible);
-        return true;
-    }();
-    (void)installed;
+    installaccessible<ReferencePicture, PictureAccessible>();
 }
 
 QImage ReferencePicture::picture(qreal ratio) const {
