@@ -1,6 +1,9 @@
 // SPDX-License-Identifier: MIT
 #include "cli/commandline.h"
 
+#include <QFile>
+#include <string_view>
+
 #include "model/faults.h"
 #include "model/numbertext.h"
 #include "model/presets.h"
@@ -56,6 +59,11 @@ void describe(QCommandLineParser& parser) {
 }
 
 Request readrequest(const QCommandLineParser& parser) {
+    // Each option means one value; a second one would silently win.
+    for (const QString& option : parser.optionNames())
+        if (parser.values(option).size() > 1)
+            throw UsageError{"option " + std::string(option.size() == 1 ? "-" : "--") +
+                             option.toStdString() + " is given more than once"};
     Request request;
     const QStringList words = parser.positionalArguments();
     if (words.size() != 1) throw UsageError{"give one command: curves, fit or comp"};
@@ -124,6 +132,30 @@ Request readrequest(const QCommandLineParser& parser) {
     if (request.command == Command::Comp && request.inputs.size() != 1)
         throw UsageError{"comp takes one class or one set of strengths"};
     return request;
+}
+
+std::string outputbytes(const QString& value, int argc, char** argv) {
+    std::string found;
+    bool seen = false;
+    for (int i = 1; i < argc; ++i) {
+        const std::string_view argument = argv[i];
+        if (argument == "--") break;
+        std::string_view candidate;
+        if ((argument == "-o" || argument == "--output") && i + 1 < argc) {
+            candidate = argv[++i];
+        } else if (argument.starts_with("--output=")) {
+            candidate = argument.substr(9);
+        } else if (argument.starts_with("-o")) {
+            candidate = argument.substr(2);
+        } else {
+            continue;
+        }
+        if (QFile::decodeName(QByteArray(candidate.data(), candidate.size())) == value) {
+            found = candidate;
+            seen = true;
+        }
+    }
+    return seen ? found : QFile::encodeName(value).toStdString();
 }
 
 }  // namespace orlith::cli

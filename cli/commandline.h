@@ -5,6 +5,7 @@
 
 #include <QCommandLineParser>
 #include <QStringList>
+#include <string>
 
 #include "cli/request.h"
 
@@ -17,5 +18,10 @@ void describe(QCommandLineParser& parser);
 // that cannot be taken, and CalculationError for a number beyond the range
 // of a double.
 Request readrequest(const QCommandLineParser& parser);
+
+// The bytes that -o was given, as the system passed them: Qt reads the
+// arguments as text, which cannot hold a name whose bytes are not UTF-8, so
+// the value is looked up among the raw arguments (argc, argv of main).
+std::string outputbytes(const QString& value, int argc, char** argv);
 
 }  // namespace orlith::cli

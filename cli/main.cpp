@@ -25,7 +25,10 @@ int main(int argc, char** argv) {
     if (parser.isSet("help")) parser.showHelp(0);
     if (parser.isSet("version")) parser.showVersion();
     try {
-        const std::string out = orlith::cli::run(orlith::cli::readrequest(parser));
+        orlith::cli::Request request = orlith::cli::readrequest(parser);
+        if (request.output)
+            request.output = orlith::cli::outputbytes(parser.value("output"), argc, argv);
+        const std::string out = orlith::cli::run(request);
         // All at once, once everything has been computed.
         if (std::fwrite(out.data(), 1, out.size(), stdout) != out.size() ||
             std::fflush(stdout) != 0)

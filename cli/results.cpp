@@ -1,9 +1,12 @@
 // SPDX-License-Identifier: MIT
 #include "cli/results.h"
 
+#include <cmath>
+
 #include "model/curves.h"
 #include "model/export.h"
 #include "model/faults.h"
+#include "model/filewriter.h"
 #include "model/fit.h"
 #include "model/numbertext.h"
 #include "model/outputs.h"
@@ -44,6 +47,17 @@ std::string quoted(std::string_view text) {
 
 std::string number(double value) {
     return shortesttext(value);
+}
+
+// J as a number JSON and CSV can hold. A J beyond the double range says that
+// the fit's numbers have overflowed; no finite text could stand for it, and a
+// null would pass it on unremarked, so the calculation fails instead.
+std::string misfitnumber(long double misfit, Side side) {
+    const double value = static_cast<double>(misfit);
+    if (!std::isfinite(value))
+        throw Failure(std::string("The ") + sidename(side) +
+                      " backbone's misfit J is beyond the range of a double");
+    return number(value);
 }
 
 // The curves of one set of inputs.
@@ -150,10 +164,11 @@ std::string fits(const Request& request) {
             }
             fields += "},\n   \"J\": {";
             for (const Side side : kSides)
-                fields += std::string(side == Side::Compression ? "" : ", ") + "\"" +
-                          sidename(side) + "\": " +
-                          number(static_cast<double>(backbonemisfit(
-                              strains(m, side), stresses(m, side), points(m, side))));
+                fields +=
+                    std::string(side == Side::Compression ? "" : ", ") + "\"" + sidename(side) +
+                    "\": " +
+                    misfitnumber(
+                        backbonemisfit(strains(m, side), stresses(m, side), points(m, side)), side);
             fields += "},\n   \"outputs\": [";
             bool first = true;
             outputparameters(m, ".", [&](int field, const std::string& text) {
@@ -179,7 +194,11 @@ std::string run(const Request& request) {
             case Command::Comp: {
                 const std::string bytes = comptext(curvesfor(request, request.inputs.front()), ".");
                 if (!request.output) return bytes;
-                writefile(*request.output, bytes);
+                try {
+                    writefile(*request.output, bytes);
+                } catch (const WriteError& error) {
+                    throw CalculationError{error.described()};
+                }
                 return "";
             }
         }

@@ -14,6 +14,7 @@ add_executable(model_tests
   tests/outputs_test.cpp
   tests/outputtable_test.cpp
   tests/export_test.cpp
+  tests/filewriter_test.cpp
   tests/faults_test.cpp
   tests/fit_test.cpp
   tests/report_test.cpp)
@@ -22,7 +23,8 @@ gtest_discover_tests(model_tests NO_PRETTY_VALUES)
 
 # The export with its system calls failing on demand: every call the export
 # makes goes through a wrapper (--wrap) that can fail it.
-set(wrapped_calls open write fsync close rename fchmod fstat lstat unlink readlink getcwd)
+set(wrapped_calls open write fsync close rename fchmod fstat lstat unlink readlink getcwd stat
+  fcntl)
 list(TRANSFORM wrapped_calls PREPEND "-Wl,--wrap=" OUTPUT_VARIABLE wrap_options)
 add_executable(export_fault_tests tests/export_faults_test.cpp tests/syscall_faults.cpp)
 target_link_libraries(export_fault_tests PRIVATE orlith_model GTest::gtest_main)

@@ -83,6 +83,10 @@ Polyline polyline(const Samples& strains, const Samples& stresses, Side side) {
             cannotfit(side, "the stresses do not rise strictly from 0 to the peak");
     for (int k = p.peak; k < kSamples; ++k)
         if (p.s[k + 1] > p.s[k]) cannotfit(side, "the stress rises again after the peak");
+    // L and R belong on a falling branch; a curve that ends at its peak (or
+    // stays there) has none, and its "backbone" would be a plateau at the
+    // last sample.
+    if (!(p.s[kSamples] < p.s[p.peak])) cannotfit(side, "the curve does not fall after its peak");
     for (int k = 0; k < kSamples; ++k) {
         p.slope[k] = (p.s[k + 1] - p.s[k]) / (p.e[k + 1] - p.e[k]);
         const OnCurve next = at(p, p.e[k + 1], k);

@@ -30,8 +30,9 @@ struct Fit {
 
 // The best fit to one side's samples. Throws FitError when the strains do not
 // increase strictly from zero, the stresses do not rise strictly from zero to
-// one peak and never rise after it, the peak stress is zero, or a value is not
-// finite.
+// one peak and never rise after it, the curve does not fall after its peak
+// (the last sample is the peak or as high), the peak stress is zero, or a
+// value is not finite.
 Fit fitbackbone(const Samples& strains, const Samples& stresses, Side side);
 
 // Fits both sides to the model's curves; either both backbones change or,

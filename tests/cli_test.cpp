@@ -15,6 +15,7 @@
 #include "model/fit.h"
 #include "model/outputs.h"
 #include "tests/casenames.h"
+#include "tests/write_targets.h"
 
 namespace orlith {
 namespace {
@@ -206,8 +207,96 @@ INSTANTIATE_TEST_SUITE_P(
         Refusal{"CannotWrite",
                 {"comp", "--class", "C30", "-o", "/nonexistent/dir/c.txt"},
                 1,
-                "Cannot create file \"/nonexistent/dir/c.txt\". No such file or directory"}),
+                "Cannot create file \"/nonexistent/dir/c.txt\". No such file or directory"},
+        Refusal{"RepeatedOption",
+                {"curves", "--fc", "20", "--fc", "30", "--ft", "2"},
+                2,
+                "option --fc is given more than once"},
+        Refusal{"RepeatedShortAndLongOutput",
+                {"comp", "--class", "C30", "-o", "a.txt", "--output", "b.txt"},
+                2,
+                "is given more than once"},
+        Refusal{"MisfitBeyondADouble",
+                {"fit", "--code", "2010", "--fc", "1e130", "--ft", "2", "--ec", "1e69"},
+                1,
+                "The compression backbone's misfit J is beyond the range of a double"},
+        Refusal{"A2002CurveThatNeverFalls",
+                {"fit", "--fc", "4.18", "--ft", "0.5"},
+                1,
+                "Cannot fit the compression backbone: the curve does not fall after its peak"},
+        Refusal{"A2010CurveThatNeverFalls",
+                {"fit", "--code", "2010", "--fc", "7", "--ft", "0.8", "--ec", "20000"},
+                1,
+                "Cannot fit the compression backbone: the curve does not fall after its peak"}),
     [](const auto& info) { return std::string(info.param.name); });
+
+// The command line as a shell runs it, for a child process (where QProcess
+// cannot serve): its standard error, or "exit N" when it ends otherwise.
+std::string shellcli(const std::string& arguments) {
+    const std::string command =
+        std::string("'") + ORLITH_CLI + "' " + arguments + " 2>&1 >/dev/null";
+    FILE* pipe = popen(command.c_str(), "r");
+    if (pipe == nullptr) return "popen failed";
+    std::string err;
+    char buffer[512];
+    for (std::size_t n; (n = fread(buffer, 1, sizeof buffer, pipe)) > 0;) err.append(buffer, n);
+    const int status = pclose(pipe);
+    if (status != 0 && err.empty()) return "exit " + std::to_string(status);
+    return err;
+}
+
+std::string quotedpath(const std::string& path) {
+    std::string out = "'";
+    for (const char c : path) out += c == '\'' ? std::string("'\\''") : std::string(1, c);
+    return out + "'";
+}
+
+TEST(CliOutput, EveryTargetThroughMinusO) {
+    const Result expected = cli({"comp", "--class", "C30"});
+    ASSERT_EQ(expected.status, 0);
+    const std::string bytes = expected.out.toStdString();
+    writetargets::foreachtarget([&](const writetargets::Target& target, const fs::path& dir) {
+        writetargets::check(target, dir, dir / "curve.txt", bytes, [](const fs::path& file) {
+            return shellcli("comp --class C30 -o " + quotedpath(file));
+        });
+    });
+}
+
+TEST(CliOutput, ANameThatIsNotUtf8IsWrittenAsGiven) {
+    QTemporaryDir directory;
+    const std::string name = std::string("\xff\xfe-") + "\xe5\xbc\xa0.txt";
+    const fs::path file = fs::path(directory.path().toStdString()) / name;
+    EXPECT_EQ(shellcli("comp --class C30 -o " + quotedpath(file)), "");
+    EXPECT_EQ(shellcli("comp --class C30 --output=" + quotedpath(file.string() + "2")), "");
+    EXPECT_EQ(readfile(file), cli({"comp", "--class", "C30"}).out.toStdString());
+    EXPECT_TRUE(fs::exists(file.string() + "2"));
+    int entries = 0;
+    for ([[maybe_unused]] const auto& e : fs::directory_iterator(file.parent_path())) ++entries;
+    EXPECT_EQ(entries, 2);
+}
+
+TEST(CliOutput, StandardOutputOnAPipe) {
+    const Result r = cli({"comp", "--class", "C30", "-o", "/dev/stdout"});
+    EXPECT_EQ(r.status, 0) << r.err.toStdString();
+    EXPECT_EQ(r.out, cli({"comp", "--class", "C30"}).out);
+}
+
+TEST(CliOutput, AFullFileSystemKeepsTheEarlierFileAndSaysWhy) {
+    const int outcome = infullfilesystem(
+        [] { std::ofstream("curve.txt", std::ios::binary) << "earlier"; },
+        [] {
+            const std::string err = shellcli("comp --class C30 -o curve.txt");
+            if (err.find("Cannot write file \"") == std::string::npos ||
+                err.find("curve.txt\". No space left on device") == std::string::npos)
+                return 4;
+            for (const auto& e : fs::directory_iterator("."))
+                if (e.path().filename().string().ends_with(".tmp")) return 5;
+            return readfile("curve.txt") == "earlier" ? 0 : 6;
+        });
+    if (outcome == kNoNamespaces)
+        GTEST_SKIP() << "no user namespaces here to mount a small file system in";
+    EXPECT_EQ(outcome, 0) << "4: wrong message, 5: a temporary file left, 6: earlier file lost";
+}
 
 TEST(Cli, VersionAndHelp) {
     const Result version = cli({"--version"});

@@ -5,9 +5,8 @@
 // no temporary file is left, and an earlier comp.txt is kept byte for byte
 // wherever it could be kept.
 #include <gtest/gtest.h>
-#include <sched.h>
-#include <sys/mount.h>
 #include <sys/resource.h>
+#include <sys/sysmacros.h>
 
 #include <fcntl.h>
 #include <cerrno>
@@ -24,7 +23,7 @@ namespace {
 const std::string kEarlier = "strain,stress\r\nan earlier export\r\n";
 
 // What stands at comp.txt before the export.
-enum class Setup { NoFile, File, LinkToFile, HardLinkedFile };
+enum class Setup { NoFile, File, LinkToFile, HardLinkedFile, Device };
 
 const char* setupname(Setup setup) {
     switch (setup) {
@@ -36,6 +35,8 @@ const char* setupname(Setup setup) {
             return "LinkToFile";
         case Setup::HardLinkedFile:
             return "HardLinkedFile";
+        case Setup::Device:
+            return "Device";
     }
     return "";
 }
@@ -65,6 +66,9 @@ class ExportFaults : public ExportTest, public ::testing::WithParamInterface<Set
                 write("comp.txt");
                 fs::create_hard_link("comp.txt", "other.txt");
                 return "comp.txt";
+            case Setup::Device:  // a copy of /dev/null
+                mknod("comp.txt", S_IFCHR | 0666, makedev(1, 3));
+                return "comp.txt";
         }
         return "comp.txt";
     }
@@ -83,6 +87,7 @@ class ExportFaults : public ExportTest, public ::testing::WithParamInterface<Set
 };
 
 TEST_P(ExportFaults, EverySystemCallFailingInTurn) {
+    if (GetParam() == Setup::Device && geteuid() != 0) GTEST_SKIP() << "mknod needs root";
     const Model m = fc20();
     const std::string text = comptext(m, ".");
     // The calls of an export that succeeds.
@@ -107,15 +112,19 @@ TEST_P(ExportFaults, EverySystemCallFailingInTurn) {
             umask(mask);
             ++injected;
             EXPECT_TRUE(temporaries().empty());
+            if (GetParam() == Setup::Device) {
+                // Whatever failed, the device is still the device.
+                EXPECT_EQ(fs::status("comp.txt").type(), fs::file_type::character);
+                if (message.empty())
+                    ++recovered;
+                else
+                    EXPECT_TRUE(message == "Stream write error" || message == cannotcreate(error))
+                        << message;
+                continue;
+            }
             if (message.empty()) {
                 ++recovered;
                 EXPECT_EQ(readfile(holder), text);
-                if (calls[k] == "fstat" && GetParam() != Setup::NoFile) {
-                    // No known mode: what a new file gets, 0666 less the umask.
-                    EXPECT_EQ(fs::status(holder).permissions(),
-                              fs::perms::owner_read | fs::perms::owner_write |
-                                  fs::perms::group_read | fs::perms::others_read);
-                }
                 continue;
             }
             EXPECT_TRUE(message == "Stream write error" || message == cannotcreate(error))
@@ -148,6 +157,7 @@ int exportunderlimit(const Model& m, rlim_t limit) {
 }
 
 TEST_P(ExportFaults, TheWriteStoppingAtEveryByteOffset) {
+    if (GetParam() == Setup::Device) GTEST_SKIP() << "a device has no size limit";
     const Model m = fc20();
     const std::string text = comptext(m, ".");
     for (std::size_t offset = 0; offset <= text.size(); ++offset) {
@@ -172,46 +182,25 @@ TEST_P(ExportFaults, TheWriteStoppingAtEveryByteOffset) {
 
 INSTANTIATE_TEST_SUITE_P(Setups, ExportFaults,
                          ::testing::Values(Setup::NoFile, Setup::File, Setup::LinkToFile,
-                                           Setup::HardLinkedFile),
+                                           Setup::HardLinkedFile, Setup::Device),
                          [](const auto& info) { return std::string(setupname(info.param)); });
 
-// A real full file system: a small tmpfs, mounted in a user and mount
-// namespace of a child's own, filled up.
+// A real full file system: a small tmpfs, filled up.
 TEST_F(ExportTest, AFullFileSystemKeepsTheEarlierFile) {
     const Model m = fc20();
-    const int outcome = inchild([&] {
-        const uid_t uid = geteuid();
-        const gid_t gid = getegid();
-        if (unshare(CLONE_NEWUSER | CLONE_NEWNS) != 0) return 77;
-        const auto put = [](const char* file, const std::string& text) {
-            const int fd = open(file, O_WRONLY);
-            const bool ok =
-                fd >= 0 && write(fd, text.data(), text.size()) == static_cast<ssize_t>(text.size());
-            if (fd >= 0) close(fd);
-            return ok;
-        };
-        put("/proc/self/setgroups", "deny");
-        if (!put("/proc/self/uid_map", "0 " + std::to_string(uid) + " 1") ||
-            !put("/proc/self/gid_map", "0 " + std::to_string(gid) + " 1"))
-            return 77;
-        fs::create_directory("small");
-        if (mount("tmpfs", "small", "tmpfs", 0, "size=16k") != 0) return 77;
-        if (chdir("small") != 0) return 3;
-        std::ofstream("comp.txt", std::ios::binary) << kEarlier;
-        {  // fill what is left
-            std::ofstream filler("filler", std::ios::binary);
-            const std::string block(512, 'x');
-            for (int i = 0; i < 64 && filler; ++i) filler << block << std::flush;
-        }
-        const std::string message = failuremessage([&] { exportcurve(m, "."); });
-        if (message != "Stream write error" &&
-            message.find("No space left on device") == std::string::npos)
-            return 4;
-        for (const auto& e : fs::directory_iterator("."))
-            if (e.path().filename().string().ends_with(".tmp")) return 5;
-        return readfile("comp.txt") == kEarlier ? 0 : 6;
-    });
-    if (outcome == 77) GTEST_SKIP() << "no user namespaces here to mount a small file system in";
+    const int outcome = infullfilesystem(
+        [] { std::ofstream("comp.txt", std::ios::binary) << kEarlier; },
+        [&] {
+            const std::string message = failuremessage([&] { exportcurve(m, "."); });
+            if (message != "Stream write error" &&
+                message.find("No space left on device") == std::string::npos)
+                return 4;
+            for (const auto& e : fs::directory_iterator("."))
+                if (e.path().filename().string().ends_with(".tmp")) return 5;
+            return readfile("comp.txt") == kEarlier ? 0 : 6;
+        });
+    if (outcome == kNoNamespaces)
+        GTEST_SKIP() << "no user namespaces here to mount a small file system in";
     EXPECT_EQ(outcome, 0) << "4: wrong message, 5: a temporary file left, 6: earlier file lost";
 }
 

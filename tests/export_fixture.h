@@ -4,8 +4,11 @@
 // child process (as another user, or with limits of its own).
 #pragma once
 
+#include <fcntl.h>
 #include <grp.h>
 #include <gtest/gtest.h>
+#include <sched.h>
+#include <sys/mount.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -101,6 +104,46 @@ inline int asnobody(const std::function<int()>& body) {
             setresuid(kNobody, kNobody, kNobody) != 0)
             return 98;
         return body();
+    });
+}
+
+// What infullfilesystem gives when this machine has no user namespaces.
+inline constexpr int kNoNamespaces = 77;
+
+// In a child process with a user and mount namespace of its own: mounts a
+// 16 KiB tmpfs, makes it the working directory, lets `prepare` put the
+// earlier files there, fills what is left and runs `body`, whose result it
+// gives (kNoNamespaces when the namespaces cannot be had).
+inline int infullfilesystem(const std::function<void()>& prepare,
+                            const std::function<int()>& body) {
+    char pattern[] = "/tmp/orlith-full-XXXXXX";
+    return inchild([&] {
+        const uid_t uid = geteuid();
+        const gid_t gid = getegid();
+        if (unshare(CLONE_NEWUSER | CLONE_NEWNS) != 0) return kNoNamespaces;
+        const auto put = [](const char* file, const std::string& text) {
+            const int fd = open(file, O_WRONLY);
+            const bool ok =
+                fd >= 0 && write(fd, text.data(), text.size()) == static_cast<ssize_t>(text.size());
+            if (fd >= 0) close(fd);
+            return ok;
+        };
+        put("/proc/self/setgroups", "deny");
+        if (!put("/proc/self/uid_map", "0 " + std::to_string(uid) + " 1") ||
+            !put("/proc/self/gid_map", "0 " + std::to_string(gid) + " 1"))
+            return kNoNamespaces;
+        if (mkdtemp(pattern) == nullptr) return 2;
+        if (mount("tmpfs", pattern, "tmpfs", 0, "size=16k") != 0) return kNoNamespaces;
+        if (chdir(pattern) != 0) return 3;
+        prepare();
+        {  // fill what is left
+            std::ofstream filler("filler", std::ios::binary);
+            const std::string block(512, 'x');
+            for (int i = 0; i < 64 && filler; ++i) filler << block << std::flush;
+        }
+        const int result = body();
+        if (chdir("/") == 0 && umount(pattern) == 0) rmdir(pattern);
+        return result;
     });
 }
 

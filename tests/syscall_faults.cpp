@@ -57,6 +57,8 @@ int __real_lstat(const char* path, struct stat* status);
 int __real_unlink(const char* path);
 ssize_t __real_readlink(const char* path, char* buffer, size_t size);
 char* __real_getcwd(char* buffer, size_t size);
+int __real_stat(const char* path, struct stat* status);
+int __real_fcntl(int fd, int command, ...);
 
 int __wrap_open(const char* path, int flags, ...) {
     mode_t mode = 0;
@@ -106,6 +108,18 @@ ssize_t __wrap_readlink(const char* path, char* buffer, size_t size) {
 }
 char* __wrap_getcwd(char* buffer, size_t size) {
     return fails("getcwd") ? nullptr : __real_getcwd(buffer, size);
+}
+
+int __wrap_stat(const char* path, struct stat* status) {
+    return fails("stat") ? -1 : __real_stat(path, status);
+}
+int __wrap_fcntl(int fd, int command, ...) {
+    // The writer's commands take an int argument or none.
+    va_list arguments;
+    va_start(arguments, command);
+    const int argument = va_arg(arguments, int);
+    va_end(arguments);
+    return fails("fcntl") ? -1 : __real_fcntl(fd, command, argument);
 }
 
 }  // extern "C"

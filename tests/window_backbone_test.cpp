@@ -13,7 +13,10 @@
 
 #include "model/fit.h"
 #include "model/numbertext.h"
+#include "model/report.h"
 #include "tests/window_fixture.h"
+#include "tests/write_targets.h"
+#include "ui/handover.h"
 
 namespace orlith {
 namespace {
@@ -294,7 +297,7 @@ TEST_F(Report, PdfIsOneA4PageThatOpens) {
     EXPECT_EQ(pdf.count("/Type /Page\n") + pdf.count("/Type /Page\r") + pdf.count("/Type /Page "),
               1);
     const QString pdfinfo = QStandardPaths::findExecutable("pdfinfo");
-    if (pdfinfo.isEmpty()) return;
+    if (pdfinfo.isEmpty()) GTEST_SKIP() << "pdfinfo (poppler-utils) is not installed";
     QProcess info;
     info.start(pdfinfo, {directory.filePath("sheet.pdf")});
     ASSERT_TRUE(info.waitForFinished(10000));
@@ -312,6 +315,46 @@ TEST_F(Report, AFailedSaveSaysWhereAndWhyAndLeavesNoFile) {
         << errors.front().toStdString();
     EXPECT_FALSE(QFile::exists(path));
     EXPECT_FALSE(form->SavedNote->isVisible());
+}
+
+// The report's content as the window hands it over, for saving it directly.
+ReportContent content(const TForm1& form) {
+    ReportContent c;
+    c.model = &form.model();
+    c.code = "GB 50010-2002";
+    c.names = QStringList{"Compression Stresses FY"};
+    c.texts = QStringList{"8.000E+000"};
+    return c;
+}
+
+TEST_F(Report, EveryTargetThroughTheReport) {
+    const ReportContent c = content(*form);
+    const std::string bytes = reportcsv(form->model());
+    writetargets::foreachtarget([&](const writetargets::Target& target, const fs::path& dir) {
+        writetargets::check(target, dir, dir / "report.csv", bytes, [&](const fs::path& file) {
+            return savereport(QString::fromStdString(file), ReportFormat::Csv, c).toStdString();
+        });
+    });
+}
+
+TEST_F(Report, AFullFileSystemKeepsTheEarlierReportAndSaysWhy) {
+    const ReportContent c = content(*form);
+    for (const ReportFormat format : {ReportFormat::Csv, ReportFormat::Pdf}) {
+        SCOPED_TRACE(format == ReportFormat::Csv ? "CSV" : "PDF");
+        const int outcome = infullfilesystem(
+            [] { std::ofstream("report", std::ios::binary) << "earlier"; },
+            [&] {
+                const QString message = savereport("report", format, c);
+                if (!message.startsWith("Cannot save the report to \"report\": No space left"))
+                    return 4;
+                for (const auto& e : fs::directory_iterator("."))
+                    if (e.path().filename().string().ends_with(".tmp")) return 5;
+                return readfile("report") == "earlier" ? 0 : 6;
+            });
+        if (outcome == kNoNamespaces)
+            GTEST_SKIP() << "no user namespaces here to mount a small file system in";
+        EXPECT_EQ(outcome, 0) << "4: wrong message, 5: a temporary file left, 6: earlier file lost";
+    }
 }
 
 TEST_F(Report, TheButtonAsksForAFileAndAddsTheExtensionOfTheChosenType) {

@@ -1,17 +1,19 @@
 // SPDX-License-Identifier: MIT
 #include "ui/handover.h"
 
+#include <QBuffer>
 #include <QCoreApplication>
 #include <QDateTime>
+#include <QFile>
 #include <QFileInfo>
 #include <QLocale>
 #include <QPageLayout>
 #include <QPainter>
 #include <QPdfWriter>
-#include <QSaveFile>
 #include <algorithm>
 
 #include "chart/drawing.h"
+#include "model/filewriter.h"
 #include "model/numbertext.h"
 #include "model/report.h"
 #include "ui/imagecanvas.h"
@@ -151,18 +153,16 @@ void drawsheet(QPainter& painter, QRectF page, double dotspermm, const ReportCon
 }  // namespace
 
 QString savereport(const QString& path, ReportFormat format, const ReportContent& content) {
-    QSaveFile file(path);
-    const auto failed = [&] {
-        return QCoreApplication::translate("orlith::Handover",
-                                           "Cannot save the report to \"%1\": %2")
-            .arg(path, file.errorString());
-    };
-    if (!file.open(QIODevice::WriteOnly)) return failed();
+    // Made whole in memory first, then handed to the program's one writer,
+    // which keeps an earlier file until the new one is safely on disk.
+    QByteArray bytes;
     if (format == ReportFormat::Csv) {
         const std::string csv = reportcsv(*content.model);
-        file.write(csv.data(), static_cast<qint64>(csv.size()));
+        bytes = QByteArray(csv.data(), static_cast<qsizetype>(csv.size()));
     } else {
-        QPdfWriter writer(&file);
+        QBuffer buffer(&bytes);
+        buffer.open(QIODevice::WriteOnly);
+        QPdfWriter writer(&buffer);
         writer.setResolution(300);
         writer.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait,
                                          QMarginsF(15, 15, 15, 15), QPageLayout::Millimeter));
@@ -173,7 +173,14 @@ QString savereport(const QString& path, ReportFormat format, const ReportContent
         drawsheet(painter, writer.pageLayout().paintRectPixels(300), 300 / 25.4, content);
         painter.end();
     }
-    if (!file.commit()) return failed();
+    try {
+        writefile(QFile::encodeName(path).toStdString(),
+                  std::string_view(bytes.data(), bytes.size()));
+    } catch (const WriteError& error) {
+        return QCoreApplication::translate("orlith::Handover",
+                                           "Cannot save the report to \"%1\": %2")
+            .arg(path, QString::fromLocal8Bit(error.reason()));
+    }
     return QString();
 }
 
