@@ -143,6 +143,41 @@ TEST_P(ExportFaults, EverySystemCallFailingInTurn) {
     RecordProperty("recovered", recovered);
 }
 
+// Names taken by files left from crashed runs: the export tries another
+// name each time, up to a hundred, and then reports the name it could not
+// make rather than write anywhere else.
+TEST_F(ExportTest, TakenTemporaryNamesAreRetriedAHundredTimes) {
+    const Model m = fc20();
+    std::ofstream("comp.txt", std::ios::binary) << kEarlier;
+    syscallfaults::arm(-1, 0);
+    exportcurve(m, ".");
+    const std::vector<std::string> calls = syscallfaults::disarm();
+    // The temporary file is the second file opened.
+    int opens = 0, temporary = -1;
+    for (std::size_t k = 0; k < calls.size() && temporary < 0; ++k)
+        if (calls[k] == "open" && ++opens == 2) temporary = static_cast<int>(k);
+    ASSERT_GE(temporary, 0);
+    for (const int taken : {1, 99, 100}) {
+        SCOPED_TRACE(taken);
+        std::ofstream("comp.txt", std::ios::binary) << kEarlier;
+        syscallfaults::arm(temporary, EEXIST, taken);
+        const std::string message = failuremessage([&] { exportcurve(m, "."); });
+        const std::vector<std::string> made = syscallfaults::disarm();
+        const auto opened = std::count(made.begin(), made.end(), "open");
+        if (taken < 100) {
+            EXPECT_EQ(message, "");
+            EXPECT_EQ(opened, 2 + taken);
+            EXPECT_EQ(readfile("comp.txt"), comptext(m, "."));
+        } else {
+            EXPECT_EQ(message,
+                      "Cannot create file \"" + (dir_ / "comp.txt").string() + "\". File exists");
+            EXPECT_EQ(opened, 1 + 100);
+            EXPECT_EQ(readfile("comp.txt"), kEarlier);
+        }
+        EXPECT_EQ(entries(), std::vector<std::string>{"comp.txt"});
+    }
+}
+
 // The export in a child whose file size limit stops every write at `limit`
 // bytes, as a full disk would. 0: it succeeded, 1: "Stream write error",
 // 2: another message.

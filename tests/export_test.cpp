@@ -203,16 +203,5 @@ TEST_F(ExportTest, AFileWithASecondHardLinkIsWrittenInPlaceAndStaysLinked) {
     EXPECT_TRUE(fs::equivalent("comp.txt", "other.txt"));
 }
 
-TEST_F(ExportTest, TemporaryNamesLeftByCrashedRunsDoNotBlockTheExport) {
-    writetext("comp.txt", "earlier", kEveryoneWrites);
-    // Names a counter-based scheme of this process would choose.
-    for (int n = 0; n < 200; ++n)
-        writetext("comp.txt." + std::to_string(getpid()) + "." + std::to_string(n) + ".tmp",
-                  "stale", kEveryoneWrites);
-    exportcurve(fc20(), ".");
-    EXPECT_EQ(readfile("comp.txt"), comptext(fc20(), "."));
-    EXPECT_EQ(entries().size(), 201u);  // the stale files stay theirs to remove
-}
-
 }  // namespace
 }  // namespace orlith

@@ -244,8 +244,45 @@ INSTANTIATE_TEST_SUITE_P(
                  },
                  "the stresses do not rise strictly from 0 to the peak"},
         BadCurve{"RisesAfterThePeak", [](Samples&, Samples& s) { s[40] = s[30]; },
-                 "the stress rises again after the peak"}),
+                 "the stress rises again after the peak"},
+        BadCurve{"RisesToTheLastSample",
+                 [](Samples& e, Samples& s) {
+                     for (int i = 0; i < kSamples; ++i) s[i] = e[i];
+                 },
+                 "the curve does not fall after its peak"},
+        BadCurve{"FlatAfterThePeak",
+                 [](Samples&, Samples& s) {
+                     for (int i = 30; i < kSamples; ++i) s[i] = s[29];
+                     for (int i = 0; i < 29; ++i) s[i] = s[29] * (i + 1) / 30;
+                 },
+                 "the curve does not fall after its peak"}),
     [](const auto& info) { return std::string(info.param.name); });
+
+// The formulas themselves give curves that rise to their last sample for
+// small strengths: 2002 with fc between about 4.2 and 8.7 (the falling
+// branch's coefficient is then negative), 2010 with fc about 5 to 9.3.
+TEST(FitBackbone, CodeCurvesThatNeverFallAreRefused) {
+    struct Case {
+        const char* name;
+        DesignCode code;
+        double fc, ft, ec;
+    };
+    for (const Case& c : {Case{"Code2002Fc4_18", DesignCode::GB2002, 4.18, 0.5, 0},
+                          Case{"Code2002Fc8", DesignCode::GB2002, 8, 1, 0},
+                          Case{"Code2010Fc7", DesignCode::GB2010, 7, 0.8, 20000}}) {
+        SCOPED_TRACE(c.name);
+        Model m;
+        m.designcode = c.code;
+        m.fc = c.fc;
+        m.ft = c.ft;
+        m.ec = c.ec;
+        computecurves(m);
+        // The curve as computed: its last sample is its highest.
+        ASSERT_EQ(*std::max_element(m.comstress.begin(), m.comstress.end()), m.comstress.back());
+        EXPECT_EQ(failuremessage([&] { fitbothsides(m); }),
+                  "Cannot fit the compression backbone: the curve does not fall after its peak");
+    }
+}
 
 TEST(FitBackbone, ACurveFallingBelowZeroIsFittedAboveIt) {
     // fc = 2: the falling branch turns negative (and stays so) after sample 38.

@@ -14,13 +14,15 @@ namespace {
 
 bool armed = false;
 int failat = -1;
+int failcount = 0;
 int failerror = 0;
 std::vector<std::string> calls;
 
 // Whether the call now being made is the one to fail (errno set then).
 bool fails(const char* name) {
     if (!armed) return false;
-    const bool chosen = static_cast<int>(calls.size()) == failat;
+    const int index = static_cast<int>(calls.size());
+    const bool chosen = failat >= 0 && index >= failat && index < failat + failcount;
     calls.emplace_back(name);
     if (chosen) errno = failerror;
     return chosen;
@@ -28,9 +30,10 @@ bool fails(const char* name) {
 
 }  // namespace
 
-void arm(int index, int error) {
+void arm(int index, int error, int count) {
     calls.clear();
     failat = index;
+    failcount = count;
     failerror = error;
     armed = true;
 }

@@ -11,9 +11,9 @@
 
 namespace orlith::syscallfaults {
 
-// Starts counting calls; the call with index `failat` (0-based; -1 for none)
-// fails with `error`.
-void arm(int failat, int error);
+// Starts counting calls; the `count` calls from index `failat` on (0-based;
+// -1 for none) fail with `error`.
+void arm(int failat, int error, int count = 1);
 // Stops counting and gives the names of the calls made while armed.
 std::vector<std::string> disarm();
 
