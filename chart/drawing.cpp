@@ -7,9 +7,17 @@
 namespace orlith {
 
 SideData sidedata(const Model& model, Side side) {
+    if (side == Side::Compression && model.confined.active) {
+        // The confined curve ends at its ultimate strain, not at five times
+        // its peak strain.
+        const ConfinedCurve& c = model.confined;
+        return {c.epscc,         c.fcc,           storedouble(c.epscu / 5.0L),
+                model.comstrain, model.comstress, model.compoint};
+    }
     if (side == Side::Compression)
-        return {model.epsc, model.compeak, model.comstrain, model.comstress, model.compoint};
-    return {model.epst, model.ft, model.tenstrain, model.tenstress, model.tenpoint};
+        return {model.epsc,      model.compeak,   model.epsc,
+                model.comstrain, model.comstress, model.compoint};
+    return {model.epst, model.ft, model.epst, model.tenstrain, model.tenstress, model.tenpoint};
 }
 
 namespace {
@@ -37,7 +45,7 @@ void drawchart(Canvas& canvas, ImageSize size, const SideData& side, ChartScales
     canvas.setbrush(kWhite);
     canvas.rectangle(0, 0, size.width, size.height);
 
-    scales.xscale = storedouble(divide(w * 0.8L, 5 * static_cast<Real>(side.peakstrain)));
+    scales.xscale = storedouble(divide(w * 0.8L, 5 * static_cast<Real>(side.scalestrain)));
     scales.yscale = storedouble(divide(h * 0.8L, side.peakstress));
 
     const ChartGeometry g = chartgeometry(size);

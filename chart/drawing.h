@@ -15,8 +15,9 @@ namespace orlith {
 
 // What the chart of a side reads; references into the model.
 struct SideData {
-    double peakstrain;  // sets the strain scale
-    double peakstress;  // sets the stress scale and the stress labels
+    double peakstrain;   // the strain at the curve's peak
+    double peakstress;   // sets the stress scale and the stress labels
+    double scalestrain;  // a fifth of the strain the chart spans: sets the strain scale
     const Samples& strains;
     const Samples& stresses;
     const Backbone& points;

@@ -15,6 +15,7 @@ add_executable(model_tests
   tests/outputtable_test.cpp
   tests/export_test.cpp
   tests/filewriter_test.cpp
+  tests/confinement_test.cpp
   tests/faults_test.cpp
   tests/fit_test.cpp
   tests/report_test.cpp)

@@ -3,6 +3,7 @@
 
 #include <cmath>
 
+#include "model/confinement.h"
 #include "model/faults.h"
 #include "model/numbertext.h"
 
@@ -66,12 +67,18 @@ void tensionsamples(Model& model, Real alphat) {
     }
 }
 
+// The 2002 peak strain for a stored fc.
+double peakstrain2002(double fc) {
+    const Real f = fc;
+    return storedouble((-1.04545455e-7L * (f * f) + 2.23984848e-5L * f) + 0.00106163636L);
+}
+
 CurveParameters computecurves2002(Model& model) {
     CurveParameters parameters;
 
     model.compeak = model.fc;
     const Real fc = model.fc;
-    model.epsc = storedouble((-1.04545455e-7L * (fc * fc) + 2.23984848e-5L * fc) + 0.00106163636L);
+    model.epsc = peakstrain2002(model.fc);
     parameters.alphaa =
         storedouble((-6.06060606e-6L * (fc * fc) - 0.012030303L * fc) + 2.39290909L);
     parameters.alphad =
@@ -138,9 +145,28 @@ void checkdomain2010(double fc, double ft, double ec, std::string_view separator
                           ", and it is " + shown(ec, separator));
 }
 
+double unconfinedpeakstrain(DesignCode code, double fc) {
+    return code == DesignCode::GB2010 ? peakstrain2010(fc) : peakstrain2002(fc);
+}
+
 CurveParameters computecurves(Model& model) {
-    return model.designcode == DesignCode::GB2010 ? computecurves2010(model)
-                                                  : computecurves2002(model);
+    const bool confined = model.confinement.enabled;
+    ConfinedCurve curve;
+    if (confined) {
+        // Every input checked before anything is stored.
+        if (model.designcode == DesignCode::GB2010) checkdomain2010(model.fc, model.ft, model.ec);
+        curve = confinedcurve(model.fc, unconfinedpeakstrain(model.designcode, model.fc), model.ec,
+                              model.confinement);
+    }
+    model.confined = ConfinedCurve{};
+    const CurveParameters parameters = model.designcode == DesignCode::GB2010
+                                           ? computecurves2010(model)
+                                           : computecurves2002(model);
+    if (confined) {
+        confinedsamples(curve, model.comstrain, model.comstress);
+        model.confined = curve;
+    }
+    return parameters;
 }
 
 namespace {
@@ -164,17 +190,38 @@ void calculate(Model& model, std::string_view fctext, std::string_view fttext,
 }
 
 void calculate(Model& model, DesignCode code, std::string_view fctext, std::string_view fttext,
-               std::string_view ectext, std::string_view separator) {
-    if (code == DesignCode::GB2002) return calculate(model, fctext, fttext, separator);
+               std::string_view ectext, std::string_view separator,
+               const Confinement& confinement) {
+    if (code == DesignCode::GB2002 && !confinement.enabled) {
+        model.confinement = confinement;
+        return calculate(model, fctext, fttext, separator);
+    }
     const double fc = storedouble(readinput(fctext, separator, CalculationInput::Fc));
     const double ft = storedouble(readinput(fttext, separator, CalculationInput::Ft));
     const double ec = storedouble(readinput(ectext, separator, CalculationInput::Ec));
-    checkdomain2010(fc, ft, ec, separator);  // before anything is stored
+    // Before anything is stored.
+    if (code == DesignCode::GB2010) checkdomain2010(fc, ft, ec, separator);
+    if (confinement.enabled)
+        confinedcurve(fc, unconfinedpeakstrain(code, fc), ec, confinement, separator);
     model.fc = fc;
     model.ft = ft;
     model.ec = ec;
     model.designcode = code;
+    model.confinement = confinement;
     computecurves(model);
+}
+
+Confinement readconfinement(bool enabled, std::string_view rhostext, std::string_view fyhtext,
+                            std::string_view ketext, std::string_view epssutext,
+                            std::string_view separator) {
+    Confinement c;
+    c.enabled = enabled;
+    if (!enabled) return c;  // its fields are not read then
+    c.rhos = storedouble(readinput(rhostext, separator, CalculationInput::RhoS));
+    c.fyh = storedouble(readinput(fyhtext, separator, CalculationInput::Fyh));
+    c.ke = storedouble(readinput(ketext, separator, CalculationInput::Ke));
+    c.epssu = storedouble(readinput(epssutext, separator, CalculationInput::EpsSu));
+    return c;
 }
 
 }  // namespace orlith

@@ -27,7 +27,14 @@ struct CurveParameters {
 // model's design code, storing each value as soon as it is formed. A fault
 // leaves the values stored before it and nothing after it; for 2010 the
 // domain is checked before anything is stored (DomainError).
+// With the model's confinement enabled, the compression samples are then the
+// confined curve's (confinement.h) and `confined` holds its values; its
+// inputs (and ec, which it reads with either code) are checked before
+// anything is stored (ConfinementError).
 CurveParameters computecurves(Model& model);
+
+// The peak strain of the code's compression curve for a stored fc.
+double unconfinedpeakstrain(DesignCode code, double fc);
 
 // Inputs outside the domain of the 2010 curves: fc, ft and Ec above zero, and
 // Ec above fc / epsc. The message says which condition fails, by what value.
@@ -41,7 +48,7 @@ class DomainError : public Failure {
 void checkdomain2010(double fc, double ft, double ec, std::string_view separator = ".");
 
 // The input texts of the calculation.
-enum class CalculationInput { Fc, Ft, Ec };
+enum class CalculationInput { Fc, Ft, Ec, RhoS, Fyh, Ke, EpsSu };
 
 // A text of the calculation that is not a number: the conversion error, with
 // which input it came from, so that the window can quote its field.
@@ -61,11 +68,19 @@ class InputError : public ConversionError {
 void calculate(Model& model, std::string_view fctext, std::string_view fttext,
                std::string_view separator);
 
-// The calculation for a design code. 2002 is the calculation above and does
-// not read the modulus text. 2010 parses all three texts and checks the
-// domain before it stores anything, then stores fc, ft, ec and the code and
-// computes the curves.
+// The calculation for a design code and a confinement. 2002 without
+// confinement is the calculation above and does not read the modulus text.
+// Otherwise all three texts are parsed, and the 2010 domain and the
+// confinement are checked before anything is stored; then fc, ft, ec, the
+// code and the confinement are stored and the curves computed.
 void calculate(Model& model, DesignCode code, std::string_view fctext, std::string_view fttext,
-               std::string_view ectext, std::string_view separator);
+               std::string_view ectext, std::string_view separator,
+               const Confinement& confinement = {});
+
+// The confinement of the texts of its fields (read only when enabled); a
+// text that is not a number raises InputError naming its input.
+Confinement readconfinement(bool enabled, std::string_view rhostext, std::string_view fyhtext,
+                            std::string_view ketext, std::string_view epssutext,
+                            std::string_view separator);
 
 }  // namespace orlith

@@ -27,6 +27,30 @@ using Samples = std::array<double, kSamples>;
 // Points Y, U, L, R and X of one side, in that order.
 using Backbone = std::array<StrainStress, 5>;
 
+// The hoops that confine the compression curve (Mander's model), as typed.
+struct Confinement {
+    bool enabled = false;  // off: the compression curve is the code's own
+    double rhos = 0.0;     // volumetric ratio of transverse reinforcement
+    double fyh = 0.0;      // yield strength of the hoops, N/mm^2
+    double ke = 0.75;      // confinement effectiveness coefficient
+    double epssu = 0.09;   // hoop strain at maximum stress
+};
+
+// What the confined curve was computed from and with; `active` only while
+// the compression samples are the confined ones.
+struct ConfinedCurve {
+    bool active = false;
+    double fco = 0.0;    // unconfined strength, the calculation's fc
+    double epsco = 0.0;  // unconfined peak strain, the code curve's
+    double ec = 0.0;     // elastic modulus
+    double fl = 0.0;     // effective lateral pressure f'l
+    double fcc = 0.0;    // confined strength f'cc
+    double epscc = 0.0;  // strain at f'cc
+    double esec = 0.0;   // secant modulus at the peak, f'cc / epscc
+    double r = 0.0;      // Ec / (Ec - Esec)
+    double epscu = 0.0;  // ultimate strain, the last sample's
+};
+
 struct Model {
     DesignCode designcode = DesignCode::GB2002;  // of the curves computed last
     double fc = 0.0;       // compressive strength, read by the next calculation only
@@ -39,6 +63,8 @@ struct Model {
     Samples tenstrain{}, tenstress{};  // tension samples 1..50
     Backbone compoint{};               // points 1..5
     Backbone tenpoint{};               // points 6..10
+    Confinement confinement;           // read by the next calculation
+    ConfinedCurve confined;            // of the last calculation
 };
 
 }  // namespace orlith

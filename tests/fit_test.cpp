@@ -43,12 +43,18 @@ struct Curve {
 struct Strengths {
     const char* name;
     double fc, ft;
+    DesignCode code = DesignCode::GB2002;
+    double ec = 0;
+    Confinement confinement{};
 };
 
 Model curvesof(const Strengths& c) {
     Model m;
     m.fc = c.fc;
     m.ft = c.ft;
+    m.designcode = c.code;
+    m.ec = c.ec;
+    m.confinement = c.confinement;
     computecurves(m);
     return m;
 }
@@ -160,13 +166,18 @@ TEST_P(FitTest, NoBackboneOnAFineGridFitsBetter) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Classes, FitTest,
-                         ::testing::Values(Strengths{"Start", 20, 2.0},
-                                           Strengths{"C15", 10.0, 1.27},
-                                           Strengths{"C30", 20.1, 2.01},
-                                           Strengths{"C50", 32.4, 2.64},
-                                           Strengths{"C80", 50.2, 3.11}),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(
+    Classes, FitTest,
+    ::testing::Values(Strengths{"Start", 20, 2.0}, Strengths{"C15", 10.0, 1.27},
+                      Strengths{"C30", 20.1, 2.01}, Strengths{"C50", 32.4, 2.64},
+                      Strengths{"C80", 50.2, 3.11},
+                      // Confined compression curves, which end at
+                      // their ultimate strain.
+                      Strengths{"C40Confined2010", 26.8, 2.39, DesignCode::GB2010, 32500,
+                                Confinement{true, 0.012, 400, 0.75, 0.09}},
+                      Strengths{"C30Confined2002Circular", 20.1, 2.01, DesignCode::GB2002, 30000,
+                                Confinement{true, 0.03, 500, 0.95, 0.09}}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 TEST(FitBackbone, MisfitIsTheIntegralOfTheSquaredDifference) {
     // Against the midpoint rule on a fine grid, with lines of our own.

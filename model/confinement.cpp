@@ -1,0 +1,86 @@
+// SPDX-License-Identifier: MIT
+#include "model/confinement.h"
+
+#include <cmath>
+#include <string>
+
+#include "model/numbertext.h"
+
+namespace orlith {
+
+namespace {
+
+using Real = long double;
+
+std::string shown(double value, std::string_view separator) {
+    return formatnumbers("%0.7e", {value}, separator);
+}
+
+// Refuses a value outside (0, most]: "The confined curve needs <what> above 0
+// and at most <most>, and it is <value>".
+void checkrange(double value, double most, const char* what, std::string_view separator) {
+    if (value > 0 && value <= most) return;
+    throw ConfinementError(std::string("The confined curve needs ") + what +
+                           " above 0 and at most " + withseparator(shortesttext(most), separator) +
+                           ", and it is " + shown(value, separator));
+}
+
+}  // namespace
+
+ConfinedCurve confinedcurve(double fco, double epsco, double ec, const Confinement& c,
+                            std::string_view separator) {
+    const std::string need = "The confined curve needs ";
+    if (!(fco > 0)) throw ConfinementError(need + "fc above 0, and fc is " + shown(fco, separator));
+    if (!(epsco > 0 && std::isfinite(epsco)))
+        throw ConfinementError(need + "an unconfined peak strain above 0, and it is " +
+                               shown(epsco, separator));
+    if (!(ec > 0 && std::isfinite(ec)))
+        throw ConfinementError(need + "an elastic modulus above 0, and it is " +
+                               shown(ec, separator));
+    checkrange(c.rhos, kMaxRhoS, "the volumetric ratio of hoops \xcf\x81s", separator);
+    checkrange(c.fyh, kMaxFyh, "a hoop yield strength fyh", separator);
+    checkrange(c.ke, kMaxKe, "a confinement effectiveness ke", separator);
+    checkrange(c.epssu, kMaxEpsSu, "a hoop strain at maximum stress \xce\xb5su", separator);
+
+    ConfinedCurve curve;
+    curve.fco = fco;
+    curve.epsco = epsco;
+    curve.ec = ec;
+    const Real fc = fco;
+    curve.fl = storedouble(0.5L * c.ke * c.rhos * c.fyh);
+    const Real ratio = curve.fl / fc;  // f'l / f'co
+    curve.fcc = storedouble(fc * ((-1.254L + 2.254L * std::sqrt(1 + 7.94L * ratio)) - 2 * ratio));
+    curve.epscc = storedouble(epsco * (1 + 5 * (curve.fcc / fc - 1)));
+    curve.esec = storedouble(divide(curve.fcc, curve.epscc));
+    if (!(static_cast<Real>(ec) > curve.esec))
+        throw ConfinementError(need +
+                               "an elastic modulus above the secant modulus f'cc / \xce\xb5"
+                               "cc = " +
+                               shown(curve.esec, separator) + ", and it is " +
+                               shown(ec, separator));
+    curve.r = storedouble(static_cast<Real>(ec) / (static_cast<Real>(ec) - curve.esec));
+    curve.epscu = storedouble(0.004L + 1.4L * c.rhos * c.fyh * c.epssu / curve.fcc);
+    if (!(curve.epscu > curve.epscc))
+        throw ConfinementError(need +
+                               "an ultimate strain \xce\xb5"
+                               "cu above \xce\xb5"
+                               "cc = " +
+                               shown(curve.epscc, separator) +
+                               ", and \xce\xb5"
+                               "cu is " +
+                               shown(curve.epscu, separator));
+    curve.active = true;
+    return curve;
+}
+
+void confinedsamples(const ConfinedCurve& curve, Samples& strains, Samples& stresses) {
+    const Real r = curve.r;
+    for (int i = 1; i <= kSamples; ++i) {
+        strains[i - 1] = storedouble(static_cast<Real>(i) / kSamples * curve.epscu);
+        const Real x = strains[i - 1] / static_cast<Real>(curve.epscc);
+        const Real xr = std::exp(r * std::log(x));
+        stresses[i - 1] = storedouble(divide(curve.fcc * x * r, (r - 1) + xr));
+    }
+}
+
+}  // namespace orlith

@@ -1,0 +1,56 @@
+// SPDX-License-Identifier: MIT
+// Confined concrete in compression: the curve of Mander, Priestley and Park
+// (1988), "Theoretical stress-strain model for confined concrete", J. Struct.
+// Eng. 114(8), with the ultimate strain of Priestley, Seible and Calvi (1996),
+// "Seismic design and retrofit of bridges", eq. 5.14. It takes the place of
+// the code's compression curve when the model's confinement is enabled; the
+// tension curve stays the code's.
+#pragma once
+
+#include <string_view>
+
+#include "model/faults.h"
+#include "model/model.h"
+
+namespace orlith {
+
+// Inputs of the confined curve outside what it is defined for. The message
+// names the input and its value.
+class ConfinementError : public Failure {
+  public:
+    using Failure::Failure;
+};
+
+// The ranges the inputs are taken in.
+inline constexpr double kMaxRhoS = 0.1;
+inline constexpr double kMaxFyh = 2000;
+inline constexpr double kMaxKe = 1;
+inline constexpr double kMaxEpsSu = 0.3;
+
+// The hoop grades of GB 50010 with their yield strengths in N/mm^2: the
+// characteristic value, which the curves are based on and the list offers,
+// and the design value for reference.
+struct HoopGrade {
+    std::string_view name;
+    std::string_view characteristic;
+    std::string_view design;
+};
+inline constexpr HoopGrade kHoopGrades[] = {
+    {"HPB300", "300", "270"},
+    {"HRB400", "400", "360"},
+    {"HRB500", "500", "435"},
+};
+
+// The confined curve's values for an unconfined strength fco, its peak
+// strain epsco and the modulus ec, each stored as a double: f'l, f'cc, epscc,
+// Esec, r and epscu. Checks every input and the curve's own conditions (Ec
+// above Esec, epscu above epscc) first and throws ConfinementError; the
+// separator is for the numbers of the message.
+ConfinedCurve confinedcurve(double fco, double epsco, double ec, const Confinement& confinement,
+                            std::string_view separator = ".");
+
+// The fifty confined samples: strain (i / 50) epscu, stress
+// f'cc x r / (r - 1 + x^r) with x = strain / epscc.
+void confinedsamples(const ConfinedCurve& curve, Samples& strains, Samples& stresses);
+
+}  // namespace orlith
