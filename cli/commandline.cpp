@@ -4,6 +4,7 @@
 #include <QFile>
 #include <string_view>
 
+#include "model/confinement.h"
 #include "model/faults.h"
 #include "model/numbertext.h"
 #include "model/presets.h"
@@ -33,6 +34,40 @@ Inputs preset(const ClassPreset& p) {
     return {std::string(p.name), value(p.fc), value(p.ft), value(p.modulus)};
 }
 
+// The confinement options: all or none with --confined.
+Confinement readconfinement(const QCommandLineParser& parser, DesignCode code, bool typed) {
+    Confinement c;
+    c.enabled = parser.isSet("confined");
+    if (!c.enabled) {
+        for (const char* option : {"rho-s", "fyh", "hoop", "ke", "eps-su"})
+            if (parser.isSet(option))
+                throw UsageError{"--" + std::string(option) + " goes with --confined"};
+        return c;
+    }
+    if (!parser.isSet("rho-s")) throw UsageError{"--confined needs --rho-s"};
+    if (parser.isSet("fyh") == parser.isSet("hoop"))
+        throw UsageError{"--confined needs --fyh or --hoop (one of them)"};
+    // The curve reads the modulus with either code.
+    if (typed && code == DesignCode::GB2002 && !parser.isSet("ec"))
+        throw UsageError{"--confined needs --ec, the elastic modulus"};
+    c.rhos = number(parser.value("rho-s"));
+    if (parser.isSet("hoop")) {
+        const QString name = parser.value("hoop");
+        const HoopGrade* grade = nullptr;
+        for (const HoopGrade& g : kHoopGrades)
+            if (name.compare(QString::fromUtf8(g.name), Qt::CaseInsensitive) == 0) grade = &g;
+        if (grade == nullptr)
+            throw UsageError{"unknown hoop grade '" + name.toStdString() +
+                             "'; use HPB300, HRB400 or HRB500"};
+        c.fyh = number(QString::fromUtf8(grade->characteristic));
+    } else {
+        c.fyh = number(parser.value("fyh"));
+    }
+    if (parser.isSet("ke")) c.ke = number(parser.value("ke"));
+    if (parser.isSet("eps-su")) c.epssu = number(parser.value("eps-su"));
+    return c;
+}
+
 }  // namespace
 
 void describe(QCommandLineParser& parser) {
@@ -49,12 +84,20 @@ void describe(QCommandLineParser& parser) {
     parser.addPositionalArgument("command", "curves, fit or comp");
     parser.addOptions({
         {"code", "The design code: 2002 (default) or 2010.", "edition", "2002"},
-        {"class", "A strength class, C15 to C80, or all fourteen: all.", "class"},
+        {"class", "A strength class, C15 to C80 (c30 too), or all fourteen: all.", "class"},
         {"fc", "Compressive strength in N/mm² (with --ft).", "number"},
         {"ft", "Tensile strength in N/mm² (with --fc).", "number"},
         {"ec", "Elastic modulus in N/mm² (with --fc and --ft; needed for 2010).", "number"},
         {"format", "csv or json.", "format"},
         {{"o", "output"}, "comp: write comp.txt's bytes to this file instead.", "file"},
+        {"confined", "The compression curve of concrete confined by hoops (Mander's model)."},
+        {"rho-s", "With --confined: the volumetric ratio of hoops, above 0 and at most 0.1.",
+         "ratio"},
+        {"fyh", "With --confined: the hoops' yield strength in N/mm².", "number"},
+        {"hoop", "With --confined: the hoop grade, HPB300, HRB400 or HRB500, for --fyh.", "grade"},
+        {"ke", "With --confined: the confinement effectiveness (default 0.75).", "number"},
+        {"eps-su", "With --confined: the hoops' strain at maximum stress (default 0.09).",
+         "number"},
     });
 }
 
@@ -112,7 +155,8 @@ Request readrequest(const QCommandLineParser& parser) {
     if (byclass) {
         const QString name = parser.value("class");
         for (const ClassPreset& p : classpresets)
-            if (name == "all" || name == QString::fromUtf8(p.name))
+            if (name.compare("all", Qt::CaseInsensitive) == 0 ||
+                name.compare(QString::fromUtf8(p.name), Qt::CaseInsensitive) == 0)
                 request.inputs.push_back(preset(p));
         if (request.inputs.empty())
             throw UsageError{"unknown class '" + name.toStdString() + "'; use C15 to C80 or all"};
@@ -129,6 +173,7 @@ Request readrequest(const QCommandLineParser& parser) {
         if (parser.isSet("ec")) inputs.ec = number(parser.value("ec"));
         request.inputs.push_back(inputs);
     }
+    request.confinement = readconfinement(parser, request.code, fc);
     if (request.command == Command::Comp && request.inputs.size() != 1)
         throw UsageError{"comp takes one class or one set of strengths"};
     return request;

@@ -26,6 +26,7 @@ struct Request {
     Format format = Format::Csv;
     std::optional<std::string> output;  // comp's -o
     std::vector<Inputs> inputs;
+    Confinement confinement;  // of the compression curve, for every input
 };
 
 // A command line that asks for nothing the program does: exit status 2.

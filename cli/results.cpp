@@ -67,6 +67,7 @@ Model curvesfor(const Request& request, const Inputs& inputs) {
     model.fc = inputs.fc;
     model.ft = inputs.ft;
     model.ec = inputs.ec;
+    model.confinement = request.confinement;
     computecurves(model);
     return model;
 }
@@ -83,6 +84,25 @@ const Backbone& points(const Model& m, Side side) {
 
 std::string jsonclass(const Inputs& inputs) {
     return inputs.classname.empty() ? "null" : quoted(inputs.classname);
+}
+
+// The confinement's inputs and derived values, when the curve is confined.
+std::string confinement(const Model& m) {
+    if (!m.confined.active) return "";
+    const Confinement& c = m.confinement;
+    const ConfinedCurve& v = m.confined;
+    const std::pair<const char*, double> values[] = {
+        {"rho_s", c.rhos},  {"fyh", c.fyh},      {"ke", c.ke},        {"eps_su", c.epssu},
+        {"ec", v.ec},       {"fco", v.fco},      {"eps_co", v.epsco}, {"fl", v.fl},
+        {"fcc", v.fcc},     {"eps_cc", v.epscc}, {"esec", v.esec},    {"r", v.r},
+        {"eps_cu", v.epscu}};
+    std::string out = ",\n   \"confinement\": {";
+    bool first = true;
+    for (const auto& [key, value] : values) {
+        out += std::string(first ? "" : ", ") + "\"" + key + "\": " + number(value);
+        first = false;
+    }
+    return out + "}";
 }
 
 // What a command writes for its inputs: in CSV the header and each input's
@@ -102,7 +122,8 @@ std::string perinput(const Request& request, const char* header, const Lines& li
             out += lines(m, start);
         } else {
             out += std::string(first ? "\n" : ",\n") + "  {\"class\": " + jsonclass(inputs) +
-                   ", \"code\": \"" + codename(request.code) + "\"" + fields(m) + "}";
+                   ", \"code\": \"" + codename(request.code) + "\"" + confinement(m) + fields(m) +
+                   "}";
         }
         first = false;
     }

@@ -208,6 +208,33 @@ INSTANTIATE_TEST_SUITE_P(
                 {"comp", "--class", "C30", "-o", "/nonexistent/dir/c.txt"},
                 1,
                 "Cannot create file \"/nonexistent/dir/c.txt\". No such file or directory"},
+        Refusal{"ConfinementOptionWithoutConfined",
+                {"curves", "--class", "C30", "--rho-s", "0.01"},
+                2,
+                "--rho-s goes with --confined"},
+        Refusal{"ConfinedWithoutRatio",
+                {"curves", "--class", "C30", "--confined", "--fyh", "400"},
+                2,
+                "--confined needs --rho-s"},
+        Refusal{"ConfinedWithFyhAndHoop",
+                {"curves", "--class", "C30", "--confined", "--rho-s", "0.01", "--fyh", "400",
+                 "--hoop", "HRB400"},
+                2,
+                "--confined needs --fyh or --hoop (one of them)"},
+        Refusal{"UnknownHoopGrade",
+                {"curves", "--class", "C30", "--confined", "--rho-s", "0.01", "--hoop", "HRB335"},
+                2,
+                "unknown hoop grade 'HRB335'"},
+        Refusal{
+            "Confined2002TypedWithoutModulus",
+            {"curves", "--fc", "20", "--ft", "2", "--confined", "--rho-s", "0.01", "--fyh", "400"},
+            2,
+            "--confined needs --ec"},
+        Refusal{"ConfinedRatioOutOfRange",
+                {"curves", "--class", "C30", "--confined", "--rho-s", "0.5", "--fyh", "400"},
+                1,
+                "The confined curve needs the volumetric ratio of hoops \xcf\x81s above 0 and at "
+                "most 0.1, and it is 5.000000E-001"},
         Refusal{"RepeatedOption",
                 {"curves", "--fc", "20", "--fc", "30", "--ft", "2"},
                 2,
@@ -229,6 +256,35 @@ INSTANTIATE_TEST_SUITE_P(
                 1,
                 "Cannot fit the compression backbone: the curve does not fall after its peak"}),
     [](const auto& info) { return std::string(info.param.name); });
+
+// The check case of the confined curve: 2010, C40, rho_s 0.012, HRB400
+// (fyh 400), ke and eps_su by default; eight-digit values from a separate
+// double-precision computation.
+TEST(Cli, ConfinedCurveWithItsValues) {
+    const Result r = cli({"curves", "--code", "2010", "--class", "c40", "--confined", "--rho-s",
+                          "0.012", "--hoop", "HRB400", "--format", "json"});
+    ASSERT_EQ(r.status, 0) << r.err.toStdString();
+    const QJsonObject c40 = QJsonDocument::fromJson(r.out).array()[0].toObject();
+    const QJsonObject c = c40["confinement"].toObject();
+    const auto near = [](double value, double expected) {
+        EXPECT_NEAR(value / expected, 1, 5e-8) << value;
+    };
+    EXPECT_EQ(c["fyh"].toDouble(), 400);
+    EXPECT_EQ(c["ke"].toDouble(), 0.75);
+    EXPECT_EQ(c["eps_su"].toDouble(), 0.09);
+    near(c["fl"].toDouble(), 1.8);
+    near(c["fcc"].toDouble(), 37.592516);
+    near(c["eps_cc"].toDouble(), 4.79278273e-3);
+    near(c["r"].toDouble(), 1.3181145);
+    near(c["eps_cu"].toDouble(), 2.00883087e-2);
+    const QJsonArray compression = c40["compression"].toArray();
+    near(compression[0].toObject()["stress"].toDouble(), 11.6608812);
+    near(compression[49].toObject()["strain"].toDouble(), 2.00883087e-2);
+    near(compression[49].toObject()["stress"].toDouble(), 29.9686217);
+    // Unconfined, there is no confinement object.
+    const Result plain = cli({"curves", "--class", "C40", "--format", "json"});
+    EXPECT_FALSE(QJsonDocument::fromJson(plain.out).array()[0].toObject().contains("confinement"));
+}
 
 // The command line as a shell runs it, for a child process (where QProcess
 // cannot serve): its standard error, or "exit N" when it ends otherwise.
