@@ -25,6 +25,97 @@
     </message>
 </context>
 <context>
+    <name>orlith::ConfinementPage</name>
+    <message>
+        <source>confined compression curve</source>
+        <translation>约束混凝土受压曲线</translation>
+    </message>
+    <message>
+        <source>ρs, volumetric ratio of hoops</source>
+        <translation>ρs，箍筋体积配箍率</translation>
+    </message>
+    <message>
+        <source>fyh, yield strength of hoops</source>
+        <translation>fyh，箍筋屈服强度</translation>
+    </message>
+    <message>
+        <source>N/mm²</source>
+        <translation>N/mm²</translation>
+    </message>
+    <message>
+        <source>hoop grade</source>
+        <translation>箍筋牌号</translation>
+    </message>
+    <message>
+        <source>%1 (fyk %2)</source>
+        <translation>%1 (fyk %2)</translation>
+    </message>
+    <message>
+        <source>ke, confinement effectiveness</source>
+        <translation>ke，有效约束系数</translation>
+    </message>
+    <message>
+        <source>rectangular 0.75, circular 0.95</source>
+        <translation>矩形 0.75，圆形 0.95</translation>
+    </message>
+    <message>
+        <source>εsu, hoop strain at maximum stress</source>
+        <translation>εsu，箍筋峰值应力时应变</translation>
+    </message>
+    <message>
+        <source>f&apos;cc, confined strength (N/mm²)</source>
+        <translation>f&apos;cc，约束混凝土强度 (N/mm²)</translation>
+    </message>
+    <message>
+        <source>strength gain f&apos;cc / f&apos;co</source>
+        <translation>强度提高系数 f&apos;cc / f&apos;co</translation>
+    </message>
+    <message>
+        <source>εcc, strain at f&apos;cc</source>
+        <translation>εcc，峰值应变</translation>
+    </message>
+    <message>
+        <source>Mander, Priestley and Park (1988), with εcu after Priestley, Seible and Calvi (1996); f&apos;co, εco and Ec are the design code curve&apos;s fc, peak strain and &quot;elastic modul&quot;. The tension curve stays the code&apos;s.</source>
+        <translation>Mander、Priestley 和 Park (1988)，εcu 按 Priestley、Seible 和 Calvi (1996)；f&apos;co、εco 和 Ec 取规范曲线的 fc、峰值应变和“弹性模量”。受拉曲线仍按规范。</translation>
+    </message>
+    <message>
+        <source>f&apos;l (N/mm²)</source>
+        <translation>f&apos;l (N/mm²)</translation>
+    </message>
+    <message>
+        <source>f&apos;l, effective lateral pressure (N/mm²)</source>
+        <translation>f&apos;l，有效侧向约束应力 (N/mm²)</translation>
+    </message>
+    <message>
+        <source>f&apos;cc (N/mm²)</source>
+        <translation>f&apos;cc (N/mm²)</translation>
+    </message>
+    <message>
+        <source>f&apos;cc / f&apos;co</source>
+        <translation>f&apos;cc / f&apos;co</translation>
+    </message>
+    <message>
+        <source>εcc</source>
+        <translation>εcc</translation>
+    </message>
+    <message>
+        <source>εcu</source>
+        <translation>εcu</translation>
+    </message>
+    <message>
+        <source>εcu, ultimate strain, the last sample&apos;s</source>
+        <translation>εcu，极限应变，即最后一个采样点的应变</translation>
+    </message>
+    <message>
+        <source>r</source>
+        <translation>r</translation>
+    </message>
+    <message>
+        <source>r, the curve&apos;s shape, Ec / (Ec - Esec)</source>
+        <translation>r，曲线形状参数，Ec / (Ec - Esec)</translation>
+    </message>
+</context>
+<context>
     <name>orlith::Handover</name>
     <message>
         <source>Concrete: uniaxial stress-strain curves and backbone</source>
@@ -95,12 +186,24 @@
         <translation>由 Orlith 混凝土 %1 生成</translation>
     </message>
     <message>
-        <source>Cannot save the report to "%1": %2</source>
+        <source>Cannot save the report to &quot;%1&quot;: %2</source>
         <translation>无法将报告保存到“%1”：%2</translation>
     </message>
     <message>
         <source>Concrete calculation sheet</source>
         <translation>混凝土计算书</translation>
+    </message>
+    <message>
+        <source>Compression curve confined by hoops: Mander, Priestley and Park (1988), εcu after Priestley, Seible and Calvi (1996)</source>
+        <translation>受压曲线为箍筋约束混凝土曲线：Mander、Priestley 和 Park (1988)，εcu 按 Priestley、Seible 和 Calvi (1996)</translation>
+    </message>
+    <message>
+        <source>ρs %1, fyh %2 N/mm², ke %3, εsu %4; f&apos;co %5 N/mm², εco %6, Ec %7 N/mm²</source>
+        <translation>ρs %1，fyh %2 N/mm²，ke %3，εsu %4；f&apos;co %5 N/mm²，εco %6，Ec %7 N/mm²</translation>
+    </message>
+    <message>
+        <source>f&apos;l %1 N/mm², f&apos;cc %2 N/mm², εcc %3, εcu %4, r %5</source>
+        <translation>f&apos;l %1 N/mm²，f&apos;cc %2 N/mm²，εcc %3，εcu %4，r %5</translation>
     </message>
 </context>
 <context>
@@ -312,6 +415,14 @@ Ctrl+Z 撤销骨架曲线的修改，Ctrl+Shift+Z 重做。</translation>
     <message>
         <source>Where the last report was saved</source>
         <translation>上次保存报告的位置</translation>
+    </message>
+    <message>
+        <source>Confinement</source>
+        <translation>约束</translation>
+    </message>
+    <message>
+        <source>Confined compression curve, peak stress %1 at strain %2.</source>
+        <translation>约束混凝土受压曲线，峰值应力 %1，对应应变 %2。</translation>
     </message>
 </context>
 <context>

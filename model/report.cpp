@@ -49,6 +49,17 @@ std::string reportcsv(const Model& model) {
             line("point", side, names[i], shortesttext(points[i].strain),
                  shortesttext(points[i].stress), "");
     }
+    if (model.confined.active) {
+        // The confined curve's inputs and values, the numbers as texts.
+        const Confinement& c = model.confinement;
+        const ConfinedCurve& v = model.confined;
+        const std::pair<const char*, double> values[] = {
+            {"rho_s", c.rhos}, {"fyh", c.fyh},      {"ke", c.ke}, {"eps_su", c.epssu},
+            {"fco", v.fco},    {"eps_co", v.epsco}, {"ec", v.ec}, {"fl", v.fl},
+            {"fcc", v.fcc},    {"eps_cc", v.epscc}, {"r", v.r},   {"eps_cu", v.epscu}};
+        for (const auto& [item, value] : values)
+            line("confinement", Side::Compression, item, "", "", shortesttext(value));
+    }
     outputparameters(model, ".", [&](int number, const std::string& text) {
         const OutputParameter& p = *outputforfield(number);
         line("parameter", p.side, outputname(p), "", "", text);

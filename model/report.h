@@ -13,6 +13,7 @@ namespace orlith {
 //   kind,side,item,strain,stress,text
 //   sample,compression,1,<strain>,<stress>,
 //   point,tension,U,<strain>,<stress>,
+//   confinement,compression,fcc,,,37.59251591556749   (a confined curve only)
 //   parameter,compression,Compression Stresses FY,,,8.000E+000
 // Numbers are the shortest texts that read back to the stored doubles, with
 // "."; the parameters are the "%0.4e" texts of "output data", with ".". Fields

@@ -222,6 +222,9 @@ void TForm1::createextras() {
     PageControl2->addTab(TabSheet4, tr("Backbone"));
     typingfirst_ = new TypingFirst(this);
     BackboneGrid = nullptr;  // made when its page is first shown (createtable)
+    TabSheet5 = new QWidget;
+    TabSheet5->setObjectName("TabSheet5");
+    PageControl2->addTab(TabSheet5, tr("Confinement"));
 
     // Beside the tabs, no taller than they are, so the pages keep their place.
     auto* corner = new QWidget(PageControl2);
@@ -275,6 +278,37 @@ void TForm1::createtable() {
     QWidget::setTabOrder(ReportButton, BackboneGrid);  // last in the chain
     BackboneGrid->show();
     hint->show();
+}
+
+void TForm1::createconfinement() {
+    if (ConfinementInputs) return;
+    // Made on first use, like the table: until then the curve is unconfined.
+    ConfinementInputs = new ConfinementPage(TabSheet5, separator_);
+    ConfinementInputs->setGeometry(TabSheet5->rect());
+    ConfinementInputs->onchange = [this] { Button1Click(); };
+    for (QLineEdit* field : ConfinementInputs->findChildren<QLineEdit*>())
+        field->installEventFilter(typingfirst_);
+    // Last in the chain, after the table when that exists.
+    QWidget* previous = BackboneGrid ? static_cast<QWidget*>(BackboneGrid) : ReportButton;
+    for (QWidget* next : std::initializer_list<QWidget*>{
+             ConfinementInputs->ConfinedBox, ConfinementInputs->RhoSEdit,
+             ConfinementInputs->FyhEdit, ConfinementInputs->HoopList, ConfinementInputs->KeEdit,
+             ConfinementInputs->EpsSuEdit, ConfinementInputs->FlField, ConfinementInputs->FccField,
+             ConfinementInputs->GainField, ConfinementInputs->EpsccField,
+             ConfinementInputs->EpscuField, ConfinementInputs->RField}) {
+        QWidget::setTabOrder(previous, next);
+        previous = next;
+    }
+    ConfinementInputs->showvalues(model_.confined, separator_);
+    ConfinementInputs->show();
+}
+
+Confinement TForm1::confinement() const {
+    if (!ConfinementInputs) return {};
+    const ConfinementPage& page = *ConfinementInputs;
+    return readconfinement(page.ConfinedBox->isChecked(), page.RhoSEdit->text().toStdString(),
+                           page.FyhEdit->text().toStdString(), page.KeEdit->text().toStdString(),
+                           page.EpsSuEdit->text().toStdString(), separator_);
 }
 
 void TForm1::createoutputfields(OutputPage page, QWidget* sheet) {
@@ -355,7 +389,23 @@ QString TForm1::conversionmessage(const QString& text) {
 }
 
 QLineEdit* TForm1::inputfield(CalculationInput input) const {
-    return input == CalculationInput::Fc ? Edit1 : input == CalculationInput::Ft ? Edit2 : Edit3;
+    switch (input) {
+        case CalculationInput::Fc:
+            return Edit1;
+        case CalculationInput::Ft:
+            return Edit2;
+        case CalculationInput::Ec:
+            return Edit3;
+        case CalculationInput::RhoS:
+            return ConfinementInputs->RhoSEdit;
+        case CalculationInput::Fyh:
+            return ConfinementInputs->FyhEdit;
+        case CalculationInput::Ke:
+            return ConfinementInputs->KeEdit;
+        case CalculationInput::EpsSu:
+            return ConfinementInputs->EpsSuEdit;
+    }
+    return Edit1;
 }
 
 QString TForm1::fixedtext(std::string_view text) const {
@@ -459,9 +509,11 @@ QString TForm1::chartdescription() const {
     const auto number = [this](double value) {
         return QString::fromStdString(formatnumbers("%0.4e", {value}, separator_));
     };
+    const bool confined = *side == Side::Compression && model_.confined.active;
     QString text =
-        (*side == Side::Compression ? tr("Compression curve, peak stress %1 at strain %2.")
-                                    : tr("Tension curve, peak stress %1 at strain %2."))
+        (confined ? tr("Confined compression curve, peak stress %1 at strain %2.")
+         : *side == Side::Compression ? tr("Compression curve, peak stress %1 at strain %2.")
+                                      : tr("Tension curve, peak stress %1 at strain %2."))
             .arg(number(data.peakstress), number(data.peakstrain));
     const char* const names[] = {"Y", "U", "L", "R", "X"};
     for (std::size_t i = 0; i < data.points.size(); ++i)
@@ -499,9 +551,11 @@ void TForm1::FormShow() {
 
 void TForm1::Button1Click() {
     guarded([&] {
-        // With 2002, the specified calculation, which does not read Edit3.
+        // With 2002 and no confinement, the specified calculation, which does
+        // not read Edit3.
         calculate(model_, designcode(), Edit1->text().toStdString(), Edit2->text().toStdString(),
-                  Edit3->text().toStdString(), separator_);
+                  Edit3->text().toStdString(), separator_, confinement());
+        if (ConfinementInputs) ConfinementInputs->showvalues(model_.confined, separator_);
         redraw();
     });
 }

@@ -28,6 +28,7 @@
 #include "ui/backbonechange.h"
 #include "ui/backbonetable.h"
 #include "ui/chartimage.h"
+#include "ui/confinementpage.h"
 #include "ui/handover.h"
 #include "ui/referencepicture.h"
 
@@ -78,14 +79,16 @@ class TForm1 : public QWidget {
 
     // Around the specified window: "best fit", the backbone page, the undo
     // steps, and handing the results over.
-    QPushButton* Button5;         // "best fit"
-    QLabel* Label10;              // "design code"
-    QComboBox* ComboBox5;         // GB 50010-2002 or -2010
-    QWidget* TabSheet4;           // "Backbone"
-    BackboneTable* BackboneGrid;  // the ten points, typed
-    QToolButton* CopyButton;      // "Copy parameters"
-    QToolButton* ReportButton;    // "Save report..."
-    QLabel* SavedNote;            // where the last report went, for a while
+    QPushButton* Button5;                          // "best fit"
+    QLabel* Label10;                               // "design code"
+    QComboBox* ComboBox5;                          // GB 50010-2002 or -2010
+    QWidget* TabSheet4;                            // "Backbone"
+    BackboneTable* BackboneGrid;                   // the ten points, typed
+    QToolButton* CopyButton;                       // "Copy parameters"
+    QToolButton* ReportButton;                     // "Save report..."
+    QLabel* SavedNote;                             // where the last report went, for a while
+    QWidget* TabSheet5;                            // "Confinement"
+    ConfinementPage* ConfinementInputs = nullptr;  // made when its page is first shown
     QUndoStack* undostack() { return &undostack_; }
 
     // The fifteen parameters as the output fields hold them, with their
@@ -128,6 +131,9 @@ class TForm1 : public QWidget {
     void createcontrols();
     void createextras();
     void createtable();
+    void createconfinement();
+    // The confinement the page asks for: off until the page has been made.
+    Confinement confinement() const;
     void createoutputfields(OutputPage page, QWidget* sheet);
     void labelcontrols();
     void settaborder();

@@ -15,7 +15,10 @@ void TForm1::connectextras() {
     connect(Button5, &QPushButton::clicked, this, [this] { Button5Click(); });
     // A new choice of curves is a new calculation, as "input" runs it.
     connect(ComboBox5, &QComboBox::currentIndexChanged, this, [this] { Button1Click(); });
-    connect(PageControl2, &QTabWidget::currentChanged, this, [this] { refreshtable(); });
+    connect(PageControl2, &QTabWidget::currentChanged, this, [this] {
+        refreshtable();
+        if (PageControl2->currentWidget() == TabSheet5) createconfinement();
+    });
 
     // Everywhere in the window; a text field with typing of its own to undo
     // keeps the keys (TypingFirst).

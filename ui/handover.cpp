@@ -82,6 +82,29 @@ void drawsheet(QPainter& painter, QRectF page, double dotspermm, const ReportCon
         y += mm(5);
         write(line, 2, 9);
     }
+    if (m.confined.active) {
+        // What the compression curve was confined by, what it gave, and
+        // where the formulas come from.
+        const ConfinedCurve& v = m.confined;
+        const QString lines[] = {
+            QCoreApplication::translate("orlith::Handover",
+                                        "Compression curve confined by hoops: Mander, Priestley "
+                                        "and Park (1988), εcu after Priestley, Seible and Calvi "
+                                        "(1996)"),
+            QCoreApplication::translate(
+                "orlith::Handover",
+                "ρs %1, fyh %2 N/mm², ke %3, εsu %4; f'co %5 N/mm², εco %6, Ec %7 N/mm²")
+                .arg(number(m.confinement.rhos), number(m.confinement.fyh),
+                     number(m.confinement.ke), number(m.confinement.epssu), number(v.fco),
+                     number(v.epsco), number(v.ec)),
+            QCoreApplication::translate("orlith::Handover",
+                                        "f'l %1 N/mm², f'cc %2 N/mm², εcc %3, εcu %4, r %5")
+                .arg(number(v.fl), number(v.fcc), number(v.epscc), number(v.epscu), number(v.r))};
+        for (const QString& line : lines) {
+            y += mm(5);
+            write(line, 2, 9);
+        }
+    }
 
     // Both charts, drawn as the window draws them, at the page's resolution.
     y += mm(6);

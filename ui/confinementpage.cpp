@@ -1,0 +1,127 @@
+// SPDX-License-Identifier: MIT
+#include "ui/confinementpage.h"
+
+#include "model/confinement.h"
+#include "model/numbertext.h"
+
+namespace orlith {
+
+namespace {
+
+template <typename Widget>
+Widget* placed(Widget* widget, const char* name, int left, int top, int width, int height) {
+    widget->setObjectName(name);
+    widget->setGeometry(left, top, width, height);
+    return widget;
+}
+
+QString fixed(std::string_view text, const std::string& separator) {
+    return QString::fromStdString(withseparator(text, separator));
+}
+
+}  // namespace
+
+ConfinementPage::ConfinementPage(QWidget* parent, const std::string& separator) : QWidget(parent) {
+    setObjectName("ConfinementPage");
+    ConfinedBox =
+        placed(new QCheckBox(tr("confined compression curve"), this), "ConfinedBox", 8, 8, 320, 20);
+
+    // The inputs, a label and a field a row, then the unit or a hint.
+    int top = 36;
+    const auto row = [&](const char* name, const QString& caption, const QString& text,
+                         const QString& after) {
+        QLabel* shown = placed(new QLabel(caption, this), "", 8, top + 2, 190, 16);
+        QLineEdit* field = placed(new QLineEdit(text, this), name, 200, top, 66, 21);
+        shown->setBuddy(field);
+        if (!after.isEmpty()) placed(new QLabel(after, this), "", 272, top + 2, 190, 16);
+        top += 27;
+        return field;
+    };
+    RhoSEdit = row("RhoSEdit", tr("ρs, volumetric ratio of hoops"), fixed("0.01", separator), "");
+    FyhEdit =
+        row("FyhEdit", tr("fyh, yield strength of hoops"), fixed("400", separator), tr("N/mm²"));
+    auto* gradecaption = placed(new QLabel(tr("hoop grade"), this), "", 8, top + 2, 190, 16);
+    HoopList = placed(new QComboBox(this), "HoopList", 200, top, 130, 22);
+    for (const HoopGrade& grade : kHoopGrades)
+        HoopList->addItem(
+            tr("%1 (fyk %2)")
+                .arg(QString::fromUtf8(grade.name.data(), grade.name.size()),
+                     QString::fromUtf8(grade.characteristic.data(), grade.characteristic.size())));
+    HoopList->setCurrentIndex(1);  // HRB400, as fyh starts
+    gradecaption->setBuddy(HoopList);
+    top += 27;
+    KeEdit = row("KeEdit", tr("ke, confinement effectiveness"), fixed("0.75", separator),
+                 tr("rectangular 0.75, circular 0.95"));
+    EpsSuEdit =
+        row("EpsSuEdit", tr("εsu, hoop strain at maximum stress"), fixed("0.09", separator), "");
+
+    // The derived values, read-only, under short captions; a screen reader
+    // and the tooltip give the whole name.
+    top = 36;
+    const auto value = [&](const char* name, const QString& caption, const QString& meaning) {
+        QLabel* shown = placed(new QLabel(caption, this), "", 476, top + 2, 82, 16);
+        QLineEdit* field = placed(new QLineEdit(this), name, 560, top, 80, 21);
+        field->setReadOnly(true);
+        field->setFocusPolicy(Qt::TabFocus);
+        field->setAccessibleName(meaning);
+        shown->setToolTip(meaning);
+        field->setToolTip(meaning);
+        top += 27;
+        return field;
+    };
+    FlField = value("FlField", tr("f'l (N/mm²)"), tr("f'l, effective lateral pressure (N/mm²)"));
+    FccField = value("FccField", tr("f'cc (N/mm²)"), tr("f'cc, confined strength (N/mm²)"));
+    GainField = value("GainField", tr("f'cc / f'co"), tr("strength gain f'cc / f'co"));
+    EpsccField = value("EpsccField", tr("εcc"), tr("εcc, strain at f'cc"));
+    EpscuField = value("EpscuField", tr("εcu"), tr("εcu, ultimate strain, the last sample's"));
+    RField = value("RField", tr("r"), tr("r, the curve's shape, Ec / (Ec - Esec)"));
+
+    QLabel* source =
+        placed(new QLabel(tr("Mander, Priestley and Park (1988), with εcu after Priestley, "
+                             "Seible and Calvi (1996); f'co, εco and Ec are the design code "
+                             "curve's fc, peak strain and \"elastic modul\". The tension curve "
+                             "stays the code's."),
+                          this),
+               "ConfinementSource", 8, 200, 628, 40);
+    source->setWordWrap(true);
+    source->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+
+    connect(ConfinedBox, &QCheckBox::toggled, this, [this] {
+        if (onchange) onchange();
+    });
+    for (QLineEdit* field : {RhoSEdit, FyhEdit, KeEdit, EpsSuEdit})
+        connect(field, &QLineEdit::editingFinished, this, [this, field] {
+            // Only a changed text of a curve in use asks for a calculation.
+            if (!field->isModified()) return;
+            field->setModified(false);
+            if (ConfinedBox->isChecked() && onchange) onchange();
+        });
+    connect(HoopList, &QComboBox::activated, this, [this] {
+        fillfyh();
+        if (ConfinedBox->isChecked() && onchange) onchange();
+    });
+}
+
+void ConfinementPage::fillfyh() {
+    const int index = HoopList->currentIndex();
+    if (index < 0 || index >= static_cast<int>(std::size(kHoopGrades))) return;
+    const std::string_view text = kHoopGrades[static_cast<std::size_t>(index)].characteristic;
+    FyhEdit->setText(QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())));
+}
+
+void ConfinementPage::showvalues(const ConfinedCurve& curve, const std::string& separator) {
+    const auto show = [&](QLineEdit* field, const char* pattern, long double value) {
+        field->setText(curve.active
+                           ? QString::fromStdString(formatnumbers(pattern, {value}, separator))
+                           : QString());
+        field->setCursorPosition(0);
+    };
+    show(FlField, "%0.4e", curve.fl);
+    show(FccField, "%0.4e", curve.fcc);
+    show(GainField, "%0.4f", curve.active ? static_cast<long double>(curve.fcc) / curve.fco : 0);
+    show(EpsccField, "%0.4e", curve.epscc);
+    show(EpscuField, "%0.4e", curve.epscu);
+    show(RField, "%0.4f", curve.r);
+}
+
+}  // namespace orlith

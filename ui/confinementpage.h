@@ -1,0 +1,43 @@
+// SPDX-License-Identifier: MIT
+// The "Confinement" page: whether the compression curve is confined by hoops,
+// the hoops' inputs as typed, and the confined curve's derived values. The
+// page stores nothing of the model; the window reads its texts for the
+// calculation and shows the results it gives back.
+#pragma once
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QWidget>
+#include <functional>
+#include <string>
+
+#include "model/model.h"
+
+namespace orlith {
+
+class ConfinementPage : public QWidget {
+    Q_OBJECT
+  public:
+    // The inputs start at HRB400 hoops, rho_s 0.01, ke 0.75 and eps_su 0.09,
+    // written with the separator; the box starts unchecked.
+    ConfinementPage(QWidget* parent, const std::string& separator);
+
+    QCheckBox* ConfinedBox;
+    QLineEdit *RhoSEdit, *FyhEdit, *KeEdit, *EpsSuEdit;
+    QComboBox* HoopList;
+    QLineEdit *FlField, *FccField, *GainField, *EpsccField, *EpscuField, *RField;
+
+    // The confined curve's values, or empty fields when it is not in use.
+    void showvalues(const ConfinedCurve& curve, const std::string& separator);
+
+    // An input changed: the box was ticked or cleared, a field finished, a
+    // grade picked.
+    std::function<void()> onchange;
+
+  private:
+    void fillfyh();
+};
+
+}  // namespace orlith
