@@ -55,10 +55,6 @@
         <translation>ke，有效约束系数</translation>
     </message>
     <message>
-        <source>rectangular 0.75, circular 0.95</source>
-        <translation>矩形 0.75，圆形 0.95</translation>
-    </message>
-    <message>
         <source>εsu, hoop strain at maximum stress</source>
         <translation>εsu，箍筋峰值应力时应变</translation>
     </message>
@@ -113,6 +109,10 @@
     <message>
         <source>r, the curve&apos;s shape, Ec / (Ec - Esec)</source>
         <translation>r，曲线形状参数，Ec / (Ec - Esec)</translation>
+    </message>
+    <message>
+        <source>rectangular %1, circular %2</source>
+        <translation>矩形 %1，圆形 %2</translation>
     </message>
 </context>
 <context>

@@ -20,7 +20,8 @@ openbox >/dev/null 2>&1 &
 sleep 1
 
 # shot <file> <scale> <env...>: C30, best fit, output data, then <file>;
-# with "backbone" in the file name, the Backbone page.
+# with "backbone" in the file name, the Backbone page; with "confinement", the
+# curve confined by the page's first inputs before the fit, and that page.
 shot() {
   local file=$1 scale=$2
   shift 2
@@ -38,6 +39,11 @@ shot() {
   click 168 35            # the class list
   xdotool key Down Return  # C25 -> C30
   sleep 0.5
+  case "$file" in *confinement*)
+    click 331 292  # the Confinement page
+    click 24 322   # its check box
+    ;;
+  esac
   click 48 244            # best fit
   click 192 212           # output data
   case "$file" in *backbone*) click 250 292 ;; esac  # the Backbone page
@@ -50,6 +56,7 @@ shot() {
 
 shot screenshot.png 1 LANG=C.UTF-8
 shot screenshot-backbone.png 1 LANG=C.UTF-8
+shot screenshot-confinement.png 1 LANG=C.UTF-8
 shot screenshot-dark.png 1 LANG=C.UTF-8 QT_QPA_PLATFORMTHEME=gtk3 GTK_THEME=Adwaita:dark
 shot screenshot-2x.png 2 LANG=C.UTF-8
 shot screenshot-1.5x.png 1.5 LANG=C.UTF-8

@@ -50,8 +50,9 @@ ConfinementPage::ConfinementPage(QWidget* parent, const std::string& separator) 
     HoopList->setCurrentIndex(1);  // HRB400, as fyh starts
     gradecaption->setBuddy(HoopList);
     top += 27;
-    KeEdit = row("KeEdit", tr("ke, confinement effectiveness"), fixed("0.75", separator),
-                 tr("rectangular 0.75, circular 0.95"));
+    KeEdit = row(
+        "KeEdit", tr("ke, confinement effectiveness"), fixed("0.75", separator),
+        tr("rectangular %1, circular %2").arg(fixed("0.75", separator), fixed("0.95", separator)));
     EpsSuEdit =
         row("EpsSuEdit", tr("εsu, hoop strain at maximum stress"), fixed("0.09", separator), "");
 
