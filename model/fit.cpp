@@ -16,6 +16,9 @@ using Real = long double;
 
 constexpr int kVertices = kSamples + 1;  // the origin, then the samples
 constexpr Real kNone = std::numeric_limits<Real>::infinity();
+// How far above the best break point the lower end of an interval may lie for
+// the search to look for a dip inside it.
+constexpr Real kDipMargin = 0.05L;
 
 // The curve as a polyline, with the integrals of c, of strain times c and of
 // c squared from the origin to each vertex, so that the integral of any
@@ -169,51 +172,60 @@ struct Best {
 // The least value of g(place on the curve) over the places between the given
 // break points (in increasing order; g is smooth between neighbours): every
 // break point is tried (but those marked open, which stand only as interval
-// ends), then Brent's method runs on the intervals beside the best one and
-// beside the best other local minimum of the tried values.
+// ends), and Brent's method runs on every interval into which g descends from
+// both of its ends, as it does around a minimum inside. Looking only beside
+// the best break points would miss a dip next to a break point that is not
+// itself a local minimum (as beside a kink of g just short of a lower
+// neighbour).
 // A break point whose lower bound already reaches the best value so far is
-// not evaluated: it stands in the scan with its bound, which cannot make it
-// the best.
+// not evaluated; an interval beside it, or beside an open end, is looked into
+// from its other end only.
 template <typename G, typename Bound>
 Best leastalong(const std::vector<Place>& breaks, const std::vector<bool>& open, const G& g,
                 const Bound& bound) {
     const std::size_t n = breaks.size();
     std::vector<Real> values(n, kNone);
+    std::vector<bool> known(n, false);
     Best best;
     for (std::size_t i = 0; i < n; ++i) {
         if (open[i]) continue;
-        const Real least = bound(breaks[i]);
-        values[i] = least >= best.f ? least : g(breaks[i]);
+        if (bound(breaks[i]) >= best.f) continue;
+        values[i] = g(breaks[i]);
+        known[i] = true;
         if (values[i] < best.f) best = {breaks[i], values[i]};
     }
-    // The discrete local minima, best first.
-    std::vector<std::size_t> minima;
-    for (std::size_t i = 0; i < n; ++i) {
-        const Real left = i > 0 ? values[i - 1] : kNone, right = i + 1 < n ? values[i + 1] : kNone;
-        if (values[i] < kNone && values[i] <= left && values[i] <= right) minima.push_back(i);
-    }
-    std::sort(minima.begin(), minima.end(),
-              [&](std::size_t a, std::size_t b) { return values[a] < values[b]; });
-    if (minima.size() > 2) minima.resize(2);
-    for (const std::size_t i : minima)
-        for (const std::size_t from : {i - 1, i}) {
-            if (i == 0 && from != i) continue;
-            if (from + 1 >= n) continue;
-            const Place low = breaks[from], high = breaks[from + 1];
-            if (!(high.x > low.x)) continue;
-            const int segment = low.segment;
-            const auto f = [&](Real x) { return g(Place{x, segment}); };
-            // A minimum at the break point itself (where g has a kink, as it
-            // has wherever the curve does) is the value already tried: when g
-            // rises from it into the interval, the interval is left.
-            const Real step = (high.x - low.x) * 1e-6L;
-            const Real near = from == i ? low.x + step : high.x - step;
+    // A dip inside an interval starts from a break point near the best: an
+    // interval whose ends both lie well above it is not looked into (one
+    // passed over by its bound counts as above it).
+    const Real ceiling = best.f * (1 + kDipMargin);
+    for (std::size_t from = 0; from + 1 < n; ++from) {
+        const Place low = breaks[from], high = breaks[from + 1];
+        if (!(high.x > low.x)) continue;
+        const auto close = [&](std::size_t i) {
+            return open[i] ? true : known[i] && values[i] <= ceiling;
+        };
+        if (!close(from) && !close(from + 1)) continue;
+        const int segment = low.segment;
+        const auto f = [&](Real x) { return g(Place{x, segment}); };
+        // Whether g descends into the interval from each end: a step of a
+        // part in 10^6 of it in from the end.
+        const Real step = (high.x - low.x) * 1e-6L;
+        bool descends = true;
+        for (const bool left : {true, false}) {
+            const std::size_t end = left ? from : from + 1;
+            if (!known[end]) continue;
+            const Real near = left ? low.x + step : high.x - step;
             const Real nearvalue = f(near);
             if (nearvalue < best.f) best = {{near, segment}, nearvalue};
-            if (values[i] < kNone && nearvalue >= values[i]) continue;
-            const Minimum m = brent(f, low.x, high.x);
-            if (m.f < best.f) best = {{m.x, segment}, m.f};
+            if (!(nearvalue < values[end])) {
+                descends = false;
+                break;
+            }
         }
+        if (!descends) continue;
+        const Minimum m = brent(f, low.x, high.x);
+        if (m.f < best.f) best = {{m.x, segment}, m.f};
+    }
     return best;
 }
 

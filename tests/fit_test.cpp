@@ -3,9 +3,13 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <cmath>
+#include <cstdlib>
 #include <functional>
+#include <iomanip>
 #include <limits>
+#include <random>
 
 #include "model/backbone.h"
 #include "model/curves.h"
@@ -178,6 +182,72 @@ INSTANTIATE_TEST_SUITE_P(
                       Strengths{"C30Confined2002Circular", 20.1, 2.01, DesignCode::GB2002, 30000,
                                 Confinement{true, 0.03, 500, 0.95, 0.09}}),
     [](const auto& info) { return std::string(info.param.name); });
+
+// Curves on which an earlier search stopped short of the best backbone, with
+// J of a better backbone found by an exhaustive search over on-curve
+// backbones (exact integrals): the fit must reach it.
+TEST(FitBackbone, ReachesBackbonesAnExhaustiveSearchFound) {
+    struct Case {
+        const char* name;
+        DesignCode code;
+        double fc, ft, ec;
+        long double better;  // J of the compression side
+    };
+    const Case cases[] = {
+        {"Code2002Fc104", DesignCode::GB2002, 104.43057603554699, 1.9260885269706662, 0,
+         1.16725233077L},
+        {"Code2010Fc51", DesignCode::GB2010, 50.96345544576819, 12.284518763182833,
+         79304.691199135515, 0.206320079047L},
+        {"Code2010Fc55", DesignCode::GB2010, 54.5451173186731, 1.2135152736146204,
+         83050.972114014687, 0.249532143878L},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const Model m = curvesof({c.name, c.fc, c.ft, c.code, c.ec});
+        const Fit fit = fitbackbone(m.comstrain, m.comstress, Side::Compression);
+        EXPECT_LE(fit.misfit, c.better * (1 + 1e-10L)) << static_cast<double>(fit.misfit);
+    }
+}
+
+// Random strengths of both codes, each fit against the zooming grid search:
+// seeded, and bounded in time (ORLITH_FIT_SECONDS, 40 s by default).
+TEST(FitBackbone, RandomCurvesNoGridSearchFitsBetter) {
+    std::mt19937_64 random(20261215);
+    std::uniform_real_distribution<double> unit(0, 1);
+    const char* limit = std::getenv("ORLITH_FIT_SECONDS");
+    const double seconds = limit ? std::atof(limit) : 40;
+    const auto start = std::chrono::steady_clock::now();
+    int compared = 0;
+    while (std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count() <
+           seconds) {
+        Strengths s{"Random", 10 + 100 * unit(random), 1 + 5 * unit(random)};
+        if (unit(random) < 0.5) {
+            s.code = DesignCode::GB2010;
+            const double epsc = (700 + 172 * std::sqrt(s.fc)) * 1e-6;
+            s.ec = s.fc / epsc * (1.1 + 3 * unit(random));
+        }
+        const Model m = curvesof(s);
+        for (const Side side : {Side::Compression, Side::Tension}) {
+            const Samples& strains = side == Side::Compression ? m.comstrain : m.tenstrain;
+            const Samples& stresses = side == Side::Compression ? m.comstress : m.tenstress;
+            long double fitted;
+            try {
+                fitted = fitbackbone(strains, stresses, side).misfit;
+            } catch (const FitError&) {
+                continue;  // a curve the fit refuses, as its own tests check
+            }
+            const long double searched = bruteforce(strains, stresses);
+            EXPECT_LE(fitted, searched * (1 + 1e-9L))
+                << "code " << (s.code == DesignCode::GB2010 ? 2010 : 2002) << " fc "
+                << std::setprecision(17) << s.fc << " ft " << s.ft << " ec " << s.ec << " side "
+                << (side == Side::Compression ? "compression" : "tension") << ": fit "
+                << static_cast<double>(fitted) << ", grid " << static_cast<double>(searched);
+            ++compared;
+        }
+    }
+    RecordProperty("compared", compared);
+    EXPECT_GE(compared, 2) << "no curve compared in the time given";
+}
 
 TEST(FitBackbone, MisfitIsTheIntegralOfTheSquaredDifference) {
     // Against the midpoint rule on a fine grid, with lines of our own.
