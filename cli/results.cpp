@@ -68,6 +68,7 @@ Model curvesfor(const Request& request, const Inputs& inputs) {
     model.ft = inputs.ft;
     model.ec = inputs.ec;
     model.confinement = request.confinement;
+    checkstrengths(request.code, inputs.fc, inputs.ft);
     computecurves(model);
     return model;
 }

@@ -132,10 +132,31 @@ std::string shown(double value, std::string_view separator) {
 
 }  // namespace
 
+namespace {
+
+std::string needs(DesignCode code) {
+    return code == DesignCode::GB2010 ? "The GB 50010-2010 curves need "
+                                      : "The GB 50010-2002 curves need ";
+}
+
+void checkfc(DesignCode code, double fc, std::string_view separator) {
+    if (!(fc > 0)) throw DomainError(needs(code) + "fc above 0, and fc is " + shown(fc, separator));
+}
+
+void checkft(DesignCode code, double ft, std::string_view separator) {
+    if (!(ft > 0)) throw DomainError(needs(code) + "ft above 0, and ft is " + shown(ft, separator));
+}
+
+}  // namespace
+
+void checkstrengths(DesignCode code, double fc, double ft, std::string_view separator) {
+    checkfc(code, fc, separator);
+    checkft(code, ft, separator);
+}
+
 void checkdomain2010(double fc, double ft, double ec, std::string_view separator) {
-    const std::string need = "The GB 50010-2010 curves need ";
-    if (!(fc > 0)) throw DomainError(need + "fc above 0, and fc is " + shown(fc, separator));
-    if (!(ft > 0)) throw DomainError(need + "ft above 0, and ft is " + shown(ft, separator));
+    const std::string need = needs(DesignCode::GB2010);
+    checkstrengths(DesignCode::GB2010, fc, ft, separator);
     if (!(ec > 0))
         throw DomainError(need + "an elastic modulus above 0, and it is " + shown(ec, separator));
     const double epsc = peakstrain2010(fc);
@@ -183,8 +204,21 @@ long double readinput(std::string_view text, std::string_view separator, Calcula
 
 void calculate(Model& model, std::string_view fctext, std::string_view fttext,
                std::string_view separator) {
-    model.fc = storedouble(readinput(fctext, separator, CalculationInput::Fc));
-    model.ft = storedouble(readinput(fttext, separator, CalculationInput::Ft));
+    // A strength of zero or below is no material: refused before it is
+    // stored. A text that is not a number keeps its place in the order: fc
+    // is stored before the ft text is read.
+    const double fc = storedouble(readinput(fctext, separator, CalculationInput::Fc));
+    checkfc(DesignCode::GB2002, fc, separator);
+    double ft;
+    try {
+        ft = storedouble(readinput(fttext, separator, CalculationInput::Ft));
+    } catch (...) {  // a text that is no number, or beyond a double
+        model.fc = fc;
+        throw;
+    }
+    checkft(DesignCode::GB2002, ft, separator);
+    model.fc = fc;
+    model.ft = ft;
     model.designcode = DesignCode::GB2002;
     computecurves(model);
 }

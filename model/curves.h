@@ -43,6 +43,11 @@ class DomainError : public Failure {
     using Failure::Failure;
 };
 
+// Throws DomainError unless fc and ft are above 0, as a material's strengths
+// are, whatever the code: "The GB 50010-2002 curves need fc above 0, and fc
+// is <value>". computecurves itself takes any strengths.
+void checkstrengths(DesignCode code, double fc, double ft, std::string_view separator = ".");
+
 // Throws DomainError unless fc, ft and ec (as stored doubles) lie in the
 // domain of the 2010 curves; the separator is for the numbers of the message.
 void checkdomain2010(double fc, double ft, double ec, std::string_view separator = ".");
@@ -64,7 +69,8 @@ class InputError : public ConversionError {
 
 // The "input" calculation: parses the fc text and stores it, parses the ft
 // text and stores it, then computes the curves. A text that is not a number
-// raises InputError.
+// raises InputError; a strength of zero or below is refused (checkstrengths)
+// before it is stored.
 void calculate(Model& model, std::string_view fctext, std::string_view fttext,
                std::string_view separator);
 

@@ -210,9 +210,49 @@ TEST(Calculate, InvalidFcChangesNothing) {
 
 TEST(Calculate, TinyTextsBecomeSubnormalOrZero) {
     Model m;
-    calculate(m, "1e-310", "1e-400", ".");
+    calculate(m, "1e-310", "1e-300", ".");
     EXPECT_EQ(m.fc, 1e-310);
-    EXPECT_EQ(m.ft, 0.0);
+    EXPECT_EQ(m.ft, 1e-300);
+    // A text too small for a double reads as zero, which no strength is.
+    EXPECT_EQ(failuremessage([&] { calculate(m, "2", "1e-400", "."); }),
+              "The GB 50010-2002 curves need ft above 0, and ft is 0.000000E+000");
+    EXPECT_EQ(m.fc, 1e-310);
+}
+
+// A strength of zero or below is no material: refused with either code, with
+// its value, and nothing is stored.
+TEST(Calculate, StrengthsOfZeroOrBelowAreRefused) {
+    struct Case {
+        const char* name;
+        DesignCode code;
+        const char *fc, *ft;
+        const char* message;
+    };
+    const Case cases[] = {
+        {"Fc0Code2002", DesignCode::GB2002, "0", "2",
+         "The GB 50010-2002 curves need fc above 0, and fc is 0.000000E+000"},
+        {"FcMinus20Code2002", DesignCode::GB2002, "-20", "2",
+         "The GB 50010-2002 curves need fc above 0, and fc is -2.000000E+001"},
+        {"Ft0Code2002", DesignCode::GB2002, "20", "0",
+         "The GB 50010-2002 curves need ft above 0, and ft is 0.000000E+000"},
+        {"NegativeZeroFt", DesignCode::GB2002, "20", "-0",
+         "The GB 50010-2002 curves need ft above 0, and ft is 0.000000E+000"},
+        {"Fc0Code2010", DesignCode::GB2010, "0", "2",
+         "The GB 50010-2010 curves need fc above 0, and fc is 0.000000E+000"},
+        {"FtMinus1Code2010", DesignCode::GB2010, "20", "-1",
+         "The GB 50010-2010 curves need ft above 0, and ft is -1.000000E+000"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const Model before = previousmodel();
+        Model m = before;
+        EXPECT_EQ(failuremessage([&] { calculate(m, c.code, c.fc, c.ft, "30000", "."); }),
+                  c.message);
+        EXPECT_EQ(m.fc, before.fc);
+        EXPECT_EQ(m.ft, before.ft);
+        EXPECT_EQ(m.comstress, before.comstress);
+        EXPECT_EQ(m.tenstress, before.tenstress);
+    }
 }
 
 }  // namespace

@@ -57,12 +57,14 @@ TEST_F(WindowTest, BestFitFitsBothSidesAndRedraws) {
 
 TEST_F(WindowTest, BestFitOfACurveItCannotFitChangesNeitherSide) {
     QTest::mouseClick(form->Button2, Qt::LeftButton);
-    form->Edit1->setText("0");  // a compression curve of zeros
+    form->Edit1->setText("4.18");  // a compression curve that rises to its last sample
+    form->Edit2->setText("0.5");
     QTest::mouseClick(form->Button1, Qt::LeftButton);
     errors.clear();
     const Backbones before = backbones(form->model());
     QTest::mouseClick(form->Button5, Qt::LeftButton);
-    EXPECT_EQ(errors, QStringList{"Cannot fit the compression backbone: the peak stress is zero."});
+    EXPECT_EQ(errors, QStringList{"Cannot fit the compression backbone: the curve does not fall "
+                                  "after its peak."});
     EXPECT_TRUE(identical(backbones(form->model()), before));
     EXPECT_EQ(form->undostack()->count(), 1);  // "make curve" only
 }

@@ -228,9 +228,9 @@ TEST_F(CommaLocale, ClassPresetsAreWrittenWithTheCommaAndReadBack) {
 
 TEST_F(WindowTest, AFailingDragStepReportsOnceAndEndsTheDrag) {
     QTest::mouseClick(form->Button2, Qt::LeftButton);
-    form->Edit1->setText("0");  // computes, then fails to draw at the stress scale
+    form->Edit1->setText("1e-310");  // computes, then fails to draw at the stress scale
     QTest::mouseClick(form->Button1, Qt::LeftButton);
-    ASSERT_EQ(errors, QStringList{"Floating point division by zero."});
+    ASSERT_EQ(errors, QStringList{"Floating point overflow."});
     // Point Y where the new strain scale and the old stress scale put it.
     const Pixel y = topixel(form->scales(), {407, 231}, form->model().compoint[0]);
     QTest::mousePress(form->Image1, Qt::LeftButton, {},
