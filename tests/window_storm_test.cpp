@@ -64,7 +64,9 @@ class Storm {
                 m == TForm1::conversionmessage(report.ft) + "." ||
                 m == TForm1::conversionmessage(report.ec) + "." ||
                 m == TForm1::conversionmessage(typed_) + "." ||
-                (m.startsWith("The GB 50010-2010 curves need ") && m.endsWith('.')) ||
+                ((m.startsWith("The GB 50010-2010 curves need ") ||
+                  m.startsWith("The GB 50010-2002 curves need ")) &&
+                 m.endsWith('.')) ||
                 ((m.startsWith("Cannot fit the compression backbone: ") ||
                   m.startsWith("Cannot fit the tension backbone: ")) &&
                  m.endsWith('.')) ||
