@@ -87,7 +87,7 @@ void describe(QCommandLineParser& parser) {
         {"class", "A strength class, C15 to C80 (c30 too), or all fourteen: all.", "class"},
         {"fc", "Compressive strength in N/mm² (with --ft).", "number"},
         {"ft", "Tensile strength in N/mm² (with --fc).", "number"},
-        {"ec", "Elastic modulus in N/mm² (with --fc and --ft; needed for 2010).", "number"},
+        {"ec", "Elastic modulus in N/mm² (with --fc and --ft; for 2010 or --confined).", "number"},
         {"format", "csv or json.", "format"},
         {{"o", "output"}, "comp: write comp.txt's bytes to this file instead.", "file"},
         {"confined", "The compression curve of concrete confined by hoops (Mander's model)."},
@@ -168,8 +168,12 @@ Request readrequest(const QCommandLineParser& parser) {
         Inputs inputs;
         inputs.fc = number(parser.value("fc"));
         inputs.ft = number(parser.value("ft"));
-        // Accepted and unused with 2002, as the window does not read its
-        // modulus field then.
+        // The 2002 curves do not read the modulus: a script that gives one
+        // would believe it counted.
+        if (parser.isSet("ec") && request.code == DesignCode::GB2002 && !parser.isSet("confined"))
+            throw UsageError{
+                "the 2002 curves do not read the elastic modulus; --ec goes with --code 2010 or "
+                "--confined"};
         if (parser.isSet("ec")) inputs.ec = number(parser.value("ec"));
         request.inputs.push_back(inputs);
     }

@@ -11,6 +11,7 @@
 #include "model/numbertext.h"
 #include "model/outputs.h"
 #include "model/outputtable.h"
+#include "model/report.h"
 
 namespace orlith::cli {
 
@@ -161,16 +162,11 @@ std::string curves(const Request& request) {
 std::string fits(const Request& request) {
     // The inputs' models are fitted where they are made into text.
     return perinput(
-        request, "class,code,side,point,strain,stress",
+        request, "class,code,kind,side,item,strain,stress,text",
         [](Model& m, const std::string& start) {
+            // The points and parameters as the report's CSV writes them.
             fitbothsides(m);
-            std::string lines;
-            for (const Side side : kSides)
-                for (std::size_t k = 0; k < 5; ++k)
-                    lines += start + sidename(side) + "," + kPoints[k] + "," +
-                             number(points(m, side)[k].strain) + "," +
-                             number(points(m, side)[k].stress) + "\n";
-            return lines;
+            return backbonelines(m, start, "\n");
         },
         [](Model& m) {
             fitbothsides(m);
@@ -194,10 +190,12 @@ std::string fits(const Request& request) {
             fields += "},\n   \"outputs\": [";
             bool first = true;
             outputparameters(m, ".", [&](int field, const std::string& text) {
+                const OutputParameter& row = *outputforfield(field);
                 fields += std::string(first ? "" : ",") +
-                          "\n     {\"name\": " + quoted(outputname(*outputforfield(field))) +
-                          ", \"field\": \"Edit" + std::to_string(field) +
-                          "\", \"text\": " + quoted(text) + "}";
+                          "\n     {\"name\": " + quoted(outputname(row)) + ", \"field\": \"Edit" +
+                          std::to_string(field) + "\", \"key\": " + quoted(parameterkey(row)) +
+                          ", \"value\": " + number(storedouble(parametervalue(m, row))) +
+                          ", \"text\": " + quoted(text) + "}";
                 first = false;
             });
             return fields + "]";

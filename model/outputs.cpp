@@ -17,14 +17,22 @@ long double termvalue(const Model& model, Term term) {
 
 }  // namespace
 
+long double parametervalue(const Model& model, const OutputParameter& row) {
+    const long double value = termvalue(model, row.value);
+    // A quotient stays in extended precision up to the formatting.
+    return row.divisor.point != 0 ? divide(value, termvalue(model, row.divisor)) : value;
+}
+
+std::string parameterkey(const OutputParameter& row) {
+    std::string key = row.side == Side::Compression ? "compression_" : "tension_";
+    for (const char c : row.symbol) key += c == '/' ? '_' : c;
+    return key;
+}
+
 void outputparameters(const Model& model, std::string_view separator,
                       const std::function<void(int field, const std::string& text)>& sink) {
-    for (const OutputParameter& row : outputtable) {
-        long double value = termvalue(model, row.value);
-        // A quotient stays in extended precision up to the formatting.
-        if (row.divisor.point != 0) value = divide(value, termvalue(model, row.divisor));
-        sink(row.field, formatnumbers("%0.4e", {value}, separator));
-    }
+    for (const OutputParameter& row : outputtable)
+        sink(row.field, formatnumbers("%0.4e", {parametervalue(model, row)}, separator));
 }
 
 }  // namespace orlith

@@ -20,4 +20,13 @@ namespace orlith {
 void outputparameters(const Model& model, std::string_view separator,
                       const std::function<void(int field, const std::string& text)>& sink);
 
+struct OutputParameter;
+
+// One parameter's value in extended precision, as "output data" formats it;
+// a zero divisor throws.
+long double parametervalue(const Model& model, const OutputParameter& row);
+
+// "compression_FY", "tension_FR_FU": a parameter's name for scripts.
+std::string parameterkey(const OutputParameter& row);
+
 }  // namespace orlith

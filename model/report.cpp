@@ -27,27 +27,56 @@ const char* sidename(Side side) {
 
 }  // namespace
 
-std::string reportcsv(const Model& model) {
-    std::string csv = "kind,side,item,strain,stress,text\r\n";
-    const auto line = [&](const char* kind, Side side, const std::string& item,
-                          const std::string& strain, const std::string& stress,
-                          const std::string& text) {
-        csv += std::string(kind) + "," + sidename(side) + "," + field(item) + "," + strain + "," +
-               stress + "," + field(text) + "\r\n";
-    };
-    for (const Side side : {Side::Compression, Side::Tension}) {
-        const Samples& strains = side == Side::Compression ? model.comstrain : model.tenstrain;
-        const Samples& stresses = side == Side::Compression ? model.comstress : model.tenstress;
-        for (int i = 0; i < kSamples; ++i)
-            line("sample", side, std::to_string(i + 1), shortesttext(strains[i]),
-                 shortesttext(stresses[i]), "");
+namespace {
+
+// Writes one line of the layout.
+class Lines {
+  public:
+    Lines(std::string& out, std::string_view prefix, std::string_view end)
+        : out_(out), prefix_(prefix), end_(end) {}
+    void operator()(const char* kind, Side side, const std::string& item, const std::string& strain,
+                    const std::string& stress, const std::string& text) {
+        out_ += std::string(prefix_) + kind + "," + sidename(side) + "," + field(item) + "," +
+                strain + "," + stress + "," + field(text) + std::string(end_);
     }
+
+  private:
+    std::string& out_;
+    std::string_view prefix_, end_;
+};
+
+void pointsandparameters(const Model& model, Lines& line) {
     for (const Side side : {Side::Compression, Side::Tension}) {
         const Backbone& points = side == Side::Compression ? model.compoint : model.tenpoint;
         const char* names[] = {"Y", "U", "L", "R", "X"};
         for (std::size_t i = 0; i < points.size(); ++i)
             line("point", side, names[i], shortesttext(points[i].strain),
                  shortesttext(points[i].stress), "");
+    }
+    outputparameters(model, ".", [&](int number, const std::string& text) {
+        const OutputParameter& p = *outputforfield(number);
+        line("parameter", p.side, outputname(p), "", "", text);
+    });
+}
+
+}  // namespace
+
+std::string backbonelines(const Model& model, std::string_view prefix, std::string_view end) {
+    std::string out;
+    Lines line(out, prefix, end);
+    pointsandparameters(model, line);
+    return out;
+}
+
+std::string reportcsv(const Model& model) {
+    std::string csv = "kind,side,item,strain,stress,text\r\n";
+    Lines line(csv, "", "\r\n");
+    for (const Side side : {Side::Compression, Side::Tension}) {
+        const Samples& strains = side == Side::Compression ? model.comstrain : model.tenstrain;
+        const Samples& stresses = side == Side::Compression ? model.comstress : model.tenstress;
+        for (int i = 0; i < kSamples; ++i)
+            line("sample", side, std::to_string(i + 1), shortesttext(strains[i]),
+                 shortesttext(stresses[i]), "");
     }
     if (model.confined.active) {
         // The confined curve's inputs and values, the numbers as texts.
@@ -60,10 +89,7 @@ std::string reportcsv(const Model& model) {
         for (const auto& [item, value] : values)
             line("confinement", Side::Compression, item, "", "", shortesttext(value));
     }
-    outputparameters(model, ".", [&](int number, const std::string& text) {
-        const OutputParameter& p = *outputforfield(number);
-        line("parameter", p.side, outputname(p), "", "", text);
-    });
+    pointsandparameters(model, line);
     return csv;
 }
 

@@ -21,4 +21,9 @@ namespace orlith {
 // parameter cannot be formed (a zero divisor).
 std::string reportcsv(const Model& model);
 
+// The point and parameter lines of that layout alone, each line after
+// `prefix` and ended by `end`, for the command line's fit (which puts the
+// class and code in front).
+std::string backbonelines(const Model& model, std::string_view prefix, std::string_view end);
+
 }  // namespace orlith

@@ -10,10 +10,12 @@
 #include <QProcess>
 #include <QTemporaryDir>
 
+#include <map>
 #include "model/curves.h"
 #include "model/export.h"
 #include "model/fit.h"
 #include "model/outputs.h"
+#include "model/report.h"
 #include "tests/casenames.h"
 #include "tests/write_targets.h"
 
@@ -115,14 +117,45 @@ TEST(Cli, FitOfEveryClassAsJson) {
     EXPECT_EQ(outputs[1].toObject()["name"].toString(), "Compression Stresses FY");
 }
 
-TEST(Cli, FitAsCsvGivesThePoints) {
+TEST(Cli, FitAsCsvGivesThePointsAndTheParameters) {
     const Result r = cli({"fit", "--class", "C15", "--format", "csv"});
     ASSERT_EQ(r.status, 0);
     const QList<QByteArray> lines = r.out.trimmed().split('\n');
-    ASSERT_EQ(lines.size(), 11);
-    EXPECT_EQ(lines[0], "class,code,side,point,strain,stress");
-    EXPECT_TRUE(lines[1].startsWith("C15,2002,compression,Y,"));
-    EXPECT_TRUE(lines[10].startsWith("C15,2002,tension,X,"));
+    ASSERT_EQ(lines.size(), 1 + 10 + 15);
+    EXPECT_EQ(lines[0], "class,code,kind,side,item,strain,stress,text");
+    EXPECT_TRUE(lines[1].startsWith("C15,2002,point,compression,Y,"));
+    EXPECT_TRUE(lines[10].startsWith("C15,2002,point,tension,X,"));
+    EXPECT_TRUE(
+        lines[11].startsWith("C15,2002,parameter,compression,\"Stiffness, K0 Modulus, E\",,,"));
+    // The same lines as the report's CSV, after the class and code.
+    Model m = curves(DesignCode::GB2002, 10.0, 1.27, 22000);
+    fitbothsides(m);
+    const std::string report = reportcsv(m);
+    for (int i = 1; i < lines.size(); ++i) {
+        const std::string line = lines[i].mid(9).toStdString() + "\r\n";  // after "C15,2002,"
+        EXPECT_NE(report.find(line), std::string::npos) << line;
+    }
+}
+
+TEST(Cli, FitJsonGivesEachParameterAKeyAndItsValue) {
+    const Result r = cli({"fit", "--class", "C30"});
+    ASSERT_EQ(r.status, 0);
+    const QJsonArray outputs =
+        QJsonDocument::fromJson(r.out).array()[0].toObject()["outputs"].toArray();
+    Model m = curves(DesignCode::GB2002, 20.1, 2.01, 30000);
+    fitbothsides(m);
+    std::map<QString, QJsonObject> byname;
+    for (const auto& o : outputs) byname[o.toObject()["key"].toString()] = o.toObject();
+    ASSERT_EQ(byname.size(), 15u);
+    // Plain values are the points' own doubles; quotients are worked here.
+    EXPECT_EQ(byname["compression_FY"]["value"].toDouble(), m.compoint[0].stress);
+    EXPECT_EQ(byname["tension_DX"]["value"].toDouble(), m.tenpoint[4].strain);
+    EXPECT_NEAR(byname["compression_E"]["value"].toDouble(),
+                m.compoint[0].stress / m.compoint[0].strain, 1e-9);
+    EXPECT_NEAR(byname["tension_FR_FU"]["value"].toDouble(),
+                m.tenpoint[3].stress / m.tenpoint[1].stress, 1e-15);
+    EXPECT_EQ(byname["compression_FY"]["text"].toString(), "1.545E+001");
+    EXPECT_EQ(byname["compression_FY"]["field"].toString(), "Edit9");
 }
 
 TEST(Cli, CompIsTheExportsBytesInEveryLocale) {
@@ -133,8 +166,6 @@ TEST(Cli, CompIsTheExportsBytesInEveryLocale) {
     const Result german =
         cli({"comp", "--fc", "20", "--ft", "2.0"}, {"LC_ALL=de_DE.UTF-8", "LANG=de_DE.UTF-8"});
     EXPECT_EQ(german.out, r.out);
-    // --ec with 2002: accepted and unused.
-    EXPECT_EQ(cli({"comp", "--fc", "20", "--ft", "2.0", "--ec", "1"}).out, r.out);
 
     QTemporaryDir directory;
     const QString file = directory.filePath("curve.txt");
@@ -239,6 +270,10 @@ INSTANTIATE_TEST_SUITE_P(
                 1,
                 "The confined curve needs the volumetric ratio of hoops \xcf\x81s above 0 and at "
                 "most 0.1, and it is 5.000000E-001"},
+        Refusal{"ModulusWith2002",
+                {"comp", "--fc", "20", "--ft", "2.0", "--ec", "1"},
+                2,
+                "the 2002 curves do not read the elastic modulus"},
         Refusal{"RepeatedOption",
                 {"curves", "--fc", "20", "--fc", "30", "--ft", "2"},
                 2,
