@@ -31,6 +31,7 @@ void placepoint(const DragState& drag, Model& model, const ChartScales& scales, 
     StrainStress& p = point(model, drag.dragpoint);
     p.strain = pixeltostrain(scales, size, x);
     p.stress = pixeltostress(scales, size, y);
+    markbackbone(model);
 }
 
 // Runs a step of an active drag; a fault in it ends the drag before it goes on

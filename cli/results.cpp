@@ -2,7 +2,9 @@
 #include "cli/results.h"
 
 #include <cmath>
+#include <cstdio>
 
+#include "model/backbone.h"
 #include "model/curves.h"
 #include "model/export.h"
 #include "model/faults.h"
@@ -12,6 +14,7 @@
 #include "model/outputs.h"
 #include "model/outputtable.h"
 #include "model/report.h"
+#include "model/warnings.h"
 
 namespace orlith::cli {
 
@@ -48,6 +51,14 @@ std::string quoted(std::string_view text) {
 
 std::string number(double value) {
     return shortesttext(value);
+}
+
+// Each warning of a model on standard error, after the inputs it is for; the
+// exit status stays as it is.
+void warn(const Model& m) {
+    for (const Warning& w : warnings(m))
+        std::fprintf(stderr, "orlith-concrete-cli: warning: %s: %s\n",
+                     inputsname(curveinputs(m)).c_str(), w.text.c_str());
 }
 
 // J as a number JSON and CSV can hold. A J beyond the double range says that
@@ -88,6 +99,15 @@ std::string jsonclass(const Inputs& inputs) {
     return inputs.classname.empty() ? "null" : quoted(inputs.classname);
 }
 
+// The warnings of a model as a JSON array's items; each also goes to
+// standard error, naming the inputs.
+std::string warningarray(const Model& m) {
+    std::string items;
+    for (const Warning& w : warnings(m)) items += (items.empty() ? "" : ", ") + quoted(w.text);
+    warn(m);
+    return items;
+}
+
 // The confinement's inputs and derived values, when the curve is confined.
 std::string confinement(const Model& m) {
     if (!m.confined.active) return "";
@@ -122,10 +142,15 @@ std::string perinput(const Request& request, const char* header, const Lines& li
         const std::string start = inputs.classname + "," + codename(request.code) + ",";
         if (csv) {
             out += lines(m, start);
+            warn(m);
         } else {
+            // In this order: the fields may fit the backbone the warnings are about.
+            const std::string confined = confinement(m);
+            const std::string computed = fields(m);
+            const std::string warned = warningarray(m);
             out += std::string(first ? "\n" : ",\n") + "  {\"class\": " + jsonclass(inputs) +
-                   ", \"code\": \"" + codename(request.code) + "\"" + confinement(m) + fields(m) +
-                   "}";
+                   ", \"code\": \"" + codename(request.code) + "\"" + confined + computed +
+                   ",\n   \"warnings\": [" + warned + "]}";
         }
         first = false;
     }
@@ -212,7 +237,9 @@ std::string run(const Request& request) {
             case Command::Fit:
                 return fits(request);
             case Command::Comp: {
-                const std::string bytes = comptext(curvesfor(request, request.inputs.front()), ".");
+                const Model m = curvesfor(request, request.inputs.front());
+                warn(m);
+                const std::string bytes = comptext(m, ".");
                 if (!request.output) return bytes;
                 try {
                     writefile(*request.output, bytes);

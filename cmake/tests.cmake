@@ -16,6 +16,7 @@ add_executable(model_tests
   tests/export_test.cpp
   tests/filewriter_test.cpp
   tests/confinement_test.cpp
+  tests/warnings_test.cpp
   tests/faults_test.cpp
   tests/fit_test.cpp
   tests/report_test.cpp)

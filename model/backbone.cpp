@@ -7,17 +7,34 @@
 namespace orlith {
 
 Backbones backbones(const Model& model) {
-    return {model.compoint, model.tenpoint};
+    return {model.compoint, model.tenpoint, model.backbonefor};
 }
 
 void setbackbones(Model& model, const Backbones& points) {
     model.compoint = points.compoint;
     model.tenpoint = points.tenpoint;
+    model.backbonefor = points.basis;
 }
 
 bool identical(const Backbones& a, const Backbones& b) {
-    static_assert(sizeof(Backbones) == 20 * sizeof(double), "no padding to compare");
-    return std::memcmp(&a, &b, sizeof a) == 0;
+    static_assert(sizeof(Backbone) == 10 * sizeof(double), "no padding to compare");
+    return std::memcmp(&a.compoint, &b.compoint, sizeof a.compoint) == 0 &&
+           std::memcmp(&a.tenpoint, &b.tenpoint, sizeof a.tenpoint) == 0 && a.basis == b.basis;
+}
+
+CurveInputs curveinputs(const Model& model) {
+    CurveInputs inputs;
+    inputs.code = model.designcode;
+    inputs.fc = model.compeak;
+    inputs.ft = model.ft;
+    const bool confined = model.confined.active;
+    if (model.designcode == DesignCode::GB2010 || confined) inputs.ec = model.ec;
+    if (confined) inputs.confinement = model.confinement;
+    return inputs;
+}
+
+void markbackbone(Model& model) {
+    model.backbonefor = curveinputs(model);
 }
 
 StrainStress& point(Model& model, int n) {
@@ -35,6 +52,7 @@ void setdefaults(Model& model) {
     // directly, where a long double literal would round twice.
     model.compoint = {{{0.0006, 8}, {0.0012, 10}, {0.0025, 10}, {0.0047, 8}, {0.005, 8}}};
     model.tenpoint = {{{0.00005, 0.6}, {0.00012, 1}, {0.00014, 1}, {0.00016, 0.8}, {0.00018, 0.8}}};
+    markbackbone(model);
 }
 
 namespace {

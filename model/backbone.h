@@ -7,23 +7,33 @@
 
 namespace orlith {
 
-// Both backbones, as one value: what an undo step keeps.
+// Both backbones, as one value: what an undo step keeps, with the curve
+// inputs they were set for.
 struct Backbones {
     Backbone compoint{};
     Backbone tenpoint{};
+    std::optional<CurveInputs> basis;
 };
 
 Backbones backbones(const Model& model);
 void setbackbones(Model& model, const Backbones& points);
-// Whether two sets of points are the same bit for bit (0 and -0 differ).
+// Whether two sets of points are the same bit for bit (0 and -0 differ) and
+// were set for the same inputs.
 bool identical(const Backbones& a, const Backbones& b);
+
+// The inputs of the curves computed last.
+CurveInputs curveinputs(const Model& model);
+
+// Records that the backbone is now set for the curves computed last. Every
+// step that sets points does it: the defaults, the fit, a drag, a typed point.
+void markbackbone(Model& model);
 
 // Point n, 1 to 10. Any other number is a programming error
 // (std::out_of_range).
 StrainStress& point(Model& model, int n);
 const StrainStress& point(const Model& model, int n);
 
-// Puts all ten points at their defaults, both sides at once.
+// Puts all ten points at their defaults, both sides at once (and marks them).
 void setdefaults(Model& model);
 
 // Copies the stress of point n, just written, to its partner: U and L, R and X

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: MIT
 #include "model/fit.h"
 
+#include "model/backbone.h"
+
 #include <algorithm>
 #include <array>
 #include <cmath>
@@ -384,6 +386,7 @@ void fitbothsides(Model& model) {
     const Fit tension = fitbackbone(model.tenstrain, model.tenstress, Side::Tension);
     model.compoint = compression.points;
     model.tenpoint = tension.points;
+    markbackbone(model);
 }
 
 long double backbonemisfit(const Samples& strains, const Samples& stresses,

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <array>
+#include <optional>
 
 namespace orlith {
 
@@ -34,6 +35,7 @@ struct Confinement {
     double fyh = 0.0;      // yield strength of the hoops, N/mm^2
     double ke = 0.75;      // confinement effectiveness coefficient
     double epssu = 0.09;   // hoop strain at maximum stress
+    bool operator==(const Confinement&) const = default;
 };
 
 // What the confined curve was computed from and with; `active` only while
@@ -51,6 +53,16 @@ struct ConfinedCurve {
     double epscu = 0.0;  // ultimate strain, the last sample's
 };
 
+// The inputs a calculation's curves come from: what a backbone is set for.
+// The modulus counts only where the curves read it (2010, or confined), the
+// confinement only where it is enabled.
+struct CurveInputs {
+    DesignCode code = DesignCode::GB2002;
+    double fc = 0.0, ft = 0.0, ec = 0.0;
+    Confinement confinement;
+    bool operator==(const CurveInputs&) const = default;
+};
+
 struct Model {
     DesignCode designcode = DesignCode::GB2002;  // of the curves computed last
     double fc = 0.0;       // compressive strength, read by the next calculation only
@@ -65,6 +77,9 @@ struct Model {
     Backbone tenpoint{};               // points 6..10
     Confinement confinement;           // read by the next calculation
     ConfinedCurve confined;            // of the last calculation
+    // The curve inputs when the backbone was last made, fitted, dragged or
+    // typed; none before it ever was.
+    std::optional<CurveInputs> backbonefor;
 };
 
 }  // namespace orlith

@@ -4,6 +4,7 @@
 #include "model/numbertext.h"
 #include "model/outputs.h"
 #include "model/outputtable.h"
+#include "model/warnings.h"
 
 namespace orlith {
 
@@ -90,6 +91,10 @@ std::string reportcsv(const Model& model) {
             line("confinement", Side::Compression, item, "", "", shortesttext(value));
     }
     pointsandparameters(model, line);
+    // What the sheet must not claim without a word.
+    const std::vector<Warning> list = warnings(model);
+    for (std::size_t i = 0; i < list.size(); ++i)
+        csv += "warning,," + std::to_string(i + 1) + ",,," + field(list[i].text) + "\r\n";
     return csv;
 }
 

@@ -15,6 +15,7 @@ namespace orlith {
 //   point,tension,U,<strain>,<stress>,
 //   confinement,compression,fcc,,,37.59251591556749   (a confined curve only)
 //   parameter,compression,Compression Stresses FY,,,8.000E+000
+//   warning,,1,,,<the warning's text>             (each warning, numbered)
 // Numbers are the shortest texts that read back to the stored doubles, with
 // "."; the parameters are the "%0.4e" texts of "output data", with ".". Fields
 // that hold a comma are quoted. Throws the output step's Failure when a

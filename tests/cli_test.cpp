@@ -325,6 +325,33 @@ TEST(Cli, ConfinedCurveWithItsValues) {
     EXPECT_FALSE(QJsonDocument::fromJson(plain.out).array()[0].toObject().contains("confinement"));
 }
 
+// Strengths outside the range the code's curves cover: computed, with each
+// warning on standard error and in the JSON, and the exit status unchanged.
+TEST(Cli, WarningsGoToStandardErrorAndTheJson) {
+    const Result r = cli({"fit", "--fc", "9", "--ft", "3.5"});
+    ASSERT_EQ(r.status, 0) << r.err.toStdString();
+    const QJsonArray list =
+        QJsonDocument::fromJson(r.out).array()[0].toObject()["warnings"].toArray();
+    ASSERT_EQ(list.size(), 2);
+    EXPECT_EQ(list[0].toString(),
+              "fc 9 N/mm² lies outside the range the GB 50010-2002 curves cover (10 to 50.2 "
+              "N/mm²)");
+    EXPECT_EQ(list[1].toString(),
+              "ft 3.5 N/mm² lies outside the range the GB 50010-2002 curves cover (1.27 to 3.11 "
+              "N/mm²)");
+    EXPECT_TRUE(r.err.contains("warning: fc 9, ft 3.5: fc 9 N/mm² lies outside"))
+        << r.err.toStdString();
+    // In range, nothing.
+    const Result c30 = cli({"fit", "--class", "C30"});
+    EXPECT_TRUE(c30.err.isEmpty()) << c30.err.toStdString();
+    EXPECT_TRUE(
+        QJsonDocument::fromJson(c30.out).array()[0].toObject()["warnings"].toArray().isEmpty());
+    // CSV: standard error only.
+    const Result csv = cli({"curves", "--fc", "300", "--ft", "2"});
+    EXPECT_EQ(csv.status, 0);
+    EXPECT_TRUE(csv.err.contains("The compression curve has strains that do not increase"));
+}
+
 // The command line as a shell runs it, for a child process (where QProcess
 // cannot serve): its standard error, or "exit N" when it ends otherwise.
 std::string shellcli(const std::string& arguments) {
