@@ -205,6 +205,14 @@
         <source>f&apos;l %1 N/mm², f&apos;cc %2 N/mm², εcc %3, εcu %4, r %5</source>
         <translation>f&apos;l %1 N/mm²，f&apos;cc %2 N/mm²，εcc %3，εcu %4，r %5</translation>
     </message>
+    <message>
+        <source>Warnings: %1</source>
+        <translation>警告：%1</translation>
+    </message>
+    <message>
+        <source>Warnings</source>
+        <translation>警告</translation>
+    </message>
 </context>
 <context>
     <name>orlith::TForm1</name>
@@ -423,6 +431,20 @@ Ctrl+Z 撤销骨架曲线的修改，Ctrl+Shift+Z 重做。</translation>
     <message>
         <source>Confined compression curve, peak stress %1 at strain %2.</source>
         <translation>约束混凝土受压曲线，峰值应力 %1，对应应变 %2。</translation>
+    </message>
+    <message>
+        <source>Warnings</source>
+        <translation>警告</translation>
+    </message>
+    <message>
+        <source>Warning: %1.</source>
+        <translation>警告：%1。</translation>
+    </message>
+    <message numerus="yes">
+        <source>(and %n more)</source>
+        <translation>
+            <numerusform>（另有 %n 条）</numerusform>
+        </translation>
     </message>
 </context>
 <context>

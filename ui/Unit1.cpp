@@ -2,6 +2,7 @@
 #include "ui/Unit1.h"
 
 #include <QCoreApplication>
+#include <QDir>
 #include <QEvent>
 #include <QFontDatabase>
 #include <QGuiApplication>
@@ -23,6 +24,7 @@
 #include "model/numbertext.h"
 #include "model/outputs.h"
 #include "model/presets.h"
+#include "model/warnings.h"
 #include "ui/groupbox.h"
 #include "ui/referencepicture.h"
 
@@ -232,10 +234,27 @@ void TForm1::createextras() {
     auto* row = new QHBoxLayout(corner);
     row->setContentsMargins(0, 0, 2, 0);
     row->setSpacing(2);
-    SavedNote = new QLabel(corner);
+    // Under the pages, clear of the tab bar: the warnings, and where the last
+    // file went.
+    auto* notes = new QWidget(PageControl2);
+    notes->setObjectName("NoteBar");
+    notes->setGeometry(6, PageControl2->height() - 22, PageControl2->width() - 12, 18);
+    auto* noteline = new QHBoxLayout(notes);
+    noteline->setContentsMargins(2, 0, 2, 0);
+    WarningLine = new QLabel(notes);
+    WarningLine->setObjectName("WarningLine");
+    WarningLine->setAccessibleName(tr("Warnings"));
+    WarningLine->setTextFormat(Qt::PlainText);
+    WarningLine->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+    WarningLine->hide();
+    SavedNote = new QLabel(notes);
     SavedNote->setObjectName("SavedNote");
     SavedNote->setAccessibleName(tr("Where the last report was saved"));
+    SavedNote->setTextFormat(Qt::PlainText);
+    SavedNote->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
     SavedNote->hide();
+    noteline->addWidget(WarningLine, 3);
+    noteline->addWidget(SavedNote, 2);
     CopyButton = new QToolButton(corner);
     CopyButton->setObjectName("CopyButton");
     CopyButton->setText(tr("Copy parameters"));
@@ -248,7 +267,6 @@ void TForm1::createextras() {
         shown->setAutoRaise(true);
         shown->setFocusPolicy(Qt::StrongFocus);
     }
-    row->addWidget(SavedNote);
     row->addWidget(CopyButton);
     row->addWidget(ReportButton);
     corner->setFixedHeight(PageControl2->tabBar()->sizeHint().height() - 2);
@@ -520,6 +538,8 @@ QString TForm1::chartdescription() const {
         text += " " + tr("Point %1: strain %2, stress %3.")
                           .arg(QLatin1String(names[i]), number(data.points[i].strain),
                                number(data.points[i].stress));
+    for (const Warning& w : warnings(model_))
+        text += " " + tr("Warning: %1.").arg(QString::fromStdString(w.text));
     return text;
 }
 
@@ -557,6 +577,7 @@ void TForm1::Button1Click() {
                   Edit3->text().toStdString(), separator_, confinement());
         if (ConfinementInputs) ConfinementInputs->showvalues(model_.confined, separator_);
         redraw();
+        updatewarnings();
     });
 }
 
@@ -568,7 +589,12 @@ void TForm1::Button2Click() {
 }
 
 void TForm1::Button3Click() {
-    guarded([&] { exportcurve(model_, separator_); });
+    bool written = false;
+    guarded([&] {
+        exportcurve(model_, separator_);
+        written = true;
+    });
+    if (written) shownote(QDir::current().absoluteFilePath(kExportName));
 }
 
 void TForm1::Button4Click() {

@@ -87,6 +87,7 @@ class TForm1 : public QWidget {
     QToolButton* CopyButton;                       // "Copy parameters"
     QToolButton* ReportButton;                     // "Save report..."
     QLabel* SavedNote;                             // where the last report went, for a while
+    QLabel* WarningLine;                           // what the results must not claim without a word
     QWidget* TabSheet5;                            // "Confinement"
     ConfinementPage* ConfinementInputs = nullptr;  // made when its page is first shown
     QUndoStack* undostack() { return &undostack_; }
@@ -98,6 +99,8 @@ class TForm1 : public QWidget {
     // Writes the report to a path in the format its name asks for; the
     // dialog of "Save report..." ends here.
     void savereportto(const QString& path);
+    // "Saved to <path>" under the pages for a while.
+    void shownote(const QString& path);
 
     // What a screen reader reads as the chart's description: the shown side
     // and its five backbone points.
@@ -150,6 +153,8 @@ class TForm1 : public QWidget {
     void applybackbones(const Backbones& points);
     void enddrag();  // ends an active drag as one step (before undo and redo)
     void refreshtable();
+    // Shows the model's warnings: the line under the pages, the table's cells.
+    void updatewarnings();
     void connectextras();
     QLineEdit* inputfield(CalculationInput input) const;
     // A fixed number text of the program's own (the initial ft, a class

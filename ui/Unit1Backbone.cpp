@@ -7,6 +7,7 @@
 
 #include "model/fit.h"
 #include "model/numbertext.h"
+#include "model/warnings.h"
 #include "ui/Unit1.h"
 
 namespace orlith {
@@ -50,6 +51,7 @@ void TForm1::connectextras() {
 void TForm1::recordchange(const Backbones& before, const QString& text) {
     const Backbones after = backbones(model_);
     if (identical(before, after)) return;  // a click that moved nothing is no step
+    updatewarnings();
     undostack_.push(new BackboneChange(
         before, after, text, [this](const Backbones& points) { applybackbones(points); }));
 }
@@ -58,6 +60,26 @@ void TForm1::applybackbones(const Backbones& points) {
     setbackbones(model_, points);
     guarded([&] { redraw(); });
     refreshtable();
+    updatewarnings();
+}
+
+void TForm1::updatewarnings() {
+    const std::vector<Warning> list = warnings(model_);
+    const QString all = QString::fromStdString(warningtext(list));
+    // The first warning, and how many more; all of them in the tooltip.
+    QString shown;
+    if (!list.empty()) {
+        shown = QString::fromStdString(list.front().text);
+        if (list.size() > 1)
+            shown += " " + tr("(and %n more)", "", static_cast<int>(list.size() - 1));
+        shown = "⚠ " + shown;
+    }
+    WarningLine->setText(shown);
+    WarningLine->setToolTip(all);
+    WarningLine->setAccessibleDescription(all);
+    WarningLine->setVisible(!list.empty());
+    if (BackboneGrid) BackboneGrid->markcells(list);
+    Image1->descriptionchanged();
 }
 
 void TForm1::enddrag() {
@@ -72,6 +94,7 @@ void TForm1::refreshtable() {
     if (PageControl2->currentWidget() != TabSheet4) return;
     createtable();
     BackboneGrid->showpoints(backbones(model_), separator_);
+    BackboneGrid->markcells(warnings(model_));
 }
 
 void TForm1::changebackbone(const QString& step, const std::function<void()>& body) {
@@ -107,6 +130,7 @@ void TForm1::BackboneGridEdited(int point, Quantity quantity, const QString& tex
         (quantity == Quantity::Strain ? p.strain : p.stress) = storedouble(value);
         // The pairing of a dragged point: its partner takes its stress.
         pairstress(model_, point);
+        markbackbone(model_);
         redraw();
     });
 }

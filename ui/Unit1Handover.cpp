@@ -9,6 +9,7 @@
 
 #include "model/outputtable.h"
 #include "model/presets.h"
+#include "model/warnings.h"
 #include "ui/Unit1.h"
 
 namespace orlith {
@@ -36,7 +37,9 @@ bool TForm1::currentparameters(QStringList& names, QStringList& texts) {
 void TForm1::copyparameters() {
     QStringList names, texts;
     if (!currentparameters(names, texts)) return;
-    QApplication::clipboard()->setMimeData(parametersmime(names, texts).release());
+    QStringList notes;
+    for (const Warning& w : warnings(model_)) notes << QString::fromStdString(w.text);
+    QApplication::clipboard()->setMimeData(parametersmime(names, texts, notes).release());
 }
 
 void TForm1::savereport() {
@@ -70,6 +73,10 @@ void TForm1::savereportto(const QString& path) {
         report(errortext(failure));
         return;
     }
+    shownote(path);
+}
+
+void TForm1::shownote(const QString& path) {
     // Where it went, for a while, without a box to dismiss.
     SavedNote->setText(tr("Saved to %1").arg(QDir::toNativeSeparators(path)));
     SavedNote->setToolTip(SavedNote->text());

@@ -75,6 +75,26 @@ void BackboneTable::showpoints(const Backbones& points, const std::string& separ
     filling_ = false;
 }
 
+void BackboneTable::markcells(const std::vector<Warning>& warnings) {
+    filling_ = true;
+    for (int row = 0; row < 10; ++row)
+        for (int column = 0; column < 2; ++column) {
+            QTableWidgetItem* cell = item(row, column);
+            QString reasons;
+            for (const Warning& w : warnings)
+                for (const auto& [point, quantity] : w.values)
+                    if (point == row + 1 && (quantity == Quantity::Strain) == (column == 0))
+                        reasons += (reasons.isEmpty() ? "" : "\n") + QString::fromStdString(w.text);
+            // A light red under black text, readable in light and dark
+            // palettes alike.
+            cell->setData(Qt::BackgroundRole,
+                          reasons.isEmpty() ? QVariant() : QColor(255, 200, 200));
+            cell->setData(Qt::ForegroundRole, reasons.isEmpty() ? QVariant() : QColor(Qt::black));
+            cell->setToolTip(reasons);
+        }
+    filling_ = false;
+}
+
 }  // namespace orlith
 
 // The meta-object code of this source's class, compiled with it.

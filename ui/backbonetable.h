@@ -7,9 +7,11 @@
 #include <QTableWidget>
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "model/backbone.h"
 #include "model/outputtable.h"
+#include "model/warnings.h"
 
 namespace orlith {
 
@@ -21,6 +23,10 @@ class BackboneTable : public QTableWidget {
 
     // Shows the points, seven significant digits with the given separator.
     void showpoints(const Backbones& points, const std::string& separator);
+
+    // Marks the cells of the values a warning is about (point 1..10 and
+    // which value), with the warning as their tooltip; clears the others.
+    void markcells(const std::vector<Warning>& warnings);
 
     // A cell the user finished editing: the point (1..10), which of its
     // values, and the text as typed.

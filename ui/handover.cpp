@@ -16,11 +16,13 @@
 #include "model/filewriter.h"
 #include "model/numbertext.h"
 #include "model/report.h"
+#include "model/warnings.h"
 #include "ui/imagecanvas.h"
 
 namespace orlith {
 
-std::unique_ptr<QMimeData> parametersmime(const QStringList& names, const QStringList& texts) {
+std::unique_ptr<QMimeData> parametersmime(const QStringList& names, const QStringList& texts,
+                                          const QStringList& warnings) {
     QString plain, html = "<table>\n";
     for (qsizetype i = 0; i < names.size() && i < texts.size(); ++i) {
         plain += names[i] + '\t' + texts[i] + '\n';
@@ -28,6 +30,12 @@ std::unique_ptr<QMimeData> parametersmime(const QStringList& names, const QStrin
                 "</td></tr>\n";
     }
     html += "</table>\n";
+    if (!warnings.isEmpty()) {
+        const QString line = QCoreApplication::translate("orlith::Handover", "Warnings: %1")
+                                 .arg(warnings.join("; "));
+        plain += line + '\n';
+        html += "<p>" + line.toHtmlEscaped() + "</p>\n";
+    }
     auto mime = std::make_unique<QMimeData>();
     mime->setText(plain);
     mime->setHtml(html);
@@ -65,6 +73,22 @@ void drawsheet(QPainter& painter, QRectF page, double dotspermm, const ReportCon
           0, 14, true);
     y += mm(6);
     write(QLocale().toString(QDateTime::currentDateTime(), QLocale::LongFormat), 0, 9);
+    const std::vector<Warning> list = warnings(m);
+    if (!list.empty()) {
+        // Framed at the top, where no checker can miss it.
+        y += mm(4);
+        const double top = y;
+        y += mm(5);  // the heading's baseline, inside the frame
+        write(QCoreApplication::translate("orlith::Handover", "Warnings"), 2, 10, true);
+        for (const Warning& w : list) {
+            y += mm(4.5);
+            write(QString::fromStdString(w.text), 2, 8.5);
+        }
+        y += mm(2.5);
+        painter.setPen(QPen(Qt::black, mm(0.4)));
+        painter.setBrush(Qt::NoBrush);
+        painter.drawRect(QRectF(page.left(), top, page.width(), y - top));
+    }
     y += mm(9);
     write(QCoreApplication::translate("orlith::Handover", "Inputs"), 0, 11, true);
     const QString inputs[] = {

@@ -14,8 +14,10 @@
 namespace orlith {
 
 // The parameters as text/plain ("name<TAB>text" lines) and as text/html (a
-// two-column table), for editors, spreadsheets and word processors.
-std::unique_ptr<QMimeData> parametersmime(const QStringList& names, const QStringList& texts);
+// two-column table), for editors, spreadsheets and word processors. Warnings
+// follow as a last line of the text and a note under the table.
+std::unique_ptr<QMimeData> parametersmime(const QStringList& names, const QStringList& texts,
+                                          const QStringList& warnings = {});
 
 // What a report shows besides the model.
 struct ReportContent {
