@@ -133,16 +133,33 @@ TEST_F(WindowTest, DragByMouseThenOutputData) {
     for (const QString& text : outputs()) EXPECT_EQ(text.size(), 10) << text.toStdString();
 }
 
-TEST_F(WindowTest, ReleaseOfAnyButtonEndsTheDrag) {
-    QTest::mouseClick(form->Button2, Qt::LeftButton);
-    QTest::mousePress(form->Image1, Qt::RightButton, {}, QPoint(94, 115));
-    EXPECT_EQ(form->drag().dragpoint, 2);
-    QTest::mouseMove(form->Image1, QPoint(500, 300));  // outside the image
-    QTest::mouseRelease(form->Image1, Qt::RightButton, {}, QPoint(500, 300));
-    EXPECT_EQ(form->drag().dragpoint, 0);
-    const StrainStress dropped = form->model().compoint[1];
-    QTest::mouseMove(form->Image1, QPoint(100, 100));
-    EXPECT_EQ(form->model().compoint[1], dropped);
+// Only the left button captures the mouse: with it held, moves and the
+// release outside the image still reach the chart; after a press of another
+// button they do not, and a release inside ends the drag.
+TEST_F(WindowTest, OnlyTheLeftButtonCapturesTheMouse) {
+    for (const Qt::MouseButton button : {Qt::LeftButton, Qt::RightButton, Qt::MiddleButton}) {
+        SCOPED_TRACE(button);
+        QTest::mouseClick(form->Button2, Qt::LeftButton);
+        const StrainStress start = form->model().compoint[1];
+        QTest::mousePress(form->Image1, button, {}, QPoint(94, 115));  // on U
+        ASSERT_EQ(form->drag().dragpoint, 2);
+        QTest::mouseMove(form->Image1, QPoint(500, 300));  // outside the image
+        QTest::mouseRelease(form->Image1, button, {}, QPoint(500, 300));
+        if (button == Qt::LeftButton) {
+            EXPECT_NE(form->model().compoint[1], start);
+            EXPECT_EQ(form->drag().dragpoint, 0);
+            continue;
+        }
+        EXPECT_EQ(form->model().compoint[1], start);
+        EXPECT_EQ(form->drag().dragpoint, 2);  // the release outside never came
+        QTest::mouseMove(form->Image1, QPoint(100, 100));
+        EXPECT_NE(form->model().compoint[1], start);
+        QTest::mouseRelease(form->Image1, button, {}, QPoint(100, 100));
+        EXPECT_EQ(form->drag().dragpoint, 0);
+        const StrainStress dropped = form->model().compoint[1];
+        QTest::mouseMove(form->Image1, QPoint(120, 90));
+        EXPECT_EQ(form->model().compoint[1], dropped);
+    }
 }
 
 TEST_F(WindowTest, OutputDataBeforeMakeCurveFailsAndChangesNothing) {

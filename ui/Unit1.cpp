@@ -382,6 +382,8 @@ void TForm1::connectevents() {
     for (QLineEdit* field : {Edit1, Edit2, Edit3})
         connect(field, &QLineEdit::returnPressed, this, [this] { Button1Click(); });
     connect(ComboBox1, &QComboBox::currentIndexChanged, this, [this] { ComboBox1Change(); });
+    // Picking the class the list already shows applies its values too.
+    connect(ComboBox1, &QComboBox::activated, this, [this] { ComboBox1Change(); });
     connect(ComboBox3, &QComboBox::currentIndexChanged, this, [this] { ComboBox3Change(); });
     connect(Button2, &QPushButton::clicked, this, [this] { Button2Click(); });
     connect(Button4, &QPushButton::clicked, this, [this] { Button4Click(); });

@@ -6,6 +6,10 @@
 #include <QLibraryInfo>
 #include <QLocale>
 #include <QPixmap>
+#include <QScreen>
+#include <QScrollArea>
+#include <QSettings>
+#include <QStandardPaths>
 #include <QTimer>
 #include <QTranslator>
 #include <memory>
@@ -36,12 +40,14 @@ int runapplication(int argc, char** argv, const std::function<void(TForm1&)>& cr
     QApplication application(argc, argv);
     QApplication::setApplicationVersion(ORLITH_VERSION);
     QApplication::setDesktopFileName(ORLITH_APP_ID);
+    keepqtsettingsapart();
     // The interface in the user's language where there is a translation
     // (English is the source and the default), and then Qt's own texts too.
     QTranslator ours, qts;
-    if (ours.load(QLocale(), "orlith", "_", ":/i18n")) {
+    const QString language = interfacelanguage(QLocale().uiLanguages(), {"zh_CN"});
+    if (!language.isEmpty() && ours.load(":/i18n/orlith_" + language)) {
         QApplication::installTranslator(&ours);
-        if (qts.load(QLocale(), "qtbase", "_", QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+        if (qts.load("qtbase_" + language, QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
             QApplication::installTranslator(&qts);
     }
     // The application's name is the title of every error box.
@@ -56,8 +62,47 @@ int runapplication(int argc, char** argv, const std::function<void(TForm1&)>& cr
         QTimer::singleShot(0, [] { QApplication::setWindowIcon(applicationicon()); });
     });
     if (created) created(form);
-    form.show();  // the show handler computes and draws the first chart
+    // The show handler computes and draws the first chart.
+    QWidget* shown = windowforroom(form, form.screen()->availableGeometry().size());
+    std::unique_ptr<QWidget> scroller(shown == &form ? nullptr : shown);
+    shown->show();
     return QApplication::exec();
+}
+
+QString interfacelanguage(const QStringList& preferred, const QStringList& translated) {
+    for (QString language : preferred) {
+        language.replace('-', '_');
+        if (language == "C" || language.startsWith("en")) return QString();
+        for (const QString& candidate : translated)
+            // "zh_CN" and "zh_Hans_CN" both take zh_CN; "zh" alone too.
+            if (language == candidate || QLocale(language).name() == candidate ||
+                candidate.startsWith(language + "_"))
+                return candidate;
+    }
+    return QString();
+}
+
+void keepqtsettingsapart() {
+    const QString folder = QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) +
+                           "/orlith-concrete";
+    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, folder);
+    QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, folder);
+}
+
+QWidget* windowforroom(TForm1& form, QSize room) {
+    // Room for the window manager's frame around it.
+    const QSize frame(16, 40);
+    const QSize needed = form.size() + frame;
+    if (needed.width() <= room.width() && needed.height() <= room.height()) return &form;
+    auto* scroller = new QScrollArea;
+    scroller->setObjectName("WindowScroller");
+    scroller->setWindowTitle(form.windowTitle());
+    scroller->setWidget(&form);  // the window keeps its own size and places
+    scroller->setWidgetResizable(false);
+    const QSize whole = form.size() + QSize(scroller->frameWidth() * 2, scroller->frameWidth() * 2);
+    scroller->resize(std::min(whole.width(), room.width() - frame.width()),
+                     std::min(whole.height(), room.height() - frame.height()));
+    return scroller;
 }
 
 }  // namespace orlith

@@ -3,7 +3,12 @@
 // main window, and the event loop until the window is closed.
 #pragma once
 
+#include <QSize>
+#include <QString>
+#include <QStringList>
 #include <functional>
+
+class QWidget;
 
 namespace orlith {
 
@@ -11,5 +16,23 @@ class TForm1;
 
 // Runs the program; `created`, when given, sees the window before it is shown.
 int runapplication(int argc, char** argv, const std::function<void(TForm1&)>& created = {});
+
+// The locale whose translation the interface takes from the user's languages
+// in order of preference (QLocale::uiLanguages: LANGUAGE, then LANG), given
+// the languages there are translations for: the first listed language that
+// is English (the interface's own) or has a translation wins. Empty for
+// English.
+QString interfacelanguage(const QStringList& preferred, const QStringList& translated);
+
+// Keeps what Qt itself stores (the file dialog's last folder and view) in the
+// program's own folder under the user's configuration directory, where
+// otherwise it would go to a file that all Qt programs share. Nothing is
+// written until a dialog has been used.
+void keepqtsettingsapart();
+
+// The widget to show for the window on a screen with this much room: the
+// window itself when it fits, else a scroll area holding it, no larger than
+// the room (the caller owns it).
+QWidget* windowforroom(TForm1& form, QSize room);
 
 }  // namespace orlith

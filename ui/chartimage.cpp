@@ -82,15 +82,27 @@ QPoint pixel(const QMouseEvent* event) {
 
 }  // namespace
 
+// Only the left button captures the mouse: Qt grabs it for the widget under
+// any pressed button, so moves and releases outside the image are dropped
+// here unless the left button is held.
+bool ChartImage::delivered(const QMouseEvent* event) const {
+    return leftheld_ || rect().contains(event->position().toPoint());
+}
+
 void ChartImage::mousePressEvent(QMouseEvent* event) {
+    if (event->button() == Qt::LeftButton) leftheld_ = true;
     if (onpress) onpress(event->button(), pixel(event));
 }
 
 void ChartImage::mouseMoveEvent(QMouseEvent* event) {
+    if (!delivered(event)) return;
     if (onmove) onmove(pixel(event));
 }
 
 void ChartImage::mouseReleaseEvent(QMouseEvent* event) {
+    const bool shown = delivered(event);
+    if (event->button() == Qt::LeftButton) leftheld_ = false;
+    if (!shown) return;
     if (onrelease) onrelease(event->button(), pixel(event));
 }
 

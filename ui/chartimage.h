@@ -52,8 +52,10 @@ class ChartImage : public QWidget {
     void mouseReleaseEvent(QMouseEvent* event) override;
 
   private:
+    bool delivered(const QMouseEvent* event) const;
     QImage bitmap_;
     qreal ratio_ = 1;
+    bool leftheld_ = false;              // the left button went down on the image and is held
     std::unique_ptr<QPainter> painter_;  // for the smooth canvas
     std::unique_ptr<Canvas> canvas_;
 };

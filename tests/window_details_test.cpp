@@ -1,0 +1,93 @@
+// SPDX-License-Identifier: MIT
+// The window's start as users meet it: the language it speaks, where Qt's own
+// settings go, a screen smaller than the window, the class list.
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QFileDialog>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QTemporaryDir>
+#include <QTimer>
+
+#include "tests/window_fixture.h"
+#include "ui/application.h"
+
+namespace orlith {
+namespace {
+
+TEST(InterfaceLanguage, TheFirstListedLanguageWithATranslationOrEnglishWins) {
+    struct Case {
+        const char* name;
+        QStringList preferred;
+        QString expected;
+    };
+    const QStringList translated{"zh_CN"};
+    const Case cases[] = {
+        // LANGUAGE=en_GB:en:zh_CN with LANG=en_US.UTF-8
+        {"EnglishBeforeChinese", {"en-GB", "en", "zh-CN", "en-US"}, ""},
+        {"Chinese", {"zh-CN"}, "zh_CN"},
+        {"ChineseWithScript", {"zh-Hans-CN", "zh-CN", "zh"}, "zh_CN"},
+        {"ChineseBeforeEnglish", {"zh-CN", "en-US"}, "zh_CN"},
+        {"GermanThenChinese", {"de-DE", "de", "zh-CN"}, "zh_CN"},
+        {"GermanThenEnglish", {"de-DE", "en-US", "zh-CN"}, ""},
+        {"PlainC", {"C"}, ""},
+        {"Nothing", {}, ""},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(interfacelanguage(c.preferred, translated), c.expected) << c.name;
+}
+
+TEST(QtSettings, TheFileDialogsMemoryStaysInTheProgramsFolder) {
+    QTemporaryDir home;
+    const QByteArray previous = qgetenv("XDG_CONFIG_HOME");
+    qputenv("XDG_CONFIG_HOME", home.path().toUtf8());
+    keepqtsettingsapart();
+    EXPECT_TRUE(QDir(home.path()).isEmpty());  // nothing before a dialog is used
+    {
+        QFileDialog dialog(nullptr, "Save report", home.path());
+        dialog.setOption(QFileDialog::DontUseNativeDialog);
+        QTimer::singleShot(0, &dialog, &QDialog::reject);
+        dialog.exec();
+    }
+    EXPECT_FALSE(QFile::exists(home.filePath("QtProject.conf")));
+    EXPECT_TRUE(QFile::exists(home.filePath("orlith-concrete/QtProject.conf")));
+    if (previous.isNull())
+        qunsetenv("XDG_CONFIG_HOME");
+    else
+        qputenv("XDG_CONFIG_HOME", previous);
+}
+
+TEST_F(WindowTest, ASmallScreenShowsTheWindowInAScrollAreaThatFits) {
+    // A 1366 x 768 laptop at 150 %: 910 x 512 logical pixels, less a panel.
+    const QSize room(910, 480);
+    form->hide();
+    std::unique_ptr<QWidget> shown(windowforroom(*form, room));
+    auto* scroller = qobject_cast<QScrollArea*>(shown.get());
+    ASSERT_NE(scroller, nullptr);
+    EXPECT_LE(scroller->width(), room.width());
+    EXPECT_LE(scroller->height(), room.height());
+    EXPECT_EQ(scroller->widget(), form.get());
+    EXPECT_EQ(form->size(), QSize(667, 595));  // the window keeps its size and places
+    EXPECT_EQ(scroller->windowTitle(), form->windowTitle());
+    scroller->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(scroller));
+    EXPECT_TRUE(scroller->verticalScrollBar()->isVisible());
+    scroller->takeWidget();
+    form->setParent(nullptr);
+    // Where it fits, the window itself.
+    EXPECT_EQ(windowforroom(*form, QSize(1920, 1040)), form.get());
+}
+
+TEST_F(WindowTest, PickingTheClassTheListShowsAppliesIt) {
+    ASSERT_EQ(form->ComboBox1->currentText(), "C25");
+    ASSERT_EQ(form->Edit1->text(), "20");  // the start-up value, not C25's
+    emit form->ComboBox1->activated(form->ComboBox1->currentIndex());
+    EXPECT_EQ(form->Edit1->text(), "16.7");
+    EXPECT_EQ(form->Edit2->text(), "1.78");
+    EXPECT_EQ(form->Edit3->text(), "28000");
+    EXPECT_EQ(form->model().compeak, 16.7);
+}
+
+}  // namespace
+}  // namespace orlith
