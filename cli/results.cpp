@@ -187,7 +187,7 @@ std::string curves(const Request& request) {
 std::string fits(const Request& request) {
     // The inputs' models are fitted where they are made into text.
     return perinput(
-        request, "class,code,kind,side,item,strain,stress,text",
+        request, "class,code,kind,side,item,strain,stress,value,text",
         [](Model& m, const std::string& start) {
             // The points and parameters as the report's CSV writes them.
             fitbothsides(m);

@@ -158,10 +158,6 @@
         <translation>受拉</translation>
     </message>
     <message>
-        <source>This chart cannot be drawn: %1</source>
-        <translation>无法绘制此图：%1</translation>
-    </message>
-    <message>
         <source>Backbone</source>
         <translation>骨架曲线</translation>
     </message>
@@ -212,6 +208,130 @@
     <message>
         <source>Warnings</source>
         <translation>警告</translation>
+    </message>
+    <message>
+        <source>strain</source>
+        <translation>应变</translation>
+    </message>
+    <message>
+        <source>stress (N/mm²)</source>
+        <translation>应力 (N/mm²)</translation>
+    </message>
+    <message>
+        <source>Project</source>
+        <translation>项目</translation>
+    </message>
+    <message>
+        <source>Member or element</source>
+        <translation>构件或单元</translation>
+    </message>
+    <message>
+        <source>Engineer</source>
+        <translation>设计</translation>
+    </message>
+    <message>
+        <source>Checker</source>
+        <translation>校核</translation>
+    </message>
+    <message>
+        <source>Remarks</source>
+        <translation>备注</translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation>日期</translation>
+    </message>
+    <message>
+        <source>Program</source>
+        <translation>程序</translation>
+    </message>
+    <message>
+        <source>Orlith concrete %1</source>
+        <translation>Orlith concrete %1</translation>
+    </message>
+    <message>
+        <source>Input file</source>
+        <translation>输入文件</translation>
+    </message>
+    <message>
+        <source>none</source>
+        <translation>无</translation>
+    </message>
+    <message>
+        <source>Calculation</source>
+        <translation>计算</translation>
+    </message>
+    <message>
+        <source>GB 50010-2010, Appendix C.2.4: compression, x = ε / εc,r, y = σ / fc,r; y = n x / (n − 1 + xⁿ) for x ≤ 1, y = x / (αc (x − 1)² + x) for x &gt; 1,</source>
+        <translation>GB 50010-2010 附录 C.2.4：受压，x = ε / εc,r，y = σ / fc,r；x ≤ 1 时 y = n x / (n − 1 + xⁿ)，x &gt; 1 时 y = x / (αc (x − 1)² + x)，</translation>
+    </message>
+    <message>
+        <source>with n = Ec εc,r / (Ec εc,r − fc,r): εc,r = %1, αc = %2, n = %3</source>
+        <translation>其中 n = Ec εc,r / (Ec εc,r − fc,r)：εc,r = %1，αc = %2，n = %3</translation>
+    </message>
+    <message>
+        <source>Appendix C.2.3: tension, x = ε / εt,r, y = σ / ft,r; y = 1.2 x − 0.2 x⁶ for x ≤ 1, y = x / (αt (x − 1)^1.7 + x) for x &gt; 1:</source>
+        <translation>附录 C.2.3：受拉，x = ε / εt,r，y = σ / ft,r；x ≤ 1 时 y = 1.2 x − 0.2 x⁶，x &gt; 1 时 y = x / (αt (x − 1)^1.7 + x)：</translation>
+    </message>
+    <message>
+        <source>εt,r = %1, αt = %2</source>
+        <translation>εt,r = %1，αt = %2</translation>
+    </message>
+    <message>
+        <source>GB 50010-2002, Appendix C: compression, x = ε / εc, y = σ / fc; y = αa x + (3 − 2αa) x² + (αa − 2) x³ for x ≤ 1, y = x / (αd (x − 1)² + x) for x &gt; 1:</source>
+        <translation>GB 50010-2002 附录 C：受压，x = ε / εc，y = σ / fc；x ≤ 1 时 y = αa x + (3 − 2αa) x² + (αa − 2) x³，x &gt; 1 时 y = x / (αd (x − 1)² + x)：</translation>
+    </message>
+    <message>
+        <source>εc = %1, αa = %2, αd = %3</source>
+        <translation>εc = %1，αa = %2，αd = %3</translation>
+    </message>
+    <message>
+        <source>tension, x = ε / εt, y = σ / ft; y = 1.2 x − 0.2 x⁶ for x ≤ 1, y = x / (αt (x − 1)^1.7 + x) for x &gt; 1:</source>
+        <translation>受拉，x = ε / εt，y = σ / ft；x ≤ 1 时 y = 1.2 x − 0.2 x⁶，x &gt; 1 时 y = x / (αt (x − 1)^1.7 + x)：</translation>
+    </message>
+    <message>
+        <source>εt = %1, αt = %2</source>
+        <translation>εt = %1，αt = %2</translation>
+    </message>
+    <message>
+        <source>compression J = %1</source>
+        <translation>受压 J = %1</translation>
+    </message>
+    <message>
+        <source>tension J = %1</source>
+        <translation>受拉 J = %1</translation>
+    </message>
+    <message>
+        <source>Backbone misfit J = ∫ (backbone − curve)² dε over the curve&apos;s strains, which &quot;best fit&quot; minimises: %1</source>
+        <translation>骨架曲线偏差 J = ∫ (骨架 − 曲线)² dε（沿曲线应变积分），“最佳拟合”使其最小：%1</translation>
+    </message>
+    <message>
+        <source>Compression (confined)</source>
+        <translation>受压（约束）</translation>
+    </message>
+    <message>
+        <source>Parameter</source>
+        <translation>参数</translation>
+    </message>
+    <message>
+        <source>Value</source>
+        <translation>数值</translation>
+    </message>
+    <message>
+        <source>Unit</source>
+        <translation>单位</translation>
+    </message>
+    <message>
+        <source>Read from</source>
+        <translation>取自</translation>
+    </message>
+    <message>
+        <source>ratio</source>
+        <translation>比值</translation>
+    </message>
+    <message>
+        <source>N/mm²</source>
+        <translation>N/mm²</translation>
     </message>
 </context>
 <context>
@@ -440,11 +560,45 @@ Ctrl+Z 撤销骨架曲线的修改，Ctrl+Shift+Z 重做。</translation>
         <source>Warning: %1.</source>
         <translation>警告：%1。</translation>
     </message>
-    <message numerus="yes">
-        <source>(and %n more)</source>
-        <translation>
-            <numerusform>（另有 %n 条）</numerusform>
-        </translation>
+    <message>
+        <source>(and %1 more)</source>
+        <translation>（另有 %1 条）</translation>
+    </message>
+    <message>
+        <source>Print...</source>
+        <translation>打印...</translation>
+    </message>
+    <message>
+        <source>Print the calculation sheet (Ctrl+P)</source>
+        <translation>打印计算书 (Ctrl+P)</translation>
+    </message>
+    <message>
+        <source>Calculation sheet</source>
+        <translation>计算书</translation>
+    </message>
+    <message>
+        <source>Project</source>
+        <translation>项目</translation>
+    </message>
+    <message>
+        <source>Member or element</source>
+        <translation>构件或单元</translation>
+    </message>
+    <message>
+        <source>Engineer</source>
+        <translation>设计</translation>
+    </message>
+    <message>
+        <source>Checker</source>
+        <translation>校核</translation>
+    </message>
+    <message>
+        <source>Remarks</source>
+        <translation>备注</translation>
+    </message>
+    <message>
+        <source>Concrete calculation sheet</source>
+        <translation>混凝土计算书</translation>
     </message>
 </context>
 <context>

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: MIT
 #include "model/report.h"
 
+#include "model/backbone.h"
+#include "model/curves.h"
 #include "model/numbertext.h"
 #include "model/outputs.h"
 #include "model/outputtable.h"
@@ -22,23 +24,25 @@ std::string field(const std::string& text) {
     return quoted + "\"";
 }
 
-const char* sidename(Side side) {
-    return side == Side::Compression ? "compression" : "tension";
+const char* sidename(std::optional<Side> side) {
+    if (!side) return "";
+    return *side == Side::Compression ? "compression" : "tension";
 }
 
-}  // namespace
+std::string csvnumber(double value) {
+    return shortesttext(value);
+}
 
-namespace {
-
-// Writes one line of the layout.
+// Writes lines of the layout, each after a prefix and ended as asked.
 class Lines {
   public:
     Lines(std::string& out, std::string_view prefix, std::string_view end)
         : out_(out), prefix_(prefix), end_(end) {}
-    void operator()(const char* kind, Side side, const std::string& item, const std::string& strain,
-                    const std::string& stress, const std::string& text) {
+    void operator()(const char* kind, std::optional<Side> side, const std::string& item,
+                    const std::string& strain, const std::string& stress, const std::string& value,
+                    const std::string& text) {
         out_ += std::string(prefix_) + kind + "," + sidename(side) + "," + field(item) + "," +
-                strain + "," + stress + "," + field(text) + std::string(end_);
+                strain + "," + stress + "," + value + "," + field(text) + std::string(end_);
     }
 
   private:
@@ -51,13 +55,58 @@ void pointsandparameters(const Model& model, Lines& line) {
         const Backbone& points = side == Side::Compression ? model.compoint : model.tenpoint;
         const char* names[] = {"Y", "U", "L", "R", "X"};
         for (std::size_t i = 0; i < points.size(); ++i)
-            line("point", side, names[i], shortesttext(points[i].strain),
-                 shortesttext(points[i].stress), "");
+            line("point", side, names[i], csvnumber(points[i].strain), csvnumber(points[i].stress), "",
+                 "");
     }
-    outputparameters(model, ".", [&](int number, const std::string& text) {
-        const OutputParameter& p = *outputforfield(number);
-        line("parameter", p.side, outputname(p), "", "", text);
+    outputparameters(model, ".", [&](int field, const std::string& text) {
+        const OutputParameter& p = *outputforfield(field);
+        line("parameter", p.side, outputname(p), "", "",
+             csvnumber(storedouble(parametervalue(model, p))), text);
     });
+}
+
+// The inputs of the curves and the coefficients their formulas took.
+void inputsandcoefficients(const Model& model, Lines& line) {
+    const CurveInputs inputs = curveinputs(model);
+    const std::string name = inputsname(inputs);
+    if (name.starts_with('C')) line("input", std::nullopt, "class", "", "", "", name);
+    const bool twentyten = model.designcode == DesignCode::GB2010;
+    line("input", std::nullopt, "code", "", "", "", twentyten ? "GB 50010-2010" : "GB 50010-2002");
+    line("input", std::nullopt, "fc", "", "", csvnumber(model.compeak), "");
+    line("input", std::nullopt, "ft", "", "", csvnumber(model.ft), "");
+    if (inputs.ec != 0) line("input", std::nullopt, "ec", "", "", csvnumber(model.ec), "");
+    // The coefficients again, from the stored strengths.
+    Model again = model;
+    again.fc = model.compeak;
+    CurveParameters k;
+    try {
+        k = computecurves(again);
+    } catch (const Failure&) {
+        return;  // curves that fault have no coefficients to give
+    }
+    const std::pair<const char*, double> twentytens[] = {{"eps_c_r", model.epsc},
+                                                         {"alpha_c", k.alphac},
+                                                         {"n", k.n},
+                                                         {"eps_t_r", model.epst},
+                                                         {"alpha_t", k.alphat}};
+    const std::pair<const char*, double> twothousandtwos[] = {{"eps_c", model.epsc},
+                                                              {"alpha_a", k.alphaa},
+                                                              {"alpha_d", k.alphad},
+                                                              {"eps_t", model.epst},
+                                                              {"alpha_t", k.alphat}};
+    for (const auto& [item, value] : twentyten ? twentytens : twothousandtwos)
+        line("coefficient", std::nullopt, item, "", "", csvnumber(value), "");
+    if (model.confined.active) {
+        // The confined curve's inputs and values.
+        const Confinement& c = model.confinement;
+        const ConfinedCurve& v = model.confined;
+        const std::pair<const char*, double> values[] = {
+            {"rho_s", c.rhos}, {"fyh", c.fyh},      {"ke", c.ke}, {"eps_su", c.epssu},
+            {"fco", v.fco},    {"eps_co", v.epsco}, {"ec", v.ec}, {"fl", v.fl},
+            {"fcc", v.fcc},    {"eps_cc", v.epscc}, {"r", v.r},   {"eps_cu", v.epscu}};
+        for (const auto& [item, value] : values)
+            line("confinement", Side::Compression, item, "", "", csvnumber(value), "");
+    }
 }
 
 }  // namespace
@@ -70,31 +119,21 @@ std::string backbonelines(const Model& model, std::string_view prefix, std::stri
 }
 
 std::string reportcsv(const Model& model) {
-    std::string csv = "kind,side,item,strain,stress,text\r\n";
+    std::string csv = "kind,side,item,strain,stress,value,text\r\n";
     Lines line(csv, "", "\r\n");
+    inputsandcoefficients(model, line);
     for (const Side side : {Side::Compression, Side::Tension}) {
         const Samples& strains = side == Side::Compression ? model.comstrain : model.tenstrain;
         const Samples& stresses = side == Side::Compression ? model.comstress : model.tenstress;
         for (int i = 0; i < kSamples; ++i)
-            line("sample", side, std::to_string(i + 1), shortesttext(strains[i]),
-                 shortesttext(stresses[i]), "");
-    }
-    if (model.confined.active) {
-        // The confined curve's inputs and values, the numbers as texts.
-        const Confinement& c = model.confinement;
-        const ConfinedCurve& v = model.confined;
-        const std::pair<const char*, double> values[] = {
-            {"rho_s", c.rhos}, {"fyh", c.fyh},      {"ke", c.ke}, {"eps_su", c.epssu},
-            {"fco", v.fco},    {"eps_co", v.epsco}, {"ec", v.ec}, {"fl", v.fl},
-            {"fcc", v.fcc},    {"eps_cc", v.epscc}, {"r", v.r},   {"eps_cu", v.epscu}};
-        for (const auto& [item, value] : values)
-            line("confinement", Side::Compression, item, "", "", shortesttext(value));
+            line("sample", side, std::to_string(i + 1), csvnumber(strains[i]), csvnumber(stresses[i]), "",
+                 "");
     }
     pointsandparameters(model, line);
     // What the sheet must not claim without a word.
     const std::vector<Warning> list = warnings(model);
     for (std::size_t i = 0; i < list.size(); ++i)
-        csv += "warning,," + std::to_string(i + 1) + ",,," + field(list[i].text) + "\r\n";
+        line("warning", std::nullopt, std::to_string(i + 1), "", "", "", list[i].text);
     return csv;
 }
 

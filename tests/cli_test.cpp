@@ -122,7 +122,7 @@ TEST(Cli, FitAsCsvGivesThePointsAndTheParameters) {
     ASSERT_EQ(r.status, 0);
     const QList<QByteArray> lines = r.out.trimmed().split('\n');
     ASSERT_EQ(lines.size(), 1 + 10 + 15);
-    EXPECT_EQ(lines[0], "class,code,kind,side,item,strain,stress,text");
+    EXPECT_EQ(lines[0], "class,code,kind,side,item,strain,stress,value,text");
     EXPECT_TRUE(lines[1].startsWith("C15,2002,point,compression,Y,"));
     EXPECT_TRUE(lines[10].startsWith("C15,2002,point,tension,X,"));
     EXPECT_TRUE(

@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include "model/backbone.h"
+#include "model/curves.h"
 #include "model/faults.h"
 #include "tests/fixtures.h"
 
@@ -15,14 +17,41 @@ TEST(ReportCsv, LinesForTheDefaultBackbone) {
     const auto has = [&](const std::string& line) {
         return csv.find("\r\n" + line + "\r\n") != std::string::npos;
     };
-    EXPECT_TRUE(has("sample,compression,10,0.001467787874,20,"));
-    EXPECT_TRUE(has("sample,tension,10,9.457142866e-05,2,"));
-    EXPECT_TRUE(has("point,compression,Y,6e-04,8,"));  // the shorter form
-    EXPECT_TRUE(has("point,tension,U,0.00012,1,"));
-    EXPECT_TRUE(has("parameter,compression,\"Stiffness, K0 Modulus, E\",,,1.333E+004"));
-    EXPECT_TRUE(has("parameter,tension,Tension Strains FR/FU,,,8.000E-001"));
-    // The parameters in the order of "output data", last.
-    EXPECT_TRUE(csv.ends_with("parameter,tension,Tension Strains FR/FU,,,8.000E-001\r\n"));
+    const auto starts = [&](const std::string& line) {
+        return csv.find("\r\n" + line) != std::string::npos;
+    };
+    EXPECT_TRUE(csv.starts_with("kind,side,item,strain,stress,value,text\r\n"));
+    EXPECT_TRUE(has("input,,code,,,,GB 50010-2002"));
+    EXPECT_TRUE(has("input,,fc,,,20,"));
+    EXPECT_TRUE(has("input,,ft,,,2,"));
+    EXPECT_FALSE(starts("input,,class,"));  // 20 and 2.0 are no class's
+    EXPECT_FALSE(starts("input,,ec,"));     // the 2002 curves do not read it
+    // alpha_a = -6.06060606e-6 fc^2 - 0.012030303 fc + 2.39290909 = 2.14987879 at
+    // fc = 20, worked by hand; eps_c is sample 10's strain (x = 1).
+    EXPECT_TRUE(starts("coefficient,,alpha_a,,,2.1498787")) << csv.substr(0, 400);
+    EXPECT_TRUE(has("coefficient,,eps_c,,,0.001467787874,"));
+    EXPECT_TRUE(has("sample,compression,10,0.001467787874,20,,"));
+    EXPECT_TRUE(has("sample,tension,10,9.457142866e-05,2,,"));
+    EXPECT_TRUE(has("point,compression,Y,6e-04,8,,"));  // the shorter form
+    EXPECT_TRUE(has("point,tension,U,0.00012,1,,"));
+    // E = 8 / 0.0006 = 13333.33...; FR/FU = 0.8 / 1.
+    EXPECT_TRUE(starts("parameter,compression,\"Stiffness, K0 Modulus, E\",,,13333.33333333333"));
+    EXPECT_TRUE(has("parameter,tension,Tension Strains FR/FU,,,0.8,8.000E-001"));
+    // The parameters in the order of "output data", last: no warning here.
+    EXPECT_TRUE(csv.ends_with("parameter,tension,Tension Strains FR/FU,,,0.8,8.000E-001\r\n"));
+}
+
+TEST(ReportCsv, The2010CoefficientsAndAClass) {
+    Model m;
+    calculate(m, DesignCode::GB2010, "20.1", "2.01", "30000", ".");
+    setdefaults(m);
+    const std::string csv = reportcsv(m);
+    EXPECT_NE(csv.find("\r\ninput,,class,,,,C30\r\n"), std::string::npos);
+    EXPECT_NE(csv.find("\r\ninput,,ec,,,30000,\r\n"), std::string::npos);
+    // The check values of the 2010 curves for C30: alpha_c 0.75042137, n
+    // 1.83632078.
+    EXPECT_NE(csv.find("\r\ncoefficient,,alpha_c,,,0.750421"), std::string::npos);
+    EXPECT_NE(csv.find("\r\ncoefficient,,n,,,1.836320"), std::string::npos);
 }
 
 TEST(ReportCsv, ParametersThatCannotBeFormedRaiseTheOutputFault) {

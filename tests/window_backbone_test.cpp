@@ -4,8 +4,12 @@
 #include <gtest/gtest.h>
 
 #include <QClipboard>
+#include <QDir>
 #include <QFileDialog>
+#include <QLineEdit>
 #include <QMimeData>
+#include <QPrintDialog>
+#include <QPrinter>
 #include <QProcess>
 #include <QStandardPaths>
 #include <QTemporaryDir>
@@ -259,14 +263,16 @@ TEST_F(Report, CsvIsTheSameDataInEveryLocale) {
     EXPECT_TRUE(errors.isEmpty());
     const QByteArray csv = read("point.csv");
     EXPECT_EQ(csv, read("comma.csv"));
-    EXPECT_TRUE(csv.startsWith("kind,side,item,strain,stress,text\r\n"));
-    EXPECT_EQ(csv.count("\r\n"), 1 + 100 + 10 + 15);
+    EXPECT_TRUE(csv.startsWith("kind,side,item,strain,stress,value,text\r\n"));
+    // The header, code, fc and ft, five coefficients, the samples, points and
+    // parameters.
+    EXPECT_EQ(csv.count("\r\n"), 1 + 3 + 5 + 100 + 10 + 15);
     // Every number reads back to the stored double, in the C locale.
     const Model& m = form->model();
     int samples = 0, points = 0;
     for (const QByteArray& line : csv.split('\n')) {
         const QList<QByteArray> f = line.trimmed().split(',');
-        if (f.size() != 6 || (f[0] != "sample" && f[0] != "point")) continue;
+        if (f.size() != 7 || (f[0] != "sample" && f[0] != "point")) continue;
         const bool compression = f[1] == "compression";
         double strain, stress;
         if (f[0] == "sample") {
@@ -290,14 +296,16 @@ TEST_F(Report, CsvIsTheSameDataInEveryLocale) {
     EXPECT_TRUE(form->SavedNote->text().contains("comma.csv"));
 }
 
-TEST_F(Report, PdfIsOneA4PageThatOpens) {
+TEST_F(Report, PdfIsA4PagesThatOpen) {
     form->savereportto(directory.filePath("sheet.pdf"));
     EXPECT_TRUE(errors.isEmpty());
     const QByteArray pdf = read("sheet.pdf");
     ASSERT_TRUE(pdf.startsWith("%PDF-"));
     EXPECT_TRUE(pdf.trimmed().endsWith("%%EOF"));
-    EXPECT_EQ(pdf.count("/Type /Page\n") + pdf.count("/Type /Page\r") + pdf.count("/Type /Page "),
-              1);
+    const qsizetype pages =
+        pdf.count("/Type /Page\n") + pdf.count("/Type /Page\r") + pdf.count("/Type /Page ");
+    EXPECT_GE(pages, 1);
+    EXPECT_LE(pages, 3);
     const QString pdfinfo = QStandardPaths::findExecutable("pdfinfo");
     if (pdfinfo.isEmpty()) GTEST_SKIP() << "pdfinfo (poppler-utils) is not installed";
     QProcess info;
@@ -305,7 +313,8 @@ TEST_F(Report, PdfIsOneA4PageThatOpens) {
     ASSERT_TRUE(info.waitForFinished(10000));
     const QString out = QString::fromUtf8(info.readAllStandardOutput());
     EXPECT_EQ(info.exitCode(), 0) << out.toStdString();
-    EXPECT_TRUE(out.contains(QRegularExpression("Pages:\\s+1\\n"))) << out.toStdString();
+    EXPECT_TRUE(out.contains(QRegularExpression("Pages:\\s+" + QString::number(pages) + "\\n")))
+        << out.toStdString();
     EXPECT_TRUE(out.contains("(A4)")) << out.toStdString();
 }
 
@@ -359,17 +368,106 @@ TEST_F(Report, AFullFileSystemKeepsTheEarlierReportAndSaysWhy) {
     }
 }
 
-TEST_F(Report, TheButtonAsksForAFileAndAddsTheExtensionOfTheChosenType) {
+TEST_F(Report, TheButtonAsksForTheHeaderThenAFileAndAddsTheExtension) {
+    form->reportheader.engineer = "earlier";
     QTimer::singleShot(0, [this] {
-        auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
-        ASSERT_NE(dialog, nullptr);
-        dialog->selectNameFilter("CSV data (*.csv)");
-        dialog->selectFile(directory.filePath("chosen"));
-        QMetaObject::invokeMethod(dialog, "accept");
+        auto* header = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+        ASSERT_NE(header, nullptr);
+        const QList<QLineEdit*> fields = header->findChildren<QLineEdit*>();
+        ASSERT_EQ(fields.size(), 5);
+        EXPECT_EQ(fields[2]->text(), "earlier");  // the last answers come back
+        fields[0]->setText("Tower A");
+        QTimer::singleShot(0, [this] {
+            auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+            ASSERT_NE(dialog, nullptr);
+            dialog->selectNameFilter("CSV data (*.csv)");
+            dialog->selectFile(directory.filePath("chosen"));
+            QMetaObject::invokeMethod(dialog, "accept");
+        });
+        header->accept();
     });
     form->ReportButton->click();
     EXPECT_TRUE(QFile::exists(directory.filePath("chosen.csv")));
+    EXPECT_EQ(form->reportheader.project, "Tower A");
     EXPECT_TRUE(errors.isEmpty());
+}
+
+TEST_F(Report, ThePdfHasItsHeaderAndNothingInItsMargins) {
+    const QString pdftotext = QStandardPaths::findExecutable("pdftotext");
+    const QString pdftoppm = QStandardPaths::findExecutable("pdftoppm");
+    if (pdftotext.isEmpty() || pdftoppm.isEmpty())
+        GTEST_SKIP() << "pdftotext and pdftoppm (poppler-utils) are not installed";
+    form->reportheader = {"Tower A", "Wall W3, boundary element", "Li Wei", "Zhang Min",
+                          "confined ends"};
+    // A confined curve and a stale backbone: the longest sheet there is.
+    form->PageControl2->setCurrentWidget(form->TabSheet5);
+    form->ConfinementInputs->ConfinedBox->click();
+    const QString path = directory.filePath("sheet.pdf");
+    form->savereportto(path);
+    ASSERT_TRUE(errors.isEmpty()) << errors.join("\n").toStdString();
+    QProcess text;
+    text.start(pdftotext, {"-layout", path, "-"});
+    ASSERT_TRUE(text.waitForFinished(10000));
+    const QString words = QString::fromUtf8(text.readAllStandardOutput());
+    for (const char* field :
+         {"Tower A", "Wall W3, boundary element", "Li Wei", "Zhang Min", "confined ends", "UTC",
+          "Project:", "Checker:", "αa = ", "f'cc", "Backbone set for fc 20, ft 2, unconfined"})
+        EXPECT_TRUE(words.contains(QString::fromUtf8(field))) << field;
+    // Every page at 36 dpi: the 15 mm margins (less a pixel) are paper white.
+    QTemporaryDir pages;
+    QProcess render;
+    render.start(pdftoppm, {"-r", "36", "-gray", path, pages.filePath("page")});
+    ASSERT_TRUE(render.waitForFinished(20000));
+    const QStringList files = QDir(pages.path()).entryList({"page*.pgm"});
+    ASSERT_GE(files.size(), 1);
+    const int margin = static_cast<int>(15 / 25.4 * 36) - 1;
+    for (const QString& file : files) {
+        const QImage page(pages.filePath(file));
+        ASSERT_FALSE(page.isNull());
+        EXPECT_NEAR(page.width(), 210 / 25.4 * 36, 2);  // A4
+        EXPECT_NEAR(page.height(), 297 / 25.4 * 36, 2);
+        int marked = 0;
+        QPoint first;
+        for (int y = 0; y < page.height(); ++y)
+            for (int x = 0; x < page.width(); ++x) {
+                const bool inmargin = x < margin || y < margin || x >= page.width() - margin ||
+                                      y >= page.height() - margin;
+                if (inmargin && qGray(page.pixel(x, y)) < 250 && marked++ == 0) first = {x, y};
+            }
+        EXPECT_EQ(marked, 0) << file.toStdString() << ", first at " << first.x() << ", "
+                             << first.y();
+    }
+}
+
+TEST_F(Report, PrintingPaintsTheSameSheet) {
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName(directory.filePath("printed.pdf"));
+    printer.setPageLayout(sheetlayout());
+    ReportContent content;
+    ASSERT_TRUE(form->reportcontent(content));
+    const int pages = paintsheet(printer, content);
+    EXPECT_GE(pages, 1);
+    const QByteArray printed = read("printed.pdf");
+    EXPECT_EQ(printed.count("/Type /Page\n") + printed.count("/Type /Page\r") +
+                  printed.count("/Type /Page "),
+              pages);
+    // Ctrl+P opens the print dialog.
+    bool asked = false;
+    QTimer::singleShot(0, [&] {
+        QWidget* modal = QApplication::activeModalWidget();
+        // The header first, then the printer.
+        if (auto* header = qobject_cast<QDialog*>(modal)) {
+            QTimer::singleShot(0, [&] {
+                asked = qobject_cast<QPrintDialog*>(QApplication::activeModalWidget()) != nullptr;
+                if (auto* d = qobject_cast<QDialog*>(QApplication::activeModalWidget()))
+                    d->reject();
+            });
+            header->accept();
+        }
+    });
+    QTest::keyClick(form.get(), Qt::Key_P, Qt::ControlModifier);
+    EXPECT_TRUE(asked);
 }
 
 }  // namespace

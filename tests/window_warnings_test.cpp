@@ -44,7 +44,7 @@ TEST_F(WindowWarnings, AFitThenAnotherClassIsStaleEverywhereUntilFittedAgain) {
     EXPECT_TRUE(form->WarningLine->isVisible());
     EXPECT_EQ(form->WarningLine->text(), QString("⚠ ") + kStale);
     EXPECT_TRUE(form->chartdescription().endsWith(QString("Warning: ") + kStale + "."));
-    EXPECT_TRUE(reportcsv().contains(QString("\r\nwarning,,1,,,") + kStale + "\r\n"));
+    EXPECT_TRUE(reportcsv().contains(QString("\r\nwarning,,1,,,,") + kStale + "\r\n"));
     form->copyparameters();
     EXPECT_TRUE(QApplication::clipboard()->text().endsWith(QString("Warnings: ") + kStale + "\n"));
     EXPECT_TRUE(QApplication::clipboard()->mimeData()->html().contains(kStale));

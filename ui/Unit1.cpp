@@ -263,12 +263,17 @@ void TForm1::createextras() {
     ReportButton->setObjectName("ReportButton");
     ReportButton->setText(tr("Save report..."));
     ReportButton->setToolTip(tr("Save a PDF calculation sheet or the data as CSV"));
-    for (QToolButton* shown : {CopyButton, ReportButton}) {
+    PrintButton = new QToolButton(corner);
+    PrintButton->setObjectName("PrintButton");
+    PrintButton->setText(tr("Print..."));
+    PrintButton->setToolTip(tr("Print the calculation sheet (Ctrl+P)"));
+    for (QToolButton* shown : {CopyButton, ReportButton, PrintButton}) {
         shown->setAutoRaise(true);
         shown->setFocusPolicy(Qt::StrongFocus);
     }
     row->addWidget(CopyButton);
     row->addWidget(ReportButton);
+    row->addWidget(PrintButton);
     corner->setFixedHeight(PageControl2->tabBar()->sizeHint().height() - 2);
     PageControl2->setCornerWidget(corner, Qt::TopRightCorner);
 
@@ -293,7 +298,7 @@ void TForm1::createtable() {
     BackboneGrid->onedit = [this](int point, Quantity quantity, const QString& text) {
         BackboneGridEdited(point, quantity, text);
     };
-    QWidget::setTabOrder(ReportButton, BackboneGrid);  // last in the chain
+    QWidget::setTabOrder(PrintButton, BackboneGrid);  // last in the chain
     BackboneGrid->show();
     hint->show();
 }
@@ -307,7 +312,7 @@ void TForm1::createconfinement() {
     for (QLineEdit* field : ConfinementInputs->findChildren<QLineEdit*>())
         field->installEventFilter(typingfirst_);
     // Last in the chain, after the table when that exists.
-    QWidget* previous = BackboneGrid ? static_cast<QWidget*>(BackboneGrid) : ReportButton;
+    QWidget* previous = BackboneGrid ? static_cast<QWidget*>(BackboneGrid) : PrintButton;
     for (QWidget* next : std::initializer_list<QWidget*>{
              ConfinementInputs->ConfinedBox, ConfinementInputs->RhoSEdit,
              ConfinementInputs->FyhEdit, ConfinementInputs->HoopList, ConfinementInputs->KeEdit,
@@ -365,11 +370,11 @@ void TForm1::labelcontrols() {
 
 void TForm1::settaborder() {
     // The specified chain, then what was added around it.
-    const QWidget* chain[] = {ComboBox1, Edit1,  Edit2,   Button1,   Button2,      Button4,
-                              ComboBox4, Edit3,  Button3, ComboBox3, PageControl2, Edit6,
-                              Edit7,     Edit8,  Edit9,   Edit10,    Edit11,       Edit12,
-                              Edit13,    Edit14, Edit15,  Edit16,    Edit17,       Edit18,
-                              Edit19,    Edit20, Button5, ComboBox5, CopyButton,   ReportButton};
+    const QWidget* chain[] = {
+        ComboBox1, Edit1,     Edit2,        Button1,   Button2,    Button4,      ComboBox4,  Edit3,
+        Button3,   ComboBox3, PageControl2, Edit6,     Edit7,      Edit8,        Edit9,      Edit10,
+        Edit11,    Edit12,    Edit13,       Edit14,    Edit15,     Edit16,       Edit17,     Edit18,
+        Edit19,    Edit20,    Button5,      ComboBox5, CopyButton, ReportButton, PrintButton};
     for (std::size_t i = 1; i < std::size(chain); ++i)
         QWidget::setTabOrder(const_cast<QWidget*>(chain[i - 1]), const_cast<QWidget*>(chain[i]));
 }

@@ -86,6 +86,7 @@ class TForm1 : public QWidget {
     BackboneTable* BackboneGrid;                   // the ten points, typed
     QToolButton* CopyButton;                       // "Copy parameters"
     QToolButton* ReportButton;                     // "Save report..."
+    QToolButton* PrintButton;                      // "Print..."
     QLabel* SavedNote;                             // where the last report went, for a while
     QLabel* WarningLine;                           // what the results must not claim without a word
     QWidget* TabSheet5;                            // "Confinement"
@@ -99,6 +100,9 @@ class TForm1 : public QWidget {
     // Writes the report to a path in the format its name asks for; the
     // dialog of "Save report..." ends here.
     void savereportto(const QString& path);
+    // The sheet's content as the window has it now; false when "output data"
+    // fails (its box has been shown).
+    bool reportcontent(ReportContent& content);
     // "Saved to <path>" under the pages for a while.
     void shownote(const QString& path);
 
@@ -124,6 +128,11 @@ class TForm1 : public QWidget {
     void BackboneGridEdited(int point, Quantity quantity, const QString& text);
     void copyparameters();
     void savereport();
+    void printreport();
+    // What the person saving or printing says of the sheet; the dialog that
+    // asks for it starts with the last answers. False when cancelled.
+    bool askheader();
+    ReportHeader reportheader;
 
   protected:
     void showEvent(QShowEvent* event) override;

@@ -46,6 +46,8 @@ void TForm1::connectextras() {
            [this] { copyparameters(); });
     connect(CopyButton, &QToolButton::clicked, this, [this] { copyparameters(); });
     connect(ReportButton, &QToolButton::clicked, this, [this] { savereport(); });
+    connect(PrintButton, &QToolButton::clicked, this, [this] { printreport(); });
+    action(tr("Print..."), {QKeySequence(Qt::CTRL | Qt::Key_P)}, [this] { printreport(); });
 }
 
 void TForm1::recordchange(const Backbones& before, const QString& text) {
@@ -70,8 +72,7 @@ void TForm1::updatewarnings() {
     QString shown;
     if (!list.empty()) {
         shown = QString::fromStdString(list.front().text);
-        if (list.size() > 1)
-            shown += " " + tr("(and %n more)", "", static_cast<int>(list.size() - 1));
+        if (list.size() > 1) shown += " " + tr("(and %1 more)").arg(list.size() - 1);
         shown = "⚠ " + shown;
     }
     WarningLine->setText(shown);

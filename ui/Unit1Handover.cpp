@@ -3,8 +3,14 @@
 // and the report through a file dialog.
 #include <QApplication>
 #include <QClipboard>
+#include <QDialog>
+#include <QDialogButtonBox>
 #include <QDir>
 #include <QFileDialog>
+#include <QFormLayout>
+#include <QLineEdit>
+#include <QPrintDialog>
+#include <QPrinter>
 #include <QTimer>
 
 #include "model/outputtable.h"
@@ -42,7 +48,33 @@ void TForm1::copyparameters() {
     QApplication::clipboard()->setMimeData(parametersmime(names, texts, notes).release());
 }
 
+bool TForm1::askheader() {
+    QDialog dialog(this);
+    dialog.setWindowTitle(tr("Calculation sheet"));
+    auto* form = new QFormLayout(&dialog);
+    const std::pair<QString, QString*> fields[] = {{tr("Project"), &reportheader.project},
+                                                   {tr("Member or element"), &reportheader.member},
+                                                   {tr("Engineer"), &reportheader.engineer},
+                                                   {tr("Checker"), &reportheader.checker},
+                                                   {tr("Remarks"), &reportheader.remarks}};
+    std::vector<QLineEdit*> edits;
+    for (const auto& [caption, value] : fields) {
+        auto* edit = new QLineEdit(*value, &dialog);
+        edit->setMinimumWidth(320);
+        form->addRow(caption, edit);
+        edits.push_back(edit);
+    }
+    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, &dialog);
+    form->addRow(buttons);
+    connect(buttons, &QDialogButtonBox::accepted, &dialog, &QDialog::accept);
+    connect(buttons, &QDialogButtonBox::rejected, &dialog, &QDialog::reject);
+    if (dialog.exec() != QDialog::Accepted) return false;
+    for (std::size_t i = 0; i < edits.size(); ++i) *fields[i].second = edits[i]->text();
+    return true;
+}
+
 void TForm1::savereport() {
+    if (!askheader()) return;
     QString filter;
     const QString pdf = tr("PDF calculation sheet (*.pdf)"), csv = tr("CSV data (*.csv)");
     QString path = QFileDialog::getSaveFileName(this, tr("Save report"),
@@ -55,9 +87,21 @@ void TForm1::savereport() {
     savereportto(path);
 }
 
-void TForm1::savereportto(const QString& path) {
+void TForm1::printreport() {
     ReportContent content;
-    if (!currentparameters(content.names, content.texts)) return;
+    if (!reportcontent(content)) return;
+    if (!askheader()) return;
+    content.header = reportheader;
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setPageLayout(sheetlayout());
+    printer.setDocName(tr("Concrete calculation sheet"));
+    QPrintDialog dialog(&printer, this);
+    if (dialog.exec() != QDialog::Accepted) return;
+    paintsheet(printer, content);
+}
+
+bool TForm1::reportcontent(ReportContent& content) {
+    if (!currentparameters(content.names, content.texts)) return false;
     content.model = &model_;
     content.separator = separator_;
     content.modulus = Edit3->text();
@@ -68,6 +112,13 @@ void TForm1::savereportto(const QString& path) {
         if (Edit1->text() == fixedtext(preset->fc) && Edit2->text() == fixedtext(preset->ft))
             content.classname = ComboBox1->currentText();
     }
+    content.header = reportheader;
+    return true;
+}
+
+void TForm1::savereportto(const QString& path) {
+    ReportContent content;
+    if (!reportcontent(content)) return;
     const QString failure = orlith::savereport(path, reportformat(path), content);
     if (!failure.isEmpty()) {
         report(errortext(failure));

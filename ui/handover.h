@@ -4,12 +4,14 @@
 #pragma once
 
 #include <QMimeData>
+#include <QPageLayout>
 #include <QString>
 #include <QStringList>
 #include <memory>
 #include <string>
 
 #include "model/model.h"
+#include "ui/reportsheet.h"
 
 namespace orlith {
 
@@ -19,15 +21,8 @@ namespace orlith {
 std::unique_ptr<QMimeData> parametersmime(const QStringList& names, const QStringList& texts,
                                           const QStringList& warnings = {});
 
-// What a report shows besides the model.
-struct ReportContent {
-    const Model* model = nullptr;
-    std::string separator = ".";  // for the numbers a person reads (PDF)
-    QString classname;            // the strength class, or empty for typed strengths
-    QString modulus;              // the elastic modulus field's text
-    QString code;                 // the design code of the curves
-    QStringList names, texts;     // the fifteen parameters, as the fields hold them
-};
+// A4 upright with margins of 15 mm, for the PDF and the printer alike.
+QPageLayout sheetlayout();
 
 enum class ReportFormat { Pdf, Csv };
 

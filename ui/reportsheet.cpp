@@ -1,0 +1,464 @@
+// SPDX-License-Identifier: MIT
+#include "ui/reportsheet.h"
+
+#include <QCoreApplication>
+#include <QDateTime>
+#include <QPainter>
+#include <QPainterPath>
+#include <algorithm>
+#include <cmath>
+#include <functional>
+
+#include "model/curves.h"
+#include "model/fit.h"
+#include "model/numbertext.h"
+#include "model/outputs.h"
+#include "model/outputtable.h"
+#include "model/warnings.h"
+
+namespace orlith {
+
+namespace {
+
+// The local time with its offset from UTC, as a signed sheet dates itself.
+QString stamp() {
+    const QDateTime now = QDateTime::currentDateTime();
+    const int offset = now.offsetFromUtc();
+    const int minutes = std::abs(offset) / 60;
+    return now.toString("yyyy-MM-dd HH:mm:ss") + QString(" UTC%1%2:%3")
+                                                     .arg(offset < 0 ? '-' : '+')
+                                                     .arg(minutes / 60, 2, 10, QChar('0'))
+                                                     .arg(minutes % 60, 2, 10, QChar('0'));
+}
+
+// Lays the sheet out top to bottom and starts a new page where a block does
+// not fit. In a dry run it only counts the pages.
+class Sheet {
+  public:
+    Sheet(QPagedPaintDevice& device, QPainter* painter, int pages)
+        : device_(device), painter_(painter), pages_(pages) {
+        const int dpi = device.logicalDpiY();
+        dots_ = dpi / 25.4;
+        // The painter of a paged device starts at the paint area's corner.
+        area_ = QRectF(QPointF(0, 0), device.pageLayout().paintRectPixels(dpi).size());
+        y_ = area_.top();
+    }
+    double mm(double v) const { return v * dots_; }
+    double left() const { return area_.left(); }
+    double width() const { return area_.width(); }
+    double y() const { return y_; }
+    QPainter* painter() const { return painter_; }
+    int page() const { return page_; }
+
+    // Room for a block of the given height, on a new page if need be.
+    void room(double height) {
+        if (y_ + height <= area_.bottom() - mm(8)) return;
+        footer();
+        if (painter_) device_.newPage();
+        ++page_;
+        y_ = area_.top();
+    }
+    void down(double v) { y_ += mm(v); }
+    void text(const QString& text, double x, double size, bool bold = false, double width = 0) {
+        if (!painter_) return;
+        QFont font("Liberation Sans");
+        font.setPointSizeF(size);
+        font.setBold(bold);
+        painter_->setFont(font);
+        painter_->setPen(Qt::black);
+        const QPointF at(area_.left() + mm(x), y_);
+        if (width <= 0) {
+            painter_->drawText(at, text);
+        } else {
+            const QFontMetricsF metrics(font, &device_);
+            painter_->drawText(at, metrics.elidedText(text, Qt::ElideRight, mm(width)));
+        }
+    }
+    // A line of text after the given space, on a page with room for it.
+    void line(const QString& words, double x, double size, double before, bool bold = false,
+              double width = 0) {
+        room(mm(before));
+        down(before);
+        text(words, x, size, bold, width);
+    }
+    // Text broken into lines at spaces to fit the width (mm).
+    void paragraph(const QString& words, double x, double size, double before, double width) {
+        QFont font("Liberation Sans");
+        font.setPointSizeF(size);
+        const QFontMetricsF metrics(font, &device_);
+        QString current;
+        double gap = before;
+        for (const QString& word : words.split(' ')) {
+            const QString longer = current.isEmpty() ? word : current + " " + word;
+            if (!current.isEmpty() && metrics.horizontalAdvance(longer) > mm(width)) {
+                line(current, x, size, gap);
+                gap = size * 0.45;
+                current = "   " + word;
+            } else {
+                current = longer;
+            }
+        }
+        if (!current.isEmpty()) line(current, x, size, gap);
+    }
+    void footer() {
+        if (!painter_) return;
+        const double keep = y_;
+        y_ = area_.bottom() - mm(1);
+        text(QCoreApplication::translate("orlith::Handover", "Made with Orlith concrete %1")
+                 .arg(QCoreApplication::applicationVersion()),
+             0, 8);
+        const QString number = QString("%1/%2").arg(page_).arg(pages_);
+        text(number, (area_.width() - mm(10)) / dots_, 8);
+        y_ = keep;
+    }
+
+  private:
+    QPagedPaintDevice& device_;
+    QPainter* painter_;
+    int pages_;
+    double dots_ = 1;
+    QRectF area_;
+    double y_ = 0;
+    int page_ = 1;
+};
+
+// A number as a person reads it, with the sheet's separator.
+QString plain(double v, const std::string& separator) {
+    return QString::fromStdString(withseparator(shortesttext(v), separator));
+}
+QString precise(double v, const std::string& separator) {
+    return QString::fromStdString(formatnumbers("%0.7e", {v}, separator));
+}
+
+// One side's chart: axes with round ticks and their titles, the curve in red
+// and the backbone in blue with its markers, both clipped to the plot.
+void paintchart(QPainter& p, const QRectF& box, double dots, const Samples& strains,
+                const Samples& stresses, const Backbone& points, const QString& title,
+                const std::string& separator) {
+    const auto mm = [&](double v) { return v * dots; };
+    QFont font("Liberation Sans");
+    font.setPointSizeF(7);
+    p.setFont(font);
+    const QFontMetricsF metrics(font, p.device());
+    double xhigh = strains.back(), yhigh = 0, ylow = 0;
+    for (int i = 0; i < kSamples; ++i) {
+        yhigh = std::max(yhigh, stresses[i]);
+        ylow = std::min(ylow, stresses[i]);
+    }
+    for (const StrainStress& q : points) {
+        xhigh = std::max(xhigh, q.strain);
+        yhigh = std::max(yhigh, q.stress);
+        ylow = std::min(ylow, q.stress);
+    }
+    if (!(xhigh > 0) || !std::isfinite(xhigh)) xhigh = 1;
+    if (!(yhigh > ylow) || !std::isfinite(yhigh) || !std::isfinite(ylow)) yhigh = ylow + 1;
+    const std::vector<double> xs = roundticks(0, xhigh, 5), ys = roundticks(ylow, yhigh, 5);
+    // Room on the right for half the last tick's label.
+    const QRectF plot(box.left() + mm(13), box.top() + mm(5), box.width() - mm(19),
+                      box.height() - mm(13));
+    const double x0 = xs.front(), x1 = xs.back(), y0 = ys.front(), y1 = ys.back();
+    const auto at = [&](double e, double s) {
+        return QPointF(plot.left() + (e - x0) / (x1 - x0) * plot.width(),
+                       plot.bottom() - (s - y0) / (y1 - y0) * plot.height());
+    };
+    p.setPen(QPen(Qt::black, mm(0.2)));
+    p.drawText(QPointF(box.left(), box.top() + mm(3)), title);
+    p.setPen(QPen(QColor(200, 200, 200), mm(0.1)));
+    for (double x : xs) p.drawLine(at(x, y0), at(x, y1));
+    for (double y : ys) p.drawLine(at(x0, y), at(x1, y));
+    p.setPen(QPen(Qt::black, mm(0.25)));
+    p.setBrush(Qt::NoBrush);
+    p.drawRect(plot);
+    const auto tick = [&](double v) {
+        return QString::fromStdString(
+            withseparator(QString::number(v, 'g', 6).toStdString(), separator));
+    };
+    for (double x : xs) {
+        const QString label = tick(x);
+        p.drawText(
+            QPointF(at(x, y0).x() - metrics.horizontalAdvance(label) / 2, plot.bottom() + mm(3.5)),
+            label);
+    }
+    for (double y : ys) {
+        const QString label = tick(y);
+        p.drawText(QPointF(plot.left() - mm(1) - metrics.horizontalAdvance(label),
+                           at(x0, y).y() + metrics.ascent() / 2),
+                   label);
+    }
+    const QString xtitle = QCoreApplication::translate("orlith::Handover", "strain");
+    p.drawText(
+        QPointF(plot.center().x() - metrics.horizontalAdvance(xtitle) / 2, plot.bottom() + mm(7)),
+        xtitle);
+    p.save();
+    p.translate(box.left() + mm(2.5), plot.center().y());
+    p.rotate(-90);
+    const QString ytitle = QCoreApplication::translate("orlith::Handover", "stress (N/mm²)");
+    p.drawText(QPointF(-metrics.horizontalAdvance(ytitle) / 2, 0), ytitle);
+    p.restore();
+
+    p.save();
+    p.setClipRect(plot);
+    QPainterPath curve(at(0, 0));
+    for (int i = 0; i < kSamples; ++i) curve.lineTo(at(strains[i], stresses[i]));
+    p.setPen(QPen(Qt::red, mm(0.3)));
+    p.drawPath(curve);
+    QPainterPath line(at(0, 0));
+    for (const StrainStress& q : points) line.lineTo(at(q.strain, q.stress));
+    p.setPen(QPen(Qt::blue, mm(0.3)));
+    p.drawPath(line);
+    p.setBrush(Qt::yellow);
+    for (const StrainStress& q : points) p.drawEllipse(at(q.strain, q.stress), mm(0.9), mm(0.9));
+    p.restore();
+}
+
+// The whole sheet; the number of pages.
+int layout(Sheet& sheet, const ReportContent& c) {
+    const Model& m = *c.model;
+    const std::string& sep = c.separator;
+    const auto number = [&](double v) { return plain(v, sep); };
+
+    sheet.line(QCoreApplication::translate("orlith::Handover",
+                                           "Concrete: uniaxial stress-strain curves and backbone"),
+               0, 14, 6, true);
+    const std::pair<QString, QString> header[] = {
+        {QCoreApplication::translate("orlith::Handover", "Project"), c.header.project},
+        {QCoreApplication::translate("orlith::Handover", "Member or element"), c.header.member},
+        {QCoreApplication::translate("orlith::Handover", "Engineer"), c.header.engineer},
+        {QCoreApplication::translate("orlith::Handover", "Checker"), c.header.checker},
+        {QCoreApplication::translate("orlith::Handover", "Remarks"), c.header.remarks},
+        {QCoreApplication::translate("orlith::Handover", "Date"), stamp()},
+        {QCoreApplication::translate("orlith::Handover", "Program"),
+         QCoreApplication::translate("orlith::Handover", "Orlith concrete %1")
+             .arg(QCoreApplication::applicationVersion())},
+        {QCoreApplication::translate("orlith::Handover", "Input file"),
+         c.inputfile.isEmpty() ? QCoreApplication::translate("orlith::Handover", "none")
+                               : c.inputfile}};
+    double first = 6;
+    for (const auto& [name, value] : header) {
+        sheet.line(name + ":", 0, 9, first, true);
+        sheet.text(value, 35, 9, false, 140);
+        first = 4.5;
+    }
+
+    const std::vector<Warning> list = warnings(m);
+    if (!list.empty()) {
+        // Framed, above everything else.
+        const double height = 5 + 4.5 * static_cast<double>(list.size()) + 3;
+        sheet.room(sheet.mm(height + 4));
+        sheet.down(4);
+        const double top = sheet.y();
+        sheet.down(5);
+        sheet.text(QCoreApplication::translate("orlith::Handover", "Warnings"), 2, 10, true);
+        for (const Warning& w : list) {
+            sheet.down(4.5);
+            sheet.text(QString::fromStdString(w.text), 2, 8.5, false, 172);
+        }
+        sheet.down(3);
+        if (QPainter* p = sheet.painter()) {
+            p->setPen(QPen(Qt::black, sheet.mm(0.4)));
+            p->setBrush(Qt::NoBrush);
+            // Inside the margins, stroke and all.
+            const double inset = sheet.mm(0.3);
+            p->drawRect(
+                QRectF(sheet.left() + inset, top, sheet.width() - 2 * inset, sheet.y() - top));
+        }
+    }
+
+    sheet.line(QCoreApplication::translate("orlith::Handover", "Inputs"), 0, 11, 9, true);
+    const QString inputs[] = {
+        QCoreApplication::translate("orlith::Handover", "Strength class: %1")
+            .arg(c.classname.isEmpty()
+                     ? QCoreApplication::translate("orlith::Handover", "none (typed strengths)")
+                     : c.classname),
+        QCoreApplication::translate("orlith::Handover", "Compressive strength fc: %1 N/mm²")
+            .arg(number(m.compeak)),
+        QCoreApplication::translate("orlith::Handover", "Tensile strength ft: %1 N/mm²")
+            .arg(number(m.ft)),
+        QCoreApplication::translate("orlith::Handover", "Elastic modulus field: %1").arg(c.modulus),
+        QCoreApplication::translate("orlith::Handover", "Design code: %1").arg(c.code)};
+    for (const QString& text : inputs) sheet.line(text, 2, 9, 5);
+
+    // The calculation by its clauses, each coefficient with its value.
+    Model again = m;
+    again.fc = m.compeak;
+    CurveParameters k;
+    try {
+        k = computecurves(again);
+    } catch (const Failure&) {
+        // The curves stand as they were computed; only the coefficients go
+        // unnamed.
+    }
+    sheet.line(QCoreApplication::translate("orlith::Handover", "Calculation"), 0, 11, 8, true);
+    QStringList lines;
+    if (m.designcode == DesignCode::GB2010) {
+        lines << QCoreApplication::translate(
+                     "orlith::Handover",
+                     "GB 50010-2010, Appendix C.2.4: compression, x = ε / εc,r, y = σ / fc,r; "
+                     "y = n x / (n − 1 + xⁿ) for x ≤ 1, y = x / (αc (x − 1)² + x) for x > 1,")
+              << QCoreApplication::translate(
+                     "orlith::Handover",
+                     "with n = Ec εc,r / (Ec εc,r − fc,r): εc,r = %1, αc = %2, n = %3")
+                     .arg(precise(m.epsc, sep), precise(k.alphac, sep), precise(k.n, sep))
+              << QCoreApplication::translate(
+                     "orlith::Handover",
+                     "Appendix C.2.3: tension, x = ε / εt,r, y = σ / ft,r; y = 1.2 x − 0.2 x⁶ for "
+                     "x ≤ 1, y = x / (αt (x − 1)^1.7 + x) for x > 1:")
+              << QCoreApplication::translate("orlith::Handover", "εt,r = %1, αt = %2")
+                     .arg(precise(m.epst, sep), precise(k.alphat, sep));
+    } else {
+        lines << QCoreApplication::translate(
+                     "orlith::Handover",
+                     "GB 50010-2002, Appendix C: compression, x = ε / εc, y = σ / fc; "
+                     "y = αa x + (3 − 2αa) x² + (αa − 2) x³ for x ≤ 1, y = x / (αd (x − 1)² + x) "
+                     "for x > 1:")
+              << QCoreApplication::translate("orlith::Handover", "εc = %1, αa = %2, αd = %3")
+                     .arg(precise(m.epsc, sep), precise(k.alphaa, sep), precise(k.alphad, sep))
+              << QCoreApplication::translate(
+                     "orlith::Handover",
+                     "tension, x = ε / εt, y = σ / ft; y = 1.2 x − 0.2 x⁶ for x ≤ 1, "
+                     "y = x / (αt (x − 1)^1.7 + x) for x > 1:")
+              << QCoreApplication::translate("orlith::Handover", "εt = %1, αt = %2")
+                     .arg(precise(m.epst, sep), precise(k.alphat, sep));
+    }
+    if (m.confined.active) {
+        const ConfinedCurve& v = m.confined;
+        lines << QCoreApplication::translate(
+                     "orlith::Handover",
+                     "Compression curve confined by hoops: Mander, Priestley and Park (1988), εcu "
+                     "after Priestley, Seible and Calvi (1996)")
+              << QCoreApplication::translate(
+                     "orlith::Handover",
+                     "ρs %1, fyh %2 N/mm², ke %3, εsu %4; f'co %5 N/mm², εco %6, Ec %7 N/mm²")
+                     .arg(number(m.confinement.rhos), number(m.confinement.fyh),
+                          number(m.confinement.ke), number(m.confinement.epssu), number(v.fco),
+                          number(v.epsco), number(v.ec))
+              << QCoreApplication::translate("orlith::Handover",
+                                             "f'l %1 N/mm², f'cc %2 N/mm², εcc %3, εcu %4, r %5")
+                     .arg(number(v.fl), number(v.fcc), number(v.epscc), number(v.epscu),
+                          number(v.r));
+    }
+    // J of the backbone, which "best fit" minimises.
+    QStringList misfits;
+    for (const Side side : {Side::Compression, Side::Tension}) {
+        const bool compression = side == Side::Compression;
+        try {
+            const long double j = backbonemisfit(compression ? m.comstrain : m.tenstrain,
+                                                 compression ? m.comstress : m.tenstress,
+                                                 compression ? m.compoint : m.tenpoint);
+            misfits << (compression
+                            ? QCoreApplication::translate("orlith::Handover", "compression J = %1")
+                            : QCoreApplication::translate("orlith::Handover", "tension J = %1"))
+                           .arg(precise(static_cast<double>(j), sep));
+        } catch (const std::exception&) {
+            // A backbone that does not end at the curve's last strain has no J.
+        }
+    }
+    if (!misfits.isEmpty())
+        lines << QCoreApplication::translate(
+                     "orlith::Handover",
+                     "Backbone misfit J = ∫ (backbone − curve)² dε over the curve's strains, "
+                     "which \"best fit\" minimises: %1")
+                     .arg(misfits.join(", "));
+    for (const QString& text : lines) sheet.paragraph(text, 2, 8.5, 4.5, 172);
+
+    // Both charts side by side.
+    const double chartheight = 62;
+    sheet.room(sheet.mm(chartheight + 6));
+    sheet.down(6);
+    if (QPainter* p = sheet.painter()) {
+        const double half = (sheet.width() - sheet.mm(8)) / 2;
+        const Side sides[] = {Side::Compression, Side::Tension};
+        for (int i = 0; i < 2; ++i) {
+            const bool compression = sides[i] == Side::Compression;
+            const QRectF box(sheet.left() + i * (half + sheet.mm(8)), sheet.y(), half,
+                             sheet.mm(chartheight));
+            paintchart(
+                *p, box, sheet.mm(1), compression ? m.comstrain : m.tenstrain,
+                compression ? m.comstress : m.tenstress, compression ? m.compoint : m.tenpoint,
+                compression ? (m.confined.active
+                                   ? QCoreApplication::translate("orlith::Handover",
+                                                                 "Compression (confined)")
+                                   : QCoreApplication::translate("orlith::Handover", "Compression"))
+                            : QCoreApplication::translate("orlith::Handover", "Tension"),
+                sep);
+        }
+    }
+    sheet.down(chartheight);
+
+    // The backbone.
+    sheet.line(QCoreApplication::translate("orlith::Handover", "Backbone"), 0, 11, 8, true);
+    sheet.line(QCoreApplication::translate("orlith::Handover", "Point"), 2, 9, 5, true);
+    sheet.text(QCoreApplication::translate("orlith::Handover", "Strain"), 40, 9, true);
+    sheet.text(QCoreApplication::translate("orlith::Handover", "Stress (N/mm²)"), 75, 9, true);
+    const char* names[] = {"Y", "U", "L", "R", "X"};
+    for (int n = 1; n <= 10; ++n) {
+        const StrainStress& q = n <= 5 ? m.compoint[n - 1] : m.tenpoint[n - 6];
+        sheet.line((n <= 5 ? QCoreApplication::translate("orlith::Handover", "Compression")
+                           : QCoreApplication::translate("orlith::Handover", "Tension")) +
+                       " " + names[(n - 1) % 5],
+                   2, 9, 4.5);
+        sheet.text(precise(q.strain, sep), 40, 9);
+        sheet.text(precise(q.stress, sep), 75, 9);
+    }
+
+    // The parameters, with units and the point each is read from.
+    sheet.line(QCoreApplication::translate("orlith::Handover", "Material parameters"), 0, 11, 8,
+               true);
+    sheet.line(QCoreApplication::translate("orlith::Handover", "Parameter"), 2, 9, 5, true);
+    sheet.text(QCoreApplication::translate("orlith::Handover", "Value"), 62, 9, true);
+    sheet.text(QCoreApplication::translate("orlith::Handover", "Unit"), 84, 9, true);
+    sheet.text(QCoreApplication::translate("orlith::Handover", "Read from"), 104, 9, true);
+    for (const OutputParameter& row : outputtable) {
+        const qsizetype i = row.field - kFirstOutputField;
+        const bool ratio = row.divisor.point != 0 && row.value.quantity == row.divisor.quantity;
+        const QString unit = ratio ? QCoreApplication::translate("orlith::Handover", "ratio")
+                             : row.value.quantity == Quantity::Stress
+                                 ? QCoreApplication::translate("orlith::Handover", "N/mm²")
+                                 : QCoreApplication::translate("orlith::Handover", "strain");
+        sheet.line(i < c.names.size() ? c.names[i] : QString(), 2, 9, 4.5, false, 58);
+        sheet.text(i < c.texts.size() ? c.texts[i] : QString(), 62, 9);
+        sheet.text(unit, 84, 9);
+        sheet.text(QCoreApplication::translate("orlith::outputs", row.reads.data()), 104, 9, false,
+                   70);
+    }
+    sheet.footer();
+    return sheet.page();
+}
+
+}  // namespace
+
+std::vector<double> roundticks(double low, double high, int count) {
+    const double span = high - low;
+    if (!(span > 0) || !std::isfinite(span)) return {low, low + 1};
+    const double raw = span / count;
+    const double power = std::pow(10.0, std::floor(std::log10(raw)));
+    double step = power * 10;
+    for (const double f : {1.0, 2.0, 5.0, 10.0})
+        if (raw <= f * power * (1 + 1e-9)) {
+            step = f * power;
+            break;
+        }
+    std::vector<double> ticks;
+    const double first = std::floor(low / step + 1e-9);
+    for (double k = first;; ++k) {
+        // k times the step, rounded to the step's own decimals.
+        const double v = std::round(k * step / power * 1e6) / 1e6 * power;
+        ticks.push_back(v == 0 ? 0 : v);
+        if (v >= high * (1 - 1e-12) && ticks.size() >= 2) break;
+        if (ticks.size() > 100) break;
+    }
+    return ticks;
+}
+
+int paintsheet(QPagedPaintDevice& device, const ReportContent& content) {
+    // First the pages are counted, then painted with "n/N" on each.
+    Sheet dry(device, nullptr, 0);
+    const int pages = layout(dry, content);
+    QPainter painter(&device);
+    Sheet sheet(device, &painter, pages);
+    layout(sheet, content);
+    painter.end();
+    return pages;
+}
+
+}  // namespace orlith
