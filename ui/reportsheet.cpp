@@ -386,6 +386,7 @@ int layout(Sheet& sheet, const ReportContent& c) {
     sheet.down(chartheight);
 
     // The backbone.
+    sheet.room(sheet.mm(8 + 5 + 4.5 * 4));  // a heading keeps some of its rows
     sheet.line(QCoreApplication::translate("orlith::Handover", "Backbone"), 0, 11, 8, true);
     sheet.line(QCoreApplication::translate("orlith::Handover", "Point"), 2, 9, 5, true);
     sheet.text(QCoreApplication::translate("orlith::Handover", "Strain"), 40, 9, true);
@@ -402,6 +403,7 @@ int layout(Sheet& sheet, const ReportContent& c) {
     }
 
     // The parameters, with units and the point each is read from.
+    sheet.room(sheet.mm(8 + 5 + 4.5 * 4));  // a heading keeps some of its rows
     sheet.line(QCoreApplication::translate("orlith::Handover", "Material parameters"), 0, 11, 8,
                true);
     sheet.line(QCoreApplication::translate("orlith::Handover", "Parameter"), 2, 9, 5, true);
