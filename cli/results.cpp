@@ -5,6 +5,7 @@
 #include <cstdio>
 
 #include "model/backbone.h"
+#include "model/confinement.h"
 #include "model/curves.h"
 #include "model/export.h"
 #include "model/faults.h"
@@ -110,14 +111,8 @@ std::string warningarray(const Model& m) {
 
 // The confinement's inputs and derived values, when the curve is confined.
 std::string confinement(const Model& m) {
-    if (!m.confined.active) return "";
-    const Confinement& c = m.confinement;
-    const ConfinedCurve& v = m.confined;
-    const std::pair<const char*, double> values[] = {
-        {"rho_s", c.rhos},  {"fyh", c.fyh},      {"ke", c.ke},        {"eps_su", c.epssu},
-        {"ec", v.ec},       {"fco", v.fco},      {"eps_co", v.epsco}, {"fl", v.fl},
-        {"fcc", v.fcc},     {"eps_cc", v.epscc}, {"esec", v.esec},    {"r", v.r},
-        {"eps_cu", v.epscu}};
+    const auto values = confinementvalues(m);
+    if (values.empty()) return "";
     std::string out = ",\n   \"confinement\": {";
     bool first = true;
     for (const auto& [key, value] : values) {

@@ -83,4 +83,14 @@ void confinedsamples(const ConfinedCurve& curve, Samples& strains, Samples& stre
     }
 }
 
+std::vector<std::pair<const char*, double>> confinementvalues(const Model& model) {
+    if (!model.confined.active) return {};
+    const Confinement& c = model.confinement;
+    const ConfinedCurve& v = model.confined;
+    return {{"rho_s", c.rhos},  {"fyh", c.fyh},      {"ke", c.ke},        {"eps_su", c.epssu},
+            {"ec", v.ec},       {"fco", v.fco},      {"eps_co", v.epsco}, {"fl", v.fl},
+            {"fcc", v.fcc},     {"eps_cc", v.epscc}, {"esec", v.esec},    {"r", v.r},
+            {"eps_cu", v.epscu}};
+}
+
 }  // namespace orlith

@@ -8,6 +8,8 @@
 #pragma once
 
 #include <string_view>
+#include <utility>
+#include <vector>
 
 #include "model/faults.h"
 #include "model/model.h"
@@ -52,5 +54,10 @@ ConfinedCurve confinedcurve(double fco, double epsco, double ec, const Confineme
 // The fifty confined samples: strain (i / 50) epscu, stress
 // f'cc x r / (r - 1 + x^r) with x = strain / epscc.
 void confinedsamples(const ConfinedCurve& curve, Samples& strains, Samples& stresses);
+
+// The confinement's inputs and the confined curve's values by the names the
+// outputs give them (rho_s, fyh, ke, eps_su, ec, fco, eps_co, fl, fcc,
+// eps_cc, esec, r, eps_cu); empty when the curve is not confined.
+std::vector<std::pair<const char*, double>> confinementvalues(const Model& model);
 
 }  // namespace orlith

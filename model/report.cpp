@@ -2,6 +2,7 @@
 #include "model/report.h"
 
 #include "model/backbone.h"
+#include "model/confinement.h"
 #include "model/curves.h"
 #include "model/numbertext.h"
 #include "model/outputs.h"
@@ -55,8 +56,8 @@ void pointsandparameters(const Model& model, Lines& line) {
         const Backbone& points = side == Side::Compression ? model.compoint : model.tenpoint;
         const char* names[] = {"Y", "U", "L", "R", "X"};
         for (std::size_t i = 0; i < points.size(); ++i)
-            line("point", side, names[i], csvnumber(points[i].strain), csvnumber(points[i].stress), "",
-                 "");
+            line("point", side, names[i], csvnumber(points[i].strain), csvnumber(points[i].stress),
+                 "", "");
     }
     outputparameters(model, ".", [&](int field, const std::string& text) {
         const OutputParameter& p = *outputforfield(field);
@@ -96,17 +97,9 @@ void inputsandcoefficients(const Model& model, Lines& line) {
                                                               {"alpha_t", k.alphat}};
     for (const auto& [item, value] : twentyten ? twentytens : twothousandtwos)
         line("coefficient", std::nullopt, item, "", "", csvnumber(value), "");
-    if (model.confined.active) {
-        // The confined curve's inputs and values.
-        const Confinement& c = model.confinement;
-        const ConfinedCurve& v = model.confined;
-        const std::pair<const char*, double> values[] = {
-            {"rho_s", c.rhos}, {"fyh", c.fyh},      {"ke", c.ke}, {"eps_su", c.epssu},
-            {"fco", v.fco},    {"eps_co", v.epsco}, {"ec", v.ec}, {"fl", v.fl},
-            {"fcc", v.fcc},    {"eps_cc", v.epscc}, {"r", v.r},   {"eps_cu", v.epscu}};
-        for (const auto& [item, value] : values)
-            line("confinement", Side::Compression, item, "", "", csvnumber(value), "");
-    }
+    // The confined curve's inputs and values.
+    for (const auto& [item, value] : confinementvalues(model))
+        line("confinement", Side::Compression, item, "", "", csvnumber(value), "");
 }
 
 }  // namespace
@@ -126,8 +119,8 @@ std::string reportcsv(const Model& model) {
         const Samples& strains = side == Side::Compression ? model.comstrain : model.tenstrain;
         const Samples& stresses = side == Side::Compression ? model.comstress : model.tenstress;
         for (int i = 0; i < kSamples; ++i)
-            line("sample", side, std::to_string(i + 1), csvnumber(strains[i]), csvnumber(stresses[i]), "",
-                 "");
+            line("sample", side, std::to_string(i + 1), csvnumber(strains[i]),
+                 csvnumber(stresses[i]), "", "");
     }
     pointsandparameters(model, line);
     // What the sheet must not claim without a word.

@@ -26,18 +26,12 @@
 #include "model/presets.h"
 #include "model/warnings.h"
 #include "ui/groupbox.h"
+#include "ui/placement.h"
 #include "ui/referencepicture.h"
 
 namespace orlith {
 
 namespace {
-
-template <typename Widget>
-Widget* place(Widget* widget, const char* name, int left, int top, int width, int height) {
-    widget->setObjectName(name);
-    widget->setGeometry(left, top, width, height);
-    return widget;
-}
 
 // Labels grow to their text, as where the width was measured with another font.
 QLabel* label(QWidget* parent, const char* name, const QString& text, int left, int top, int width,

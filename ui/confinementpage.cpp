@@ -3,17 +3,11 @@
 
 #include "model/confinement.h"
 #include "model/numbertext.h"
+#include "ui/placement.h"
 
 namespace orlith {
 
 namespace {
-
-template <typename Widget>
-Widget* placed(Widget* widget, const char* name, int left, int top, int width, int height) {
-    widget->setObjectName(name);
-    widget->setGeometry(left, top, width, height);
-    return widget;
-}
 
 QString fixed(std::string_view text, const std::string& separator) {
     return QString::fromStdString(withseparator(text, separator));
@@ -24,24 +18,24 @@ QString fixed(std::string_view text, const std::string& separator) {
 ConfinementPage::ConfinementPage(QWidget* parent, const std::string& separator) : QWidget(parent) {
     setObjectName("ConfinementPage");
     ConfinedBox =
-        placed(new QCheckBox(tr("confined compression curve"), this), "ConfinedBox", 8, 8, 320, 20);
+        place(new QCheckBox(tr("confined compression curve"), this), "ConfinedBox", 8, 8, 320, 20);
 
     // The inputs, a label and a field a row, then the unit or a hint.
     int top = 36;
     const auto row = [&](const char* name, const QString& caption, const QString& text,
                          const QString& after) {
-        QLabel* shown = placed(new QLabel(caption, this), "", 8, top + 2, 190, 16);
-        QLineEdit* field = placed(new QLineEdit(text, this), name, 200, top, 66, 21);
+        QLabel* shown = place(new QLabel(caption, this), "", 8, top + 2, 190, 16);
+        QLineEdit* field = place(new QLineEdit(text, this), name, 200, top, 66, 21);
         shown->setBuddy(field);
-        if (!after.isEmpty()) placed(new QLabel(after, this), "", 272, top + 2, 190, 16);
+        if (!after.isEmpty()) place(new QLabel(after, this), "", 272, top + 2, 190, 16);
         top += 27;
         return field;
     };
     RhoSEdit = row("RhoSEdit", tr("ρs, volumetric ratio of hoops"), fixed("0.01", separator), "");
     FyhEdit =
         row("FyhEdit", tr("fyh, yield strength of hoops"), fixed("400", separator), tr("N/mm²"));
-    auto* gradecaption = placed(new QLabel(tr("hoop grade"), this), "", 8, top + 2, 190, 16);
-    HoopList = placed(new QComboBox(this), "HoopList", 200, top, 130, 22);
+    auto* gradecaption = place(new QLabel(tr("hoop grade"), this), "", 8, top + 2, 190, 16);
+    HoopList = place(new QComboBox(this), "HoopList", 200, top, 130, 22);
     for (const HoopGrade& grade : kHoopGrades)
         HoopList->addItem(
             tr("%1 (fyk %2)")
@@ -60,8 +54,8 @@ ConfinementPage::ConfinementPage(QWidget* parent, const std::string& separator) 
     // and the tooltip give the whole name.
     top = 36;
     const auto value = [&](const char* name, const QString& caption, const QString& meaning) {
-        QLabel* shown = placed(new QLabel(caption, this), "", 476, top + 2, 82, 16);
-        QLineEdit* field = placed(new QLineEdit(this), name, 560, top, 80, 21);
+        QLabel* shown = place(new QLabel(caption, this), "", 476, top + 2, 82, 16);
+        QLineEdit* field = place(new QLineEdit(this), name, 560, top, 80, 21);
         field->setReadOnly(true);
         field->setFocusPolicy(Qt::TabFocus);
         field->setAccessibleName(meaning);
@@ -78,12 +72,12 @@ ConfinementPage::ConfinementPage(QWidget* parent, const std::string& separator) 
     RField = value("RField", tr("r"), tr("r, the curve's shape, Ec / (Ec - Esec)"));
 
     QLabel* source =
-        placed(new QLabel(tr("Mander, Priestley and Park (1988), with εcu after Priestley, "
-                             "Seible and Calvi (1996); f'co, εco and Ec are the design code "
-                             "curve's fc, peak strain and \"elastic modul\". The tension curve "
-                             "stays the code's."),
-                          this),
-               "ConfinementSource", 8, 200, 628, 40);
+        place(new QLabel(tr("Mander, Priestley and Park (1988), with εcu after Priestley, "
+                            "Seible and Calvi (1996); f'co, εco and Ec are the design code "
+                            "curve's fc, peak strain and \"elastic modul\". The tension curve "
+                            "stays the code's."),
+                         this),
+              "ConfinementSource", 8, 200, 628, 40);
     source->setWordWrap(true);
     source->setAlignment(Qt::AlignLeft | Qt::AlignTop);
 
