@@ -3,21 +3,12 @@
 
 #include <QBuffer>
 #include <QCoreApplication>
-#include <QDateTime>
 #include <QFile>
-#include <QFileInfo>
-#include <QLocale>
 #include <QPageLayout>
-#include <QPainter>
 #include <QPdfWriter>
-#include <algorithm>
 
-#include "chart/drawing.h"
 #include "model/filewriter.h"
-#include "model/numbertext.h"
 #include "model/report.h"
-#include "model/warnings.h"
-#include "ui/imagecanvas.h"
 
 namespace orlith {
 
