@@ -29,7 +29,6 @@ const char* sidename(Side side) {
     return side == Side::Compression ? "compression" : "tension";
 }
 
-constexpr const char* kPoints[] = {"Y", "U", "L", "R", "X"};
 constexpr Side kSides[] = {Side::Compression, Side::Tension};
 
 // A JSON string. The texts here are plain ASCII, but escape what JSON asks.
@@ -195,7 +194,7 @@ std::string fits(const Request& request) {
                 fields += std::string(side == Side::Compression ? "" : ", ") + "\"" +
                           sidename(side) + "\": [";
                 for (std::size_t k = 0; k < 5; ++k)
-                    fields += std::string(k ? ", " : "") + "{\"point\": \"" + kPoints[k] +
+                    fields += std::string(k ? ", " : "") + "{\"point\": \"" + kPointNames[k] +
                               "\", \"strain\": " + number(points(m, side)[k].strain) +
                               ", \"stress\": " + number(points(m, side)[k].stress) + "}";
                 fields += "]";

@@ -19,7 +19,9 @@ add_executable(model_tests
   tests/warnings_test.cpp
   tests/faults_test.cpp
   tests/fit_test.cpp
-  tests/report_test.cpp)
+  tests/report_test.cpp
+  tests/energy_test.cpp
+  tests/abaqus_test.cpp)
 target_link_libraries(model_tests PRIVATE orlith_model GTest::gtest_main)
 gtest_discover_tests(model_tests NO_PRETTY_VALUES)
 

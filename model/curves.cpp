@@ -98,6 +98,23 @@ CurveParameters computecurves2002(Model& model) {
     return parameters;
 }
 
+}  // namespace
+
+long double compressioncurve2010(long double x, const CurveParameters& parameters) {
+    // Rising: n x / ((n - 1) + x^n); falling: x / (alphac (x - 1)^2 + x).
+    const Real n = parameters.n;
+    return x <= 1 ? divide(n * x, (n - 1) + power(x, n))
+                  : divide(x, ((x - 1) * (x - 1)) * parameters.alphac + x);
+}
+
+CurveParameters curveparameters(const Model& model) {
+    Model again = model;
+    again.fc = model.compeak;
+    return computecurves(again);
+}
+
+namespace {
+
 CurveParameters computecurves2010(Model& model) {
     checkdomain2010(model.fc, model.ft, model.ec);
     CurveParameters parameters;
@@ -108,13 +125,9 @@ CurveParameters computecurves2010(Model& model) {
     parameters.alphac = storedouble(0.157L * power(fc, 0.785L) - 0.905L);
     const Real stiffness = static_cast<Real>(model.ec) * model.epsc;  // Ec epsc
     parameters.n = storedouble(stiffness / (stiffness - fc));
-    const Real n = parameters.n;
     for (int i = 1; i <= kSamples; ++i) {
         const Real x = samplex(i);
-        // Rising: n x / ((n - 1) + x^n); falling: x / (alphac (x - 1)^2 + x).
-        const double y =
-            storedouble(x <= 1 ? divide(n * x, (n - 1) + power(x, n))
-                               : divide(x, ((x - 1) * (x - 1)) * parameters.alphac + x));
+        const double y = storedouble(compressioncurve2010(x, parameters));
         model.comstress[i - 1] = storedouble(static_cast<Real>(y) * model.fc);
         model.comstrain[i - 1] = storedouble(x * model.epsc);
     }
@@ -228,6 +241,13 @@ void calculate(Model& model, DesignCode code, std::string_view fctext, std::stri
                const Confinement& confinement) {
     if (code == DesignCode::GB2002 && !confinement.enabled) {
         model.confinement = confinement;
+        // The 2002 curves do not read the modulus; the energy factors do,
+        // when its text reads as a number (0 otherwise, and no fault).
+        try {
+            model.ec = storedouble(parsenumber(ectext, separator));
+        } catch (const Failure&) {  // not a number, or beyond a double
+            model.ec = 0;
+        }
         return calculate(model, fctext, fttext, separator);
     }
     const double fc = storedouble(readinput(fctext, separator, CalculationInput::Fc));

@@ -33,6 +33,14 @@ struct CurveParameters {
 // anything is stored (ConfinementError).
 CurveParameters computecurves(Model& model);
 
+// The branch parameters of the curves computed last, again from the stored
+// strengths (fc as compeak); the curves' own Failure when they fault.
+CurveParameters curveparameters(const Model& model);
+
+// The 2010 compression curve's stress over fc at x = strain / epsc, as the
+// samples take it.
+long double compressioncurve2010(long double x, const CurveParameters& parameters);
+
 // The peak strain of the code's compression curve for a stored fc.
 double unconfinedpeakstrain(DesignCode code, double fc);
 

@@ -27,6 +27,8 @@ struct StrainStress {
 using Samples = std::array<double, kSamples>;
 // Points Y, U, L, R and X of one side, in that order.
 using Backbone = std::array<StrainStress, 5>;
+// The points' letters, as the pictures and every output name them.
+inline constexpr std::array<const char*, 5> kPointNames = {"Y", "U", "L", "R", "X"};
 
 // The hoops that confine the compression curve (Mander's model), as typed.
 struct Confinement {
@@ -67,7 +69,8 @@ struct Model {
     DesignCode designcode = DesignCode::GB2002;  // of the curves computed last
     double fc = 0.0;       // compressive strength, read by the next calculation only
     double ft = 0.0;       // tensile strength; also the tension chart's peak stress
-    double ec = 0.0;       // elastic modulus, read by the 2010 calculation only
+    double ec = 0.0;       // elastic modulus: read by the 2010 and confined curves, and by the
+                           // energy factors (stored with 2002 too, when its text reads)
     double compeak = 0.0;  // fc of the last calculation: the compression chart's peak stress
     double epsc = 0.0;     // strain at the compression peak
     double epst = 0.0;     // strain at the tension peak

@@ -54,10 +54,9 @@ class Lines {
 void pointsandparameters(const Model& model, Lines& line) {
     for (const Side side : {Side::Compression, Side::Tension}) {
         const Backbone& points = side == Side::Compression ? model.compoint : model.tenpoint;
-        const char* names[] = {"Y", "U", "L", "R", "X"};
         for (std::size_t i = 0; i < points.size(); ++i)
-            line("point", side, names[i], csvnumber(points[i].strain), csvnumber(points[i].stress),
-                 "", "");
+            line("point", side, kPointNames[i], csvnumber(points[i].strain),
+                 csvnumber(points[i].stress), "", "");
     }
     outputparameters(model, ".", [&](int field, const std::string& text) {
         const OutputParameter& p = *outputforfield(field);
@@ -77,11 +76,9 @@ void inputsandcoefficients(const Model& model, Lines& line) {
     line("input", std::nullopt, "ft", "", "", csvnumber(model.ft), "");
     if (inputs.ec != 0) line("input", std::nullopt, "ec", "", "", csvnumber(model.ec), "");
     // The coefficients again, from the stored strengths.
-    Model again = model;
-    again.fc = model.compeak;
     CurveParameters k;
     try {
-        k = computecurves(again);
+        k = curveparameters(model);
     } catch (const Failure&) {
         return;  // curves that fault have no coefficients to give
     }

@@ -72,7 +72,6 @@ void curvewarnings(const Samples& strains, const Samples& stresses, double peaks
 
 void backbonewarnings(const Backbone& b, Side side, std::vector<Warning>& out) {
     const int first = side == Side::Compression ? 1 : 6;
-    static constexpr const char* kNames[] = {"Y", "U", "L", "R", "X"};
     const std::string start = std::string("The ") + sideword(side) + " backbone ";
     const auto strain = [&](int k) { return std::pair{first + k, Quantity::Strain}; };
     const auto stress = [&](int k) { return std::pair{first + k, Quantity::Stress}; };
@@ -81,16 +80,16 @@ void backbonewarnings(const Backbone& b, Side side, std::vector<Warning>& out) {
         const bool strict = k == 0 || k == 2;
         const double a = b[k].strain, c = b[k + 1].strain;
         if (strict ? !(a < c) : !(a <= c))
-            out.push_back({start + "has " + kNames[k] + "'s strain " + number(a) +
-                               (strict ? " not below " : " above ") + kNames[k + 1] + "'s " +
+            out.push_back({start + "has " + kPointNames[k] + "'s strain " + number(a) +
+                               (strict ? " not below " : " above ") + kPointNames[k + 1] + "'s " +
                                number(c) + "; the analysis program needs Y < U ≤ L < R ≤ X",
                            {strain(k), strain(k + 1)}});
     }
     for (int k = 0; k < 5; ++k) {
         if (b[k].strain < 0)
-            out.push_back({start + "has a negative strain at " + kNames[k], {strain(k)}});
+            out.push_back({start + "has a negative strain at " + kPointNames[k], {strain(k)}});
         if (b[k].stress < 0)
-            out.push_back({start + "has a negative stress at " + kNames[k], {stress(k)}});
+            out.push_back({start + "has a negative stress at " + kPointNames[k], {stress(k)}});
     }
     if (b[1].stress < b[0].stress)
         out.push_back(

@@ -15,7 +15,7 @@ packages=(
 if [ "${1:-}" != "--app" ]; then
   packages+=(
     libgtest-dev libgmock-dev libbenchmark-dev libmpfr-dev libgmp-dev
-    appstream desktop-file-utils lintian dpkg-dev file poppler-utils
+    appstream desktop-file-utils lintian dpkg-dev file poppler-utils locales
   )
 fi
 if [ "${1:-}" = "--fuzz" ]; then packages+=(clang libclang-rt-14-dev); fi
@@ -24,10 +24,16 @@ missing=()
 for p in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' || missing+=("$p")
 done
-[ ${#missing[@]} -eq 0 ] && exit 0
-
 sudo=""
 [ "$(id -u)" -eq 0 ] || sudo="sudo"
 export DEBIAN_FRONTEND=noninteractive
-$sudo apt-get update -qq
-$sudo apt-get install -y -qq "${missing[@]}"
+if [ ${#missing[@]} -gt 0 ]; then
+  $sudo apt-get update -qq
+  $sudo apt-get install -y -qq "${missing[@]}"
+fi
+
+# The tests write numbers under a comma locale: German, generated once.
+if [ "${1:-}" != "--app" ] && ! locale -a 2>/dev/null | grep -qix 'de_DE.utf8'; then
+  $sudo sed -i 's/^# *de_DE.UTF-8 UTF-8/de_DE.UTF-8 UTF-8/' /etc/locale.gen
+  $sudo locale-gen >/dev/null
+fi

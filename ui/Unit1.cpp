@@ -534,10 +534,9 @@ QString TForm1::chartdescription() const {
          : *side == Side::Compression ? tr("Compression curve, peak stress %1 at strain %2.")
                                       : tr("Tension curve, peak stress %1 at strain %2."))
             .arg(number(data.peakstress), number(data.peakstrain));
-    const char* const names[] = {"Y", "U", "L", "R", "X"};
     for (std::size_t i = 0; i < data.points.size(); ++i)
         text += " " + tr("Point %1: strain %2, stress %3.")
-                          .arg(QLatin1String(names[i]), number(data.points[i].strain),
+                          .arg(QLatin1String(kPointNames[i]), number(data.points[i].strain),
                                number(data.points[i].stress));
     for (const Warning& w : warnings(model_))
         text += " " + tr("Warning: %1.").arg(QString::fromStdString(w.text));

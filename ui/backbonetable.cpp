@@ -32,10 +32,9 @@ class FilteredDelegate : public QStyledItemDelegate {
 BackboneTable::BackboneTable(QWidget* parent, QObject* editfilter) : QTableWidget(10, 2, parent) {
     setItemDelegate(new FilteredDelegate(this, editfilter));
     setHorizontalHeaderLabels({tr("strain"), tr("stress (N/mm²)")});
-    const QString points[] = {"Y", "U", "L", "R", "X"};
     QStringList rows;
     for (const QString& side : {tr("Compression"), tr("Tension")})
-        for (const QString& point : points) rows << tr("%1 %2").arg(side, point);
+        for (const char* point : kPointNames) rows << tr("%1 %2").arg(side, QLatin1String(point));
     setVerticalHeaderLabels(rows);
     for (int row = 0; row < 10; ++row)
         for (int column = 0; column < 2; ++column) {

@@ -391,12 +391,11 @@ int layout(Sheet& sheet, const ReportContent& c) {
     sheet.line(QCoreApplication::translate("orlith::Handover", "Point"), 2, 9, 5, true);
     sheet.text(QCoreApplication::translate("orlith::Handover", "Strain"), 40, 9, true);
     sheet.text(QCoreApplication::translate("orlith::Handover", "Stress (N/mm²)"), 75, 9, true);
-    const char* names[] = {"Y", "U", "L", "R", "X"};
     for (int n = 1; n <= 10; ++n) {
         const StrainStress& q = n <= 5 ? m.compoint[n - 1] : m.tenpoint[n - 6];
         sheet.line((n <= 5 ? QCoreApplication::translate("orlith::Handover", "Compression")
                            : QCoreApplication::translate("orlith::Handover", "Tension")) +
-                       " " + names[(n - 1) % 5],
+                       " " + kPointNames[(n - 1) % 5],
                    2, 9, 4.5);
         sheet.text(precise(q.strain, sep), 40, 9);
         sheet.text(precise(q.stress, sep), 75, 9);

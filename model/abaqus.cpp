@@ -1,0 +1,191 @@
+// SPDX-License-Identifier: MIT
+#include "model/abaqus.h"
+
+#include <cmath>
+
+#include "model/curves.h"
+#include "model/numbertext.h"
+
+namespace orlith {
+
+namespace {
+
+using Real = long double;
+
+std::string inpnumber(double value) {
+    return shortesttext(value);
+}
+
+void needs2010(const Model& model) {
+    if (model.designcode != DesignCode::GB2010)
+        throw MaterialError(
+            "The Abaqus material is made from the GB 50010-2010 curves; choose that design code");
+    if (model.confined.active)
+        throw MaterialError(
+            "The Abaqus material is made from the unconfined GB 50010-2010 curves; switch the "
+            "confinement off");
+}
+
+// x where the rising branch reaches y: by bisection, since it rises from 0
+// at x = 0 to 1 at x = 1.
+Real risingx(Real y, const CurveParameters& k) {
+    Real low = 0, high = 1;
+    for (int i = 0; i < 200 && high - low > 0; ++i) {
+        const Real middle = (low + high) / 2;
+        if (middle == low || middle == high) break;
+        (compressioncurve2010(middle, k) < y ? low : high) = middle;
+    }
+    return (low + high) / 2;
+}
+
+Real raised(Real x, Real p) {
+    return std::exp(p * std::log(x));
+}
+
+}  // namespace
+
+const char* damagemethodname(DamageMethod method) {
+    return method == DamageMethod::Code ? "code" : "energy";
+}
+
+void checkoptions(const CdpOptions& o) {
+    const auto refuse = [](const std::string& what, double value) {
+        throw MaterialError(what + ", and it is " + inpnumber(value));
+    };
+    if (!(o.poisson >= 0 && o.poisson < 0.5))
+        refuse("Poisson's ratio must lie from 0 to below 0.5", o.poisson);
+    if (!(o.dilation > 0 && o.dilation < 90))
+        refuse("The dilation angle must lie between 0 and 90 degrees", o.dilation);
+    if (!(o.eccentricity >= 0)) refuse("The eccentricity must be 0 or more", o.eccentricity);
+    if (!(o.fb0fc0 > 1)) refuse("fb0/fc0 must be above 1", o.fb0fc0);
+    if (!(o.k > 0.5 && o.k <= 1)) refuse("K must lie above 0.5 and at most 1", o.k);
+    if (!(o.viscosity >= 0)) refuse("The viscosity must be 0 or more", o.viscosity);
+}
+
+CdpTables cdptables(const Model& m, DamageMethod method) {
+    needs2010(m);
+    const CurveParameters k = curveparameters(m);
+    const Real ec = m.ec, fc = m.compeak, ft = m.ft;
+    const Real rhoc = fc / (ec * m.epsc), rhot = ft / (ec * m.epst);
+    const Real n = k.n;
+    const auto energy = [&](Real stress, Real strain) {
+        return 1 - std::sqrt(stress / (ec * strain));
+    };
+    CdpTables t;
+
+    // Compression: elastic up to 0.4 fc on the rising branch.
+    // (2 fc) / 5 in double: the double nearest 0.4 fc, exactly, where 0.4 as a
+    // binary constant would round twice.
+    const double sigmac0 = m.compeak * 2 / 5;
+    const Real elastic = risingx(0.4L, k) * m.epsc;
+    t.compression.push_back({sigmac0, 0.0, 0.0});
+    for (int i = 0; i < kSamples; ++i) {
+        const Real strain = m.comstrain[i], stress = m.comstress[i];
+        if (!(strain > elastic)) continue;
+        const Real x = strain / m.epsc;
+        const Real d = method == DamageMethod::Energy ? energy(stress, strain)
+                       : x <= 1                       ? 1 - rhoc * n / (n - 1 + raised(x, n))
+                                : 1 - rhoc / (k.alphac * (x - 1) * (x - 1) + x);
+        t.compression.push_back(
+            {m.comstress[i], storedouble(strain - stress / ec), storedouble(d)});
+    }
+
+    // Tension: elastic up to ft, then the falling branch.
+    t.tension.push_back({m.ft, 0.0, 0.0});
+    for (int i = 0; i < kSamples; ++i) {
+        const Real strain = m.tenstrain[i], stress = m.tenstress[i];
+        if (!(strain > m.epst)) continue;
+        const Real x = strain / m.epst;
+        const Real d = method == DamageMethod::Energy
+                           ? energy(stress, strain)
+                           : 1 - rhot / (k.alphat * raised(x - 1, 1.7L) + x);
+        t.tension.push_back({m.tenstress[i], storedouble(strain - stress / ec), storedouble(d)});
+    }
+    return t;
+}
+
+std::vector<PlasticStrainBreak> plasticstrainbreaks(const CdpTables& tables, double ec) {
+    std::vector<PlasticStrainBreak> breaks;
+    for (const Side side : {Side::Compression, Side::Tension}) {
+        const auto& rows = side == Side::Compression ? tables.compression : tables.tension;
+        Real previous = 0;
+        for (std::size_t i = 0; i < rows.size(); ++i) {
+            const Real stress = rows[i].stress, strain = rows[i].strain, d = rows[i].damage;
+            const Real elastic = stress / ec;
+            const Real plastic = strain - d / (1 - d) * elastic;
+            const Real tolerance = 1e-9L * (strain + elastic);
+            if (plastic < -tolerance || (i > 0 && plastic < previous - tolerance))
+                breaks.push_back({side, i + 1, rows[i].strain, rows[i].damage, plastic, previous});
+            previous = plastic;
+        }
+    }
+    return breaks;
+}
+
+std::string describebreaks(const std::vector<PlasticStrainBreak>& breaks) {
+    std::string text;
+    for (const PlasticStrainBreak& b : breaks) {
+        const bool negative = b.plastic < 0;
+        text += std::string(b.side == Side::Compression ? "compression" : "tension") + " row " +
+                std::to_string(b.row) +
+                (b.side == Side::Compression ? ": inelastic strain " : ": cracking strain ") +
+                inpnumber(b.strain) + ", damage " + inpnumber(b.damage) + ", plastic strain " +
+                formatnumbers("%0.6e", {b.plastic}, ".") +
+                (negative ? " (below 0)"
+                          : " (below the row before, " + formatnumbers("%0.6e", {b.previous}, ".") +
+                                ")") +
+                "\n";
+    }
+    return text;
+}
+
+std::string materialname(const Model& model, const std::string& classname) {
+    std::string name = classname;
+    if (name.empty()) {
+        name = "fc";
+        for (const char c : inpnumber(model.compeak)) name += c == '.' ? 'p' : c == '-' ? 'm' : c;
+    }
+    return name + "_GB2010";
+}
+
+std::string abaqusmaterial(const Model& m, const MaterialSource& source, const CdpOptions& o,
+                           bool force) {
+    checkoptions(o);
+    const CdpTables t = cdptables(m, o.damage);
+    const std::vector<PlasticStrainBreak> breaks = plasticstrainbreaks(t, m.ec);
+    if (!breaks.empty() && !force)
+        throw MaterialError("The plastic strains of " + std::to_string(breaks.size()) +
+                            " rows are negative or fall, which Abaqus refuses:\n" +
+                            describebreaks(breaks));
+    const std::string method = o.damage == DamageMethod::Code
+                                   ? "the code's damage variables (GB 50010-2010 C.2.3, C.2.4)"
+                                   : "energy equivalence, d = 1 - sqrt(sigma / (Ec eps))";
+    std::string out;
+    out += "** " + source.program + "\n";
+    out += "** Concrete damaged plasticity from the GB 50010-2010 curves" +
+           (source.classname.empty() ? std::string() : ", " + source.classname) + "\n";
+    out += "** fc " + inpnumber(m.compeak) + ", ft " + inpnumber(m.ft) + ", Ec " + inpnumber(m.ec) +
+           " (N, mm, MPa)\n";
+    out += "** Damage: " + method + "\n";
+    if (!breaks.empty())
+        out += "** Written although " + std::to_string(breaks.size()) +
+               " rows break the plastic-strain check\n";
+    out += "** " + source.date + "\n";
+    out += "*Material, name=" + materialname(m, source.classname) + "\n";
+    out += "*Elastic\n" + inpnumber(m.ec) + ", " + inpnumber(o.poisson) + "\n";
+    out += "*Concrete Damaged Plasticity\n" + inpnumber(o.dilation) + ", " +
+           inpnumber(o.eccentricity) + ", " + inpnumber(o.fb0fc0) + ", " + inpnumber(o.k) + ", " +
+           inpnumber(o.viscosity) + "\n";
+    const auto table = [&](const char* keyword, const std::vector<CdpRow>& rows, bool damage) {
+        out += std::string(keyword) + "\n";
+        for (const CdpRow& r : rows)
+            out += inpnumber(damage ? r.damage : r.stress) + ", " + inpnumber(r.strain) + "\n";
+    };
+    table("*Concrete Compression Hardening", t.compression, false);
+    table("*Concrete Tension Stiffening", t.tension, false);
+    table("*Concrete Compression Damage", t.compression, true);
+    table("*Concrete Tension Damage", t.tension, true);
+    return out;
+}
+
+}  // namespace orlith

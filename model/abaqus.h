@@ -1,0 +1,102 @@
+// SPDX-License-Identifier: MIT
+// The concrete as an Abaqus material with concrete damaged plasticity, from
+// the GB 50010-2010 curves: the hardening and stiffening tables on inelastic
+// and cracking strains, and the damage on the same strains, from the code's
+// damage variables (Appendix C.2.3, C.2.4) or by energy equivalence.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "model/faults.h"
+#include "model/model.h"
+
+namespace orlith {
+
+// A model the material cannot be written from (the 2002 curves, a confined
+// curve), or options it cannot take.
+class MaterialError : public Failure {
+  public:
+    using Failure::Failure;
+};
+
+enum class DamageMethod {
+    Energy,  // d = 1 - sqrt(sigma / (Ec eps)): the default
+    Code,    // the code's dc and dt
+};
+
+// "energy", "code": as the command line and the files write them.
+const char* damagemethodname(DamageMethod method);
+
+// The material's own numbers besides the curves, with Abaqus's usual values.
+struct CdpOptions {
+    double poisson = 0.2;
+    double dilation = 30;  // degrees
+    double eccentricity = 0.1;
+    double fb0fc0 = 1.16;
+    double k = 0.6667;
+    double viscosity = 0.0005;
+    DamageMethod damage = DamageMethod::Energy;
+};
+
+// Throws MaterialError unless each option lies where Abaqus takes it: the
+// Poisson's ratio in [0, 0.5), the dilation angle in (0, 90), the eccentricity,
+// fb0/fc0 - 1 and the viscosity at least 0, K in (0.5, 1].
+void checkoptions(const CdpOptions& options);
+
+// One row of a table: the stress and the inelastic (or cracking) strain of
+// the hardening (stiffening) table, and the damage the damage table gives
+// the same strain.
+struct CdpRow {
+    double stress = 0.0;
+    double strain = 0.0;
+    double damage = 0.0;
+};
+
+struct CdpTables {
+    std::vector<CdpRow> compression;  // from (0.4 fc, 0, 0)
+    std::vector<CdpRow> tension;      // from (ft, 0, 0)
+};
+
+// The tables of a 2010 model's curves: compression from the elastic limit
+// 0.4 fc on the rising branch, then every sample past its strain, as
+// (sigma, eps - sigma / Ec); tension from ft, then every sample past the
+// peak. Throws MaterialError for a 2002 or a confined model.
+CdpTables cdptables(const Model& model, DamageMethod method);
+
+// A row whose plastic strain, eps_in - d / (1 - d) sigma / Ec, is below 0 or
+// below the row before it: what Abaqus refuses. Rows are numbered from 1
+// within their table; within a billionth of the row's total strain counts as
+// equal (the code's damage gives zero to rounding).
+struct PlasticStrainBreak {
+    Side side = Side::Compression;
+    std::size_t row = 0;
+    double strain = 0.0, damage = 0.0;
+    long double plastic = 0.0, previous = 0.0;
+};
+std::vector<PlasticStrainBreak> plasticstrainbreaks(const CdpTables& tables, double ec);
+
+// One line per break, for the message: "compression row 12: inelastic
+// strain ..., damage ..., plastic strain ... (below 0)".
+std::string describebreaks(const std::vector<PlasticStrainBreak>& breaks);
+
+// What the material's comment lines say besides the inputs.
+struct MaterialSource {
+    std::string classname;  // empty for typed strengths
+    std::string program;    // "Orlith concrete 1.2.0"
+    std::string date;       // as the caller writes it
+};
+
+// "C30_GB2010", or "fc20p1_GB2010" for typed strengths: a name Abaqus takes
+// (a letter first; no dots or spaces).
+std::string materialname(const Model& model, const std::string& classname);
+
+// The material's keyword lines (LF), after "**" comment lines naming the
+// program, the code, fc, ft, Ec, the damage method and the date; numbers are
+// the shortest texts that read back to the doubles, with "." in every
+// locale. Throws MaterialError as cdptables does, and, unless `force`, when
+// a row breaks the plastic-strain check (the rows named).
+std::string abaqusmaterial(const Model& model, const MaterialSource& source,
+                           const CdpOptions& options, bool force = false);
+
+}  // namespace orlith

@@ -1,0 +1,78 @@
+// SPDX-License-Identifier: MIT
+#include "model/energy.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "model/numbertext.h"
+
+namespace orlith {
+
+namespace {
+
+using Real = long double;
+
+std::string valuetext(double value, std::string_view separator) {
+    return formatnumbers("%0.7e", {value}, separator);
+}
+
+void checkinputs(const Backbone& b, double epsc, double ec, std::string_view separator) {
+    const std::string need = "The energy factors need ";
+    if (!(ec > 0))
+        throw EnergyError(need + "an elastic modulus above 0, and it is " +
+                          valuetext(ec, separator));
+    if (!(epsc > 0))
+        throw EnergyError(need + "a peak strain above 0, and it is " + valuetext(epsc, separator));
+    for (std::size_t k = 0; k < b.size(); ++k) {
+        const auto check = [&](double value, const char* what) {
+            if (!(value > 0))
+                throw EnergyError(need + "every compression point's " + what +
+                                  " above 0, and point " + kPointNames[k] + "'s is " +
+                                  valuetext(value, separator));
+        };
+        check(b[k].strain, "strain");
+        check(b[k].stress, "stress");
+    }
+}
+
+}  // namespace
+
+EnergyFactors energyfactors(const Backbone& b, double epsc, double ec, std::string_view separator) {
+    checkinputs(b, epsc, ec, separator);
+    const Real e = divide(static_cast<Real>(b[0].stress), b[0].strain);  // FY / DY
+    const Real peak = epsc, modulus = ec;
+    EnergyFactors out{};
+    Real area = 0;  // under the backbone, from 0 to the point
+    Real laststrain = 0, laststress = 0;
+    for (std::size_t k = 0; k < b.size(); ++k) {
+        const Real epsun = b[k].strain, sigun = b[k].stress;
+        area += (epsun - laststrain) * (sigun + laststress) / 2;
+        laststrain = epsun;
+        laststress = sigun;
+        if (k == 0) continue;  // Y: elastic, as initialised
+        const Real epsca =
+            std::max(peak / (peak + epsun), 0.09L * epsun / peak) * std::sqrt(peak * epsun);
+        const Real epsz = epsun - (epsun + epsca) * sigun / (sigun + modulus * epsca);
+        const Real dcode = area - sigun * (epsun - epsz) / 2;
+        const Real dfull = area - sigun * sigun / (2 * e);
+        Unloading& u = out[k];
+        u.residualstrain = storedouble(epsz);
+        u.factor = dfull > 0 ? storedouble(std::clamp(dcode / dfull, 0.0L, 1.0L)) : 1.0;
+        u.stiffnessratio = storedouble(divide(sigun / (epsun - epsz), e));
+    }
+    return out;
+}
+
+EnergyFactors energyfactors(const Model& model, std::string_view separator) {
+    return energyfactors(model.compoint, model.epsc, model.ec, separator);
+}
+
+std::string energyfactorname(std::size_t point) {
+    return std::string("Compression energy factor ") + kPointNames[point];
+}
+
+std::string stiffnessrationame(std::size_t point) {
+    return std::string("Compression unloading stiffness ratio ") + kPointNames[point];
+}
+
+}  // namespace orlith

@@ -1,0 +1,38 @@
+// SPDX-License-Identifier: MIT
+#include "model/opensees.h"
+
+#include "model/abaqus.h"
+#include "model/curves.h"
+#include "model/numbertext.h"
+
+namespace orlith {
+
+ConcreteD concreted(const Model& m) {
+    if (m.designcode != DesignCode::GB2010)
+        throw MaterialError(
+            "ConcreteD is built on the GB 50010-2010 curves; choose that design code");
+    if (m.confined.active)
+        throw MaterialError(
+            "ConcreteD is built on the unconfined GB 50010-2010 curves; switch the confinement "
+            "off");
+    const CurveParameters k = curveparameters(m);
+    return {-m.compeak, -m.epsc, m.ft, m.epst, m.ec, k.alphac, k.alphat};
+}
+
+std::string openseesmaterial(const Model& m, const std::string& classname, int tag,
+                             OpenSeesLanguage language) {
+    const ConcreteD d = concreted(m);
+    const bool python = language == OpenSeesLanguage::Python;
+    std::string numbers;
+    for (const double v : {d.fc, d.epsc, d.ft, d.epst, d.ec, d.alphac, d.alphat})
+        numbers += (python ? ", " : " ") + shortesttext(v);
+    const std::string what = classname.empty()
+                                 ? "fc " + shortesttext(m.compeak) + ", ft " + shortesttext(m.ft)
+                                 : classname;
+    std::string out = "# " + what + ", GB 50010-2010 curves; N, mm, MPa\n";
+    out += python ? "ops.uniaxialMaterial('ConcreteD', " + std::to_string(tag) + numbers + ")\n"
+                  : "uniaxialMaterial ConcreteD " + std::to_string(tag) + numbers + "\n";
+    return out;
+}
+
+}  // namespace orlith

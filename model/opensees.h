@@ -1,0 +1,31 @@
+// SPDX-License-Identifier: MIT
+// The concrete as OpenSees's ConcreteD material, which is built on the
+// GB 50010-2010 curves: one line of Tcl or one OpenSeesPy call.
+#pragma once
+
+#include <string>
+
+#include "model/model.h"
+
+namespace orlith {
+
+enum class OpenSeesLanguage { Tcl, Python };
+
+// The material's eight numbers in its order: fc, epsc (both negative, as the
+// material takes compression), ft, epst, Ec, alphac, alphat.
+struct ConcreteD {
+    double fc, epsc, ft, epst, ec, alphac, alphat;
+};
+
+// Of a 2010 model's curves; MaterialError (abaqus.h) for a 2002 or a
+// confined one.
+ConcreteD concreted(const Model& model);
+
+// A comment line naming the class (or the strengths), the code and the
+// units, then `uniaxialMaterial ConcreteD tag ...` (Tcl) or
+// `ops.uniaxialMaterial('ConcreteD', tag, ...)` (Python), LF-ended; numbers
+// are the shortest texts that read back to the doubles, with ".".
+std::string openseesmaterial(const Model& model, const std::string& classname, int tag,
+                             OpenSeesLanguage language);
+
+}  // namespace orlith

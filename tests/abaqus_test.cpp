@@ -1,0 +1,274 @@
+// SPDX-License-Identifier: MIT
+#include "model/abaqus.h"
+
+#include <gtest/gtest.h>
+
+#include <clocale>
+#include <cmath>
+#include <map>
+#include <sstream>
+#include <vector>
+
+#include "model/curves.h"
+#include "model/numbertext.h"
+#include "model/opensees.h"
+#include "model/presets.h"
+#include "tests/fixtures.h"
+
+namespace orlith {
+namespace {
+
+Model model2010(const ClassPreset& p) {
+    Model m;
+    m.designcode = DesignCode::GB2010;
+    m.fc = std::stod(std::string(p.fc));
+    m.ft = std::stod(std::string(p.ft));
+    m.ec = std::stod(std::string(p.modulus));
+    computecurves(m);
+    return m;
+}
+
+// The keyword blocks of a material as an Abaqus reader sees them: each
+// keyword line with the data lines under it, comments dropped.
+using Blocks = std::map<std::string, std::vector<std::vector<double>>>;
+Blocks parse(const std::string& text) {
+    Blocks blocks;
+    std::istringstream in(text);
+    std::string line, keyword;
+    while (std::getline(in, line)) {
+        EXPECT_EQ(line.find('\r'), std::string::npos);
+        if (line.starts_with("**")) continue;
+        if (line.starts_with("*")) {
+            keyword = line.substr(0, line.find(','));
+            blocks[keyword];
+            continue;
+        }
+        std::vector<double> row;
+        std::size_t start = 0;
+        while (start <= line.size()) {
+            const std::size_t comma = line.find(", ", start);
+            const std::string field = line.substr(start, comma - start);
+            std::size_t used = 0;
+            row.push_back(std::stod(field, &used));
+            EXPECT_EQ(used, field.size()) << "not a whole number: " << field;
+            if (comma == std::string::npos) break;
+            start = comma + 2;
+        }
+        blocks[keyword].push_back(row);
+    }
+    return blocks;
+}
+
+std::string write(const Model& m, DamageMethod method, bool force = false) {
+    CdpOptions o;
+    o.damage = method;
+    return abaqusmaterial(m, {"C", "Orlith concrete test", "2026-12-15"}, o, force);
+}
+
+struct Checked {
+    std::vector<double> stress, strain, damage;
+};
+
+// The hardening (or stiffening) table with its damage table, as pairs.
+Checked table(const Blocks& b, const std::string& hardening, const std::string& damage) {
+    Checked c;
+    const auto& rows = b.at(hardening);
+    const auto& damages = b.at(damage);
+    EXPECT_EQ(rows.size(), damages.size());
+    for (std::size_t i = 0; i < rows.size() && i < damages.size(); ++i) {
+        EXPECT_EQ(rows[i].size(), 2u);
+        EXPECT_EQ(damages[i].size(), 2u);
+        c.stress.push_back(rows[i][0]);
+        c.strain.push_back(rows[i][1]);
+        c.damage.push_back(damages[i][0]);
+        EXPECT_EQ(damages[i][1], rows[i][1]) << "row " << i + 1 << " of " << damage;
+    }
+    return c;
+}
+
+// Plastic strains as Abaqus forms them from the file's numbers.
+std::vector<long double> plastic(const Checked& c, double ec) {
+    std::vector<long double> out;
+    for (std::size_t i = 0; i < c.stress.size(); ++i) {
+        const long double d = c.damage[i];
+        out.push_back(c.strain[i] - d / (1 - d) * c.stress[i] / static_cast<long double>(ec));
+    }
+    return out;
+}
+
+// Every class's table: starts at 0, rises strictly, stresses are the
+// curve's samples past the elastic limit (0.4 fc) or the peak, damages in
+// [0, 1), and, with energy equivalence, plastic strains that never fall
+// below 0 or the row before.
+TEST(AbaqusMaterial, EveryClassReadsBackIntoTablesAbaqusTakes) {
+    for (const ClassPreset& p : classpresets) {
+        if (p.name == "C15") continue;  // C20 to C80
+        SCOPED_TRACE(std::string(p.name));
+        const Model m = model2010(p);
+        const Blocks b = parse(write(m, DamageMethod::Energy));
+        ASSERT_EQ(b.at("*Elastic").at(0), (std::vector<double>{m.ec, 0.2}));
+        ASSERT_EQ(b.at("*Concrete Damaged Plasticity").at(0),
+                  (std::vector<double>{30, 0.1, 1.16, 0.6667, 0.0005}));
+        const Checked com =
+            table(b, "*Concrete Compression Hardening", "*Concrete Compression Damage");
+        const Checked ten = table(b, "*Concrete Tension Stiffening", "*Concrete Tension Damage");
+        for (const auto* c : {&com, &ten}) {
+            ASSERT_GE(c->strain.size(), 2u);
+            EXPECT_EQ(c->strain[0], 0.0);
+            EXPECT_EQ(c->damage[0], 0.0);
+            for (std::size_t i = 1; i < c->strain.size(); ++i) {
+                EXPECT_GT(c->strain[i], c->strain[i - 1]) << "row " << i + 1;
+                EXPECT_GE(c->damage[i], 0.0);
+                EXPECT_LT(c->damage[i], 1.0);
+            }
+            const std::vector<long double> pl = plastic(*c, m.ec);
+            for (std::size_t i = 0; i < pl.size(); ++i) {
+                EXPECT_GE(pl[i], 0.0L) << "row " << i + 1;
+                if (i > 0) {
+                    EXPECT_GE(pl[i], pl[i - 1]) << "row " << i + 1;
+                }
+            }
+        }
+        // The elastic limit, then the samples after it, in order.
+        // The double nearest 0.4 fc: within half a unit in the last place.
+        EXPECT_LE(std::fabs(com.stress[0] - 0.4L * m.compeak),
+                  (std::nextafter(com.stress[0], 1e9) - com.stress[0]) / 2);
+        const std::size_t first = kSamples - (com.stress.size() - 1);
+        EXPECT_GT(m.comstress[first], 0.4 * m.compeak);
+        if (first > 0) {
+            EXPECT_LE(m.comstress[first - 1], 0.4 * m.compeak);
+        }
+        for (std::size_t i = 1; i < com.stress.size(); ++i)
+            EXPECT_EQ(com.stress[i], m.comstress[first + i - 1]);
+        EXPECT_EQ(ten.stress[0], m.ft);
+        ASSERT_EQ(ten.stress.size(), 41u);  // ft, then x = 1.1 to 5.0
+        for (std::size_t i = 1; i < ten.stress.size(); ++i)
+            EXPECT_EQ(ten.stress[i], m.tenstress[9 + i]);
+    }
+}
+
+// The code's damage makes (1 - d) Ec eps the curve's own stress: no plastic
+// strain is left, up to the rounding of the written numbers.
+TEST(AbaqusMaterial, CodeDamageLeavesNoPlasticStrain) {
+    for (const char* name : {"C20", "C50", "C80"}) {
+        SCOPED_TRACE(name);
+        const ClassPreset* p = nullptr;
+        for (const ClassPreset& q : classpresets)
+            if (q.name == name) p = &q;
+        const Model m = model2010(*p);
+        const Blocks b = parse(write(m, DamageMethod::Code, true));
+        for (const auto& [hardening, damage] :
+             {std::pair{"*Concrete Compression Hardening", "*Concrete Compression Damage"},
+              std::pair{"*Concrete Tension Stiffening", "*Concrete Tension Damage"}}) {
+            const Checked c = table(b, hardening, damage);
+            const std::vector<long double> pl = plastic(c, m.ec);
+            for (std::size_t i = 0; i < pl.size(); ++i) {
+                const long double total = c.strain[i] + c.stress[i] / m.ec;
+                EXPECT_LE(std::fabs(pl[i]), 1e-12L * total) << hardening << " row " << i + 1;
+            }
+        }
+    }
+}
+
+TEST(AbaqusMaterial, ARowThatBreaksThePlasticStrainCheckIsRefusedByNumber) {
+    Model m = model2010(classpresets[3]);  // C30
+    // A bump on the falling branch, back up to 0.95 fc: the secant, and with
+    // it the plastic strain of energy equivalence, goes back.
+    m.comstress[30] = 0.95 * m.compeak;
+    const CdpTables t = cdptables(m, DamageMethod::Energy);
+    std::size_t row = 0;
+    for (std::size_t i = 0; i < t.compression.size(); ++i)
+        if (t.compression[i].stress == m.comstress[30]) row = i + 1;
+    ASSERT_NE(row, 0u);
+    const std::string message = failuremessage([&] { write(m, DamageMethod::Energy); });
+    EXPECT_NE(message.find("which Abaqus refuses"), std::string::npos) << message;
+    EXPECT_NE(message.find("compression row " + std::to_string(row) + ": inelastic strain "),
+              std::string::npos)
+        << message;
+    // Forced, it is written, and says so.
+    const std::string forced = write(m, DamageMethod::Energy, true);
+    EXPECT_NE(forced.find("** Written although"), std::string::npos);
+}
+
+TEST(AbaqusMaterial, IsRefusedFor2002AndConfinedCurves) {
+    const Model m2002 = fc20model(false);
+    EXPECT_EQ(failuremessage([&] { write(m2002, DamageMethod::Energy); }),
+              "The Abaqus material is made from the GB 50010-2010 curves; choose that design "
+              "code");
+    Model confined = model2010(classpresets[3]);
+    confined.confinement = {true, 0.02, 400, 0.75, 0.09};
+    computecurves(confined);
+    EXPECT_EQ(failuremessage([&] { write(confined, DamageMethod::Energy); }),
+              "The Abaqus material is made from the unconfined GB 50010-2010 curves; switch the "
+              "confinement off");
+    EXPECT_EQ(failuremessage([&] { concreted(m2002); }),
+              "ConcreteD is built on the GB 50010-2010 curves; choose that design code");
+}
+
+TEST(AbaqusMaterial, OptionsOutsideWhatAbaqusTakesAreRefused) {
+    CdpOptions o;
+    o.k = 0.5;
+    EXPECT_EQ(failuremessage([&] { checkoptions(o); }),
+              "K must lie above 0.5 and at most 1, and it is 0.5");
+    o = {};
+    o.poisson = 0.5;
+    EXPECT_EQ(failuremessage([&] { checkoptions(o); }),
+              "Poisson's ratio must lie from 0 to below 0.5, and it is 0.5");
+    o = {};
+    o.dilation = 0;
+    EXPECT_EQ(failuremessage([&] { checkoptions(o); }),
+              "The dilation angle must lie between 0 and 90 degrees, and it is 0");
+}
+
+TEST(AbaqusMaterial, WritesPointsUnderACommaLocale) {
+    const Model m = model2010(classpresets[3]);
+    if (!std::setlocale(LC_ALL, "de_DE.UTF-8"))
+        GTEST_SKIP() << "the de_DE.UTF-8 locale is not installed";
+    const std::string text = write(m, DamageMethod::Energy);
+    std::setlocale(LC_ALL, "C");
+    const Blocks b = parse(text);  // whole numbers with "." only, or it fails
+    EXPECT_EQ(b.at("*Elastic").at(0).at(0), 30000.0);
+    EXPECT_NE(text.find("fc 20.1, ft 2.01, Ec 30000"), std::string::npos);
+}
+
+TEST(AbaqusMaterial, NamesAreWhatAbaqusTakes) {
+    Model m = model2010(classpresets[3]);
+    EXPECT_EQ(materialname(m, "C30"), "C30_GB2010");
+    EXPECT_EQ(materialname(m, ""), "fc20p1_GB2010");
+}
+
+// The published formulas of the 2010 curves (GB 50010-2010 C.2.3, C.2.4),
+// worked in double for C30: epsc = (700 + 172 sqrt(20.1)) 1e-6, alphac =
+// 0.157 fc^0.785 - 0.905, epst = 65 ft^0.54 1e-6, alphat = 0.312 ft^2.
+TEST(OpenSeesMaterial, TheEightNumbersAreThe2010Curves) {
+    const Model m = model2010(classpresets[3]);
+    for (const auto language : {OpenSeesLanguage::Tcl, OpenSeesLanguage::Python}) {
+        const std::string text = openseesmaterial(m, "C30", 7, language);
+        const bool python = language == OpenSeesLanguage::Python;
+        const std::string start =
+            python ? "ops.uniaxialMaterial('ConcreteD', 7, " : "uniaxialMaterial ConcreteD 7 ";
+        const std::size_t at = text.find(start);
+        ASSERT_NE(at, std::string::npos) << text;
+        EXPECT_EQ(text.substr(0, 2), "# ");
+        EXPECT_NE(text.find("C30, GB 50010-2010"), std::string::npos);
+        std::string rest = text.substr(at + start.size());
+        rest = rest.substr(0, rest.find(python ? ')' : '\n'));
+        std::vector<double> numbers;
+        std::istringstream in(rest);
+        std::string field;
+        while (in >> field) {
+            if (field.back() == ',') field.pop_back();
+            numbers.push_back(std::stod(field));
+        }
+        const CurveParameters k = curveparameters(m);
+        ASSERT_EQ(numbers,
+                  (std::vector<double>{-20.1, -m.epsc, 2.01, m.epst, 30000, k.alphac, k.alphat}));
+        EXPECT_NEAR(-numbers[1], (700 + 172 * std::sqrt(20.1)) * 1e-6, 1e-15);
+        EXPECT_NEAR(numbers[5], 0.157 * std::pow(20.1, 0.785) - 0.905, 1e-14);
+        EXPECT_NEAR(numbers[3], 65 * std::pow(2.01, 0.54) * 1e-6, 1e-15);
+        EXPECT_NEAR(numbers[6], 0.312 * 2.01 * 2.01, 1e-14);
+    }
+}
+
+}  // namespace
+}  // namespace orlith
