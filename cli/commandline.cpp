@@ -2,6 +2,7 @@
 #include "cli/commandline.h"
 
 #include <QFile>
+#include <limits>
 #include <string_view>
 
 #include "model/confinement.h"
@@ -68,6 +69,50 @@ Confinement readconfinement(const QCommandLineParser& parser, DesignCode code, b
     return c;
 }
 
+// The options of abaqus and opensees; each is refused with another command.
+void readmaterialoptions(const QCommandLineParser& parser, Request& request) {
+    const auto only = [&](Command command, const char* name,
+                          std::initializer_list<const char*> options) {
+        for (const char* option : options)
+            if (parser.isSet(option) && request.command != command)
+                throw UsageError{"--" + std::string(option) + " goes with " + name};
+    };
+    only(Command::Abaqus, "abaqus",
+         {"damage", "dilation", "eccentricity", "fb0-fc0", "k", "viscosity", "poisson", "force"});
+    only(Command::OpenSees, "opensees", {"tag", "python"});
+    CdpOptions& o = request.cdp;
+    if (parser.isSet("damage")) {
+        const QString method = parser.value("damage");
+        if (method == "energy") {
+            o.damage = DamageMethod::Energy;
+        } else if (method == "code") {
+            o.damage = DamageMethod::Code;
+        } else {
+            throw UsageError{"unknown damage '" + method.toStdString() + "'; use energy or code"};
+        }
+    }
+    const std::pair<const char*, double*> numbers[] = {
+        {"dilation", &o.dilation},   {"eccentricity", &o.eccentricity},
+        {"fb0-fc0", &o.fb0fc0},      {"k", &o.k},
+        {"viscosity", &o.viscosity}, {"poisson", &o.poisson}};
+    for (const auto& [option, value] : numbers)
+        if (parser.isSet(option)) *value = number(parser.value(option));
+    try {
+        checkoptions(o);
+    } catch (const MaterialError& e) {
+        throw UsageError{e.message()};
+    }
+    request.force = parser.isSet("force");
+    request.python = parser.isSet("python");
+    if (parser.isSet("tag")) {
+        bool ok = false;
+        request.tag = parser.value("tag").toInt(&ok);
+        if (!ok || request.tag < 1 || request.tag > std::numeric_limits<int>::max() - 13)
+            throw UsageError{"--tag needs a whole number from 1, not '" +
+                             parser.value("tag").toStdString() + "'"};
+    }
+}
+
 }  // namespace
 
 void describe(QCommandLineParser& parser) {
@@ -78,18 +123,23 @@ void describe(QCommandLineParser& parser) {
         "  curves  the fifty samples of both curves (CSV unless --format json)\n"
         "  fit     the best-fit backbone of both sides, J and the fifteen parameters (JSON "
         "unless --format csv)\n"
-        "  comp    the bytes of comp.txt (to standard output, or to the file of -o)");
+        "  comp    the bytes of comp.txt (to standard output, or to the file of -o)\n"
+        "  abaqus  an Abaqus material with concrete damaged plasticity (with --code 2010)\n"
+        "  opensees  OpenSees's ConcreteD material, Tcl or --python (with --code 2010)");
     parser.addHelpOption();
     parser.addVersionOption();
-    parser.addPositionalArgument("command", "curves, fit or comp");
+    parser.addPositionalArgument("command", "curves, fit, comp, abaqus or opensees");
     parser.addOptions({
         {"code", "The design code: 2002 (default) or 2010.", "edition", "2002"},
         {"class", "A strength class, C15 to C80 (c30 too), or all fourteen: all.", "class"},
         {"fc", "Compressive strength in N/mm² (with --ft).", "number"},
         {"ft", "Tensile strength in N/mm² (with --fc).", "number"},
-        {"ec", "Elastic modulus in N/mm² (with --fc and --ft; for 2010 or --confined).", "number"},
+        {"ec",
+         "Elastic modulus in N/mm² (with --fc and --ft; for 2010, --confined or fit's energy "
+         "factors).",
+         "number"},
         {"format", "csv or json.", "format"},
-        {{"o", "output"}, "comp: write comp.txt's bytes to this file instead.", "file"},
+        {{"o", "output"}, "comp, abaqus, opensees: write to this file instead.", "file"},
         {"confined", "The compression curve of concrete confined by hoops (Mander's model)."},
         {"rho-s", "With --confined: the volumetric ratio of hoops, above 0 and at most 0.1.",
          "ratio"},
@@ -98,6 +148,16 @@ void describe(QCommandLineParser& parser) {
         {"ke", "With --confined: the confinement effectiveness (default 0.75).", "number"},
         {"eps-su", "With --confined: the hoops' strain at maximum stress (default 0.09).",
          "number"},
+        {"damage", "abaqus: the damage, energy (default) or code.", "method"},
+        {"dilation", "abaqus: the dilation angle in degrees (default 30).", "number"},
+        {"eccentricity", "abaqus: the flow potential eccentricity (default 0.1).", "number"},
+        {"fb0-fc0", "abaqus: biaxial over uniaxial strength (default 1.16).", "number"},
+        {"k", "abaqus: K, the yield surface's shape (default 0.6667).", "number"},
+        {"viscosity", "abaqus: the viscosity parameter (default 0.0005).", "number"},
+        {"poisson", "abaqus: Poisson's ratio (default 0.2).", "number"},
+        {"force", "abaqus: write the material although rows break the plastic-strain check."},
+        {"tag", "opensees: the first material's tag (default 1), one up for each class.", "number"},
+        {"python", "opensees: an OpenSeesPy call instead of a Tcl line."},
     });
 }
 
@@ -109,7 +169,8 @@ Request readrequest(const QCommandLineParser& parser) {
                              option.toStdString() + " is given more than once"};
     Request request;
     const QStringList words = parser.positionalArguments();
-    if (words.size() != 1) throw UsageError{"give one command: curves, fit or comp"};
+    if (words.size() != 1)
+        throw UsageError{"give one command: curves, fit, comp, abaqus or opensees"};
     const QString command = words.front();
     if (command == "curves") {
         request.command = Command::Curves;
@@ -117,9 +178,13 @@ Request readrequest(const QCommandLineParser& parser) {
         request.command = Command::Fit;
     } else if (command == "comp") {
         request.command = Command::Comp;
+    } else if (command == "abaqus") {
+        request.command = Command::Abaqus;
+    } else if (command == "opensees") {
+        request.command = Command::OpenSees;
     } else {
         throw UsageError{"unknown command '" + command.toStdString() +
-                         "'; use curves, fit or comp"};
+                         "'; use curves, fit, comp, abaqus or opensees"};
     }
 
     const QString code = parser.value("code");
@@ -131,10 +196,20 @@ Request readrequest(const QCommandLineParser& parser) {
         throw UsageError{"unknown design code '" + code.toStdString() + "'; use 2002 or 2010"};
     }
 
+    const bool material =
+        request.command == Command::Abaqus || request.command == Command::OpenSees;
+    if (material && request.code != DesignCode::GB2010)
+        throw UsageError{command.toStdString() +
+                         " writes a material of the GB 50010-2010 curves; give --code 2010"};
+    readmaterialoptions(parser, request);
+
     request.format = request.command == Command::Fit ? Format::Json : Format::Csv;
     if (parser.isSet("format")) {
         if (request.command == Command::Comp)
             throw UsageError{"comp writes comp.txt's own format; --format does not apply"};
+        if (material)
+            throw UsageError{command.toStdString() +
+                             " writes its program's own format; --format does not apply"};
         const QString format = parser.value("format");
         if (format == "csv") {
             request.format = Format::Csv;
@@ -145,7 +220,8 @@ Request readrequest(const QCommandLineParser& parser) {
         }
     }
     if (parser.isSet("output")) {
-        if (request.command != Command::Comp) throw UsageError{"-o goes with comp only"};
+        if (request.command != Command::Comp && !material)
+            throw UsageError{"-o goes with comp, abaqus and opensees"};
         request.output = parser.value("output").toStdString();
     }
 
@@ -170,10 +246,11 @@ Request readrequest(const QCommandLineParser& parser) {
         inputs.ft = number(parser.value("ft"));
         // The 2002 curves do not read the modulus: a script that gives one
         // would believe it counted.
-        if (parser.isSet("ec") && request.code == DesignCode::GB2002 && !parser.isSet("confined"))
+        if (parser.isSet("ec") && request.code == DesignCode::GB2002 && !parser.isSet("confined") &&
+            request.command != Command::Fit)
             throw UsageError{
-                "the 2002 curves do not read the elastic modulus; --ec goes with --code 2010 or "
-                "--confined"};
+                "the 2002 curves do not read the elastic modulus; --ec goes with --code 2010, "
+                "--confined or fit (for the energy factors)"};
         if (parser.isSet("ec")) inputs.ec = number(parser.value("ec"));
         request.inputs.push_back(inputs);
     }

@@ -4,6 +4,7 @@
 // for a calculation that fails; on failure the message goes to standard error
 // and nothing to standard output.
 #include <QCoreApplication>
+#include <QDateTime>
 #include <cstdio>
 #include <string>
 
@@ -26,6 +27,13 @@ int main(int argc, char** argv) {
     if (parser.isSet("version")) parser.showVersion();
     try {
         orlith::cli::Request request = orlith::cli::readrequest(parser);
+        // The day the material is written; a build that must be reproducible
+        // fixes it through SOURCE_DATE_EPOCH.
+        const QByteArray epoch = qgetenv("SOURCE_DATE_EPOCH");
+        const QDateTime now = epoch.isEmpty()
+                                  ? QDateTime::currentDateTime()
+                                  : QDateTime::fromSecsSinceEpoch(epoch.toLongLong(), Qt::UTC);
+        request.date = now.date().toString(Qt::ISODate).toStdString();
         if (request.output)
             request.output = orlith::cli::outputbytes(parser.value("output"), argc, argv);
         const std::string out = orlith::cli::run(request);

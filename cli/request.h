@@ -8,11 +8,12 @@
 #include <string>
 #include <vector>
 
+#include "model/abaqus.h"
 #include "model/model.h"
 
 namespace orlith::cli {
 
-enum class Command { Curves, Fit, Comp };
+enum class Command { Curves, Fit, Comp, Abaqus, OpenSees };
 enum class Format { Csv, Json };
 
 struct Inputs {
@@ -24,9 +25,14 @@ struct Request {
     Command command = Command::Curves;
     DesignCode code = DesignCode::GB2002;
     Format format = Format::Csv;
-    std::optional<std::string> output;  // comp's -o
+    std::optional<std::string> output;  // -o of comp, abaqus and opensees
     std::vector<Inputs> inputs;
     Confinement confinement;  // of the compression curve, for every input
+    CdpOptions cdp;           // abaqus
+    bool force = false;       // abaqus: written although rows break the check
+    int tag = 1;              // opensees: of the first material, then one up
+    bool python = false;      // opensees: OpenSeesPy instead of Tcl
+    std::string date;         // abaqus: for its comment line
 };
 
 // A command line that asks for nothing the program does: exit status 2.

@@ -4,14 +4,17 @@
 #include <cmath>
 #include <cstdio>
 
+#include "model/abaqus.h"
 #include "model/backbone.h"
 #include "model/confinement.h"
 #include "model/curves.h"
+#include "model/energy.h"
 #include "model/export.h"
 #include "model/faults.h"
 #include "model/filewriter.h"
 #include "model/fit.h"
 #include "model/numbertext.h"
+#include "model/opensees.h"
 #include "model/outputs.h"
 #include "model/outputtable.h"
 #include "model/report.h"
@@ -93,6 +96,25 @@ const Samples& stresses(const Model& m, Side side) {
 }
 const Backbone& points(const Model& m, Side side) {
     return side == Side::Compression ? m.compoint : m.tenpoint;
+}
+
+// The energy factors and unloading stiffness ratios of the compression
+// points, by point; null when the inputs give none (no modulus with 2002).
+std::string energyfields(const Model& m) {
+    EnergyFactors f;
+    try {
+        f = energyfactors(m);
+    } catch (const EnergyError&) {
+        return ",\n   \"energy_factors\": null, \"unloading_stiffness_ratios\": null";
+    }
+    std::string factors, ratios;
+    for (std::size_t k = 0; k < f.size(); ++k) {
+        const std::string sep = k ? ", " : "";
+        factors += sep + "\"" + kPointNames[k] + "\": " + number(f[k].factor);
+        ratios += sep + "\"" + kPointNames[k] + "\": " + number(f[k].stiffnessratio);
+    }
+    return ",\n   \"energy_factors\": {" + factors + "},\n   \"unloading_stiffness_ratios\": {" +
+           ratios + "}";
 }
 
 std::string jsonclass(const Inputs& inputs) {
@@ -217,8 +239,54 @@ std::string fits(const Request& request) {
                           ", \"text\": " + quoted(text) + "}";
                 first = false;
             });
-            return fields + "]";
+            return fields + "]" + energyfields(m);
         });
+}
+
+// The materials of every input, one after the other; nothing unless all of
+// them can be written.
+std::string materials(const Request& request) {
+    std::string out, refused;
+    int tag = request.tag;
+    for (const Inputs& inputs : request.inputs) {
+        const Model m = curvesfor(request, inputs);
+        warn(m);
+        if (request.command == Command::OpenSees) {
+            out +=
+                openseesmaterial(m, inputs.classname, tag++,
+                                 request.python ? OpenSeesLanguage::Python : OpenSeesLanguage::Tcl);
+            continue;
+        }
+        const std::vector<PlasticStrainBreak> breaks =
+            plasticstrainbreaks(cdptables(m, request.cdp.damage), m.ec);
+        if (!breaks.empty() && !request.force) {
+            refused += materialname(m, inputs.classname) + ":\n" + describebreaks(breaks);
+            continue;
+        }
+        out += (out.empty() ? "" : "**\n") +
+               abaqusmaterial(m,
+                              {inputs.classname, std::string("Orlith concrete ") + ORLITH_VERSION,
+                               request.date},
+                              request.cdp, request.force);
+    }
+    if (!refused.empty())
+        throw CalculationError{
+            "plastic strains that are negative or fall, which Abaqus refuses (--force writes "
+            "them all the same):\n" +
+            refused.substr(0, refused.size() - 1)};
+    return out;
+}
+
+// What a command writes to the file of -o, if it has one, or else to
+// standard output.
+std::string tofile(const Request& request, const std::string& bytes) {
+    if (!request.output) return bytes;
+    try {
+        writefile(*request.output, bytes);
+    } catch (const WriteError& error) {
+        throw CalculationError{error.described()};
+    }
+    return "";
 }
 
 }  // namespace
@@ -233,15 +301,11 @@ std::string run(const Request& request) {
             case Command::Comp: {
                 const Model m = curvesfor(request, request.inputs.front());
                 warn(m);
-                const std::string bytes = comptext(m, ".");
-                if (!request.output) return bytes;
-                try {
-                    writefile(*request.output, bytes);
-                } catch (const WriteError& error) {
-                    throw CalculationError{error.described()};
-                }
-                return "";
+                return tofile(request, comptext(m, "."));
             }
+            case Command::Abaqus:
+            case Command::OpenSees:
+                return tofile(request, materials(request));
         }
     } catch (const Failure& failure) {
         throw CalculationError{failure.message()};

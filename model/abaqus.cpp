@@ -170,7 +170,7 @@ std::string abaqusmaterial(const Model& m, const MaterialSource& source, const C
     if (!breaks.empty())
         out += "** Written although " + std::to_string(breaks.size()) +
                " rows break the plastic-strain check\n";
-    out += "** " + source.date + "\n";
+    out += "** Written " + source.date + "\n";
     out += "*Material, name=" + materialname(m, source.classname) + "\n";
     out += "*Elastic\n" + inpnumber(m.ec) + ", " + inpnumber(o.poisson) + "\n";
     out += "*Concrete Damaged Plasticity\n" + inpnumber(o.dilation) + ", " +

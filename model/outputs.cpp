@@ -17,6 +17,10 @@ long double termvalue(const Model& model, Term term) {
 
 }  // namespace
 
+std::string outputtext(long double value, std::string_view separator) {
+    return formatnumbers("%0.4e", {value}, separator);
+}
+
 long double parametervalue(const Model& model, const OutputParameter& row) {
     const long double value = termvalue(model, row.value);
     // A quotient stays in extended precision up to the formatting.
@@ -32,7 +36,7 @@ std::string parameterkey(const OutputParameter& row) {
 void outputparameters(const Model& model, std::string_view separator,
                       const std::function<void(int field, const std::string& text)>& sink) {
     for (const OutputParameter& row : outputtable)
-        sink(row.field, formatnumbers("%0.4e", {parametervalue(model, row)}, separator));
+        sink(row.field, outputtext(parametervalue(model, row), separator));
 }
 
 }  // namespace orlith

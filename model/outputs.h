@@ -22,6 +22,10 @@ void outputparameters(const Model& model, std::string_view separator,
 
 struct OutputParameter;
 
+// A value as the output fields show it: "%0.4e" (four decimals and a
+// three-digit exponent), with the separator given.
+std::string outputtext(long double value, std::string_view separator);
+
 // One parameter's value in extended precision, as "output data" formats it;
 // a zero divisor throws.
 long double parametervalue(const Model& model, const OutputParameter& row);

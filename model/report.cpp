@@ -4,6 +4,7 @@
 #include "model/backbone.h"
 #include "model/confinement.h"
 #include "model/curves.h"
+#include "model/energy.h"
 #include "model/numbertext.h"
 #include "model/outputs.h"
 #include "model/outputtable.h"
@@ -63,6 +64,20 @@ void pointsandparameters(const Model& model, Lines& line) {
         line("parameter", p.side, outputname(p), "", "",
              csvnumber(storedouble(parametervalue(model, p))), text);
     });
+    // The hysteresis data of the compression points, when the inputs give
+    // them (a modulus is needed).
+    EnergyFactors f;
+    try {
+        f = energyfactors(model);
+    } catch (const EnergyError&) {
+        return;
+    }
+    for (std::size_t k = 0; k < f.size(); ++k)
+        line("energy_factor", Side::Compression, kPointNames[k], "", "", csvnumber(f[k].factor),
+             outputtext(f[k].factor, "."));
+    for (std::size_t k = 0; k < f.size(); ++k)
+        line("unloading_stiffness_ratio", Side::Compression, kPointNames[k], "", "",
+             csvnumber(f[k].stiffnessratio), "");
 }
 
 // The inputs of the curves and the coefficients their formulas took.

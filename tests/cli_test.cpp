@@ -11,7 +11,9 @@
 #include <QTemporaryDir>
 
 #include <map>
+#include "model/abaqus.h"
 #include "model/curves.h"
+#include "model/energy.h"
 #include "model/export.h"
 #include "model/fit.h"
 #include "model/outputs.h"
@@ -121,12 +123,14 @@ TEST(Cli, FitAsCsvGivesThePointsAndTheParameters) {
     const Result r = cli({"fit", "--class", "C15", "--format", "csv"});
     ASSERT_EQ(r.status, 0);
     const QList<QByteArray> lines = r.out.trimmed().split('\n');
-    ASSERT_EQ(lines.size(), 1 + 10 + 15);
+    ASSERT_EQ(lines.size(), 1 + 10 + 15 + 10);
     EXPECT_EQ(lines[0], "class,code,kind,side,item,strain,stress,value,text");
     EXPECT_TRUE(lines[1].startsWith("C15,2002,point,compression,Y,"));
     EXPECT_TRUE(lines[10].startsWith("C15,2002,point,tension,X,"));
     EXPECT_TRUE(
         lines[11].startsWith("C15,2002,parameter,compression,\"Stiffness, K0 Modulus, E\",,,"));
+    EXPECT_EQ(lines[26], "C15,2002,energy_factor,compression,Y,,,1,1.000E+000");
+    EXPECT_TRUE(lines[35].startsWith("C15,2002,unloading_stiffness_ratio,compression,X,,,"));
     // The same lines as the report's CSV, after the class and code.
     Model m = curves(DesignCode::GB2002, 10.0, 1.27, 22000);
     fitbothsides(m);
@@ -270,6 +274,43 @@ INSTANTIATE_TEST_SUITE_P(
                 1,
                 "The confined curve needs the volumetric ratio of hoops \xcf\x81s above 0 and at "
                 "most 0.1, and it is 5.000000E-001"},
+        Refusal{"AbaqusOf2002",
+                {"abaqus", "--class", "C30"},
+                2,
+                "abaqus writes a material of the GB 50010-2010 curves; give --code 2010"},
+        Refusal{"OpenSeesOf2002",
+                {"opensees", "--class", "C30"},
+                2,
+                "opensees writes a material of the GB 50010-2010 curves; give --code 2010"},
+        Refusal{"UnknownDamage",
+                {"abaqus", "--class", "C30", "--code", "2010", "--damage", "mazars"},
+                2,
+                "unknown damage 'mazars'; use energy or code"},
+        Refusal{"KOutOfRange",
+                {"abaqus", "--class", "C30", "--code", "2010", "--k", "0.4"},
+                2,
+                "K must lie above 0.5 and at most 1, and it is 0.4"},
+        Refusal{"AbaqusOptionWithFit",
+                {"fit", "--class", "C30", "--force"},
+                2,
+                "--force goes with abaqus"},
+        Refusal{"TagWithAbaqus",
+                {"abaqus", "--class", "C30", "--code", "2010", "--tag", "3"},
+                2,
+                "--tag goes with opensees"},
+        Refusal{"TagNotAWholeNumber",
+                {"opensees", "--class", "C30", "--code", "2010", "--tag", "0"},
+                2,
+                "--tag needs a whole number from 1, not '0'"},
+        Refusal{"FormatWithAbaqus",
+                {"abaqus", "--class", "C30", "--code", "2010", "--format", "csv"},
+                2,
+                "abaqus writes its program's own format; --format does not apply"},
+        Refusal{"AbaqusOfAConfinedCurve",
+                {"abaqus", "--class", "C30", "--code", "2010", "--confined", "--rho-s", "0.01",
+                 "--fyh", "400"},
+                1,
+                "The Abaqus material is made from the unconfined GB 50010-2010 curves"},
         Refusal{"ModulusWith2002",
                 {"comp", "--fc", "20", "--ft", "2.0", "--ec", "1"},
                 2,
@@ -418,6 +459,89 @@ TEST(CliOutput, AFullFileSystemKeepsTheEarlierFileAndSaysWhy) {
     if (outcome == kNoNamespaces)
         GTEST_SKIP() << "no user namespaces here to mount a small file system in";
     EXPECT_EQ(outcome, 0) << "4: wrong message, 5: a temporary file left, 6: earlier file lost";
+}
+
+// The energy factors of fit are those of the fitted backbone; with typed
+// 2002 strengths they need --ec, which counts for them alone.
+TEST(Cli, FitGivesTheEnergyFactorsOfItsBackbone) {
+    const Result r = cli({"fit", "--class", "C30", "--code", "2010"});
+    ASSERT_EQ(r.status, 0) << r.err.toStdString();
+    const QJsonObject o = QJsonDocument::fromJson(r.out).array()[0].toObject();
+    Model m = curves(DesignCode::GB2010, 20.1, 2.01, 30000);
+    fitbothsides(m);
+    const EnergyFactors f = energyfactors(m);
+    for (std::size_t k = 0; k < 5; ++k) {
+        EXPECT_EQ(o["energy_factors"][kPointNames[k]].toDouble(), f[k].factor) << kPointNames[k];
+        EXPECT_EQ(o["unloading_stiffness_ratios"][kPointNames[k]].toDouble(), f[k].stiffnessratio);
+    }
+    const Result none = cli({"fit", "--fc", "20.1", "--ft", "2.01"});
+    ASSERT_EQ(none.status, 0) << none.err.toStdString();
+    EXPECT_TRUE(QJsonDocument::fromJson(none.out).array()[0].toObject()["energy_factors"].isNull());
+    const Result typed = cli({"fit", "--fc", "20.1", "--ft", "2.01", "--ec", "30000"});
+    ASSERT_EQ(typed.status, 0) << typed.err.toStdString();
+    const QJsonObject t = QJsonDocument::fromJson(typed.out).array()[0].toObject();
+    const Result byclass = cli({"fit", "--class", "C30"});
+    const QJsonObject c = QJsonDocument::fromJson(byclass.out).array()[0].toObject();
+    EXPECT_EQ(t["energy_factors"], c["energy_factors"]);
+    EXPECT_EQ(t["backbone"], c["backbone"]);
+}
+
+TEST(Cli, AbaqusMaterialOfEveryClassWithDistinctNames) {
+    const Result r = cli({"abaqus", "--class", "all", "--code", "2010"},
+                         {"SOURCE_DATE_EPOCH=1765756800", "LC_ALL=de_DE.UTF-8"});
+    ASSERT_EQ(r.status, 0) << r.err.toStdString();
+    const QString text = QString::fromUtf8(r.out);
+    EXPECT_EQ(text.count("*Material, name="), 14);
+    EXPECT_EQ(text.count("** Written 2025-12-15\n"), 14);
+    for (const char* name : {"C15_GB2010", "C30_GB2010", "C80_GB2010"})
+        EXPECT_EQ(text.count(QString("name=") + name + "\n"), 1) << name;
+    // "." in a comma locale: every data line is numbers with "." only.
+    for (const QString& line : text.split('\n', Qt::SkipEmptyParts)) {
+        if (line.startsWith('*')) continue;
+        for (const QString& field : line.split(", ")) {
+            bool ok = false;
+            field.toDouble(&ok);
+            EXPECT_TRUE(ok) << line.toStdString();
+        }
+    }
+    // The same material as the model writes for C30.
+    Model m = curves(DesignCode::GB2010, 20.1, 2.01, 30000);
+    const std::string c30 = abaqusmaterial(
+        m, {"C30", std::string("Orlith concrete ") + ORLITH_VERSION, "2025-12-15"}, {});
+    EXPECT_TRUE(text.contains(QString::fromStdString(c30)));
+}
+
+TEST(Cli, AbaqusOptionsReachTheFile) {
+    QTemporaryDir dir;
+    const QString path = dir.filePath("c30 material.inp");
+    const Result r = cli({"abaqus", "--class", "C30", "--code", "2010", "--damage", "code",
+                          "--dilation", "38", "--poisson", "0.18", "--viscosity", "0", "-o", path});
+    ASSERT_EQ(r.status, 0) << r.err.toStdString();
+    EXPECT_TRUE(r.out.isEmpty());
+    QFile in(path);
+    ASSERT_TRUE(in.open(QIODevice::ReadOnly));
+    const QByteArray text = in.readAll();
+    EXPECT_TRUE(text.contains("*Elastic\n30000, 0.18\n"));
+    EXPECT_TRUE(text.contains("*Concrete Damaged Plasticity\n38, 0.1, 1.16, 0.6667, 0\n"));
+    EXPECT_TRUE(text.contains("** Damage: the code's damage variables"));
+}
+
+TEST(Cli, OpenSeesMaterialsOfEveryClassWithTagsOneUp) {
+    for (const bool python : {false, true}) {
+        QStringList arguments{"opensees", "--class", "all", "--code", "2010", "--tag", "10"};
+        if (python) arguments << "--python";
+        const Result r = cli(arguments);
+        ASSERT_EQ(r.status, 0) << r.err.toStdString();
+        const QStringList lines = QString::fromUtf8(r.out).split('\n', Qt::SkipEmptyParts);
+        ASSERT_EQ(lines.size(), 28);
+        for (int i = 0; i < 14; ++i) {
+            EXPECT_TRUE(lines[2 * i].startsWith("# C")) << lines[2 * i].toStdString();
+            const QString start = python ? QString("ops.uniaxialMaterial('ConcreteD', %1, ")
+                                         : QString("uniaxialMaterial ConcreteD %1 ");
+            EXPECT_TRUE(lines[2 * i + 1].startsWith(start.arg(10 + i)))
+                << lines[2 * i + 1].toStdString();
+        }
+    }
 }
 
 TEST(Cli, VersionAndHelp) {
