@@ -68,6 +68,7 @@ if(ORLITH_UI)
     tests/window_confinement_test.cpp
     tests/window_warnings_test.cpp
     tests/window_details_test.cpp
+    tests/window_energy_test.cpp
     tests/translation_test.cpp)
   target_link_libraries(qt_tests PRIVATE orlith_window Qt6::Test GTest::gtest)
   target_compile_definitions(qt_tests PRIVATE

@@ -23,6 +23,14 @@
         <source>%1 %2</source>
         <translation>%1 %2</translation>
     </message>
+    <message>
+        <source>energy factor</source>
+        <translation>耗能系数</translation>
+    </message>
+    <message>
+        <source>Energy dissipated unloading along the GB 50010-2010 C.2.5 line, over that of unloading at the initial stiffness (compression points)</source>
+        <translation>按 GB 50010-2010 C.2.5 卸载线卸载时耗散的能量与按初始刚度卸载时耗散能量之比（受压点）</translation>
+    </message>
 </context>
 <context>
     <name>orlith::ConfinementPage</name>
@@ -333,6 +341,30 @@
         <source>N/mm²</source>
         <translation>N/mm²</translation>
     </message>
+    <message>
+        <source>Energy factors of the compression points</source>
+        <translation>受压点的耗能系数</translation>
+    </message>
+    <message>
+        <source>Unloading along the line of GB 50010-2010 C.2.5, with Ec %1 N/mm², epsc %2 and E = FY / DY %3 N/mm²</source>
+        <translation>按 GB 50010-2010 C.2.5 卸载线卸载，Ec %1 N/mm²，εc %2，E = FY / DY %3 N/mm²</translation>
+    </message>
+    <message>
+        <source>factor = (A - sigma (eps - epsz) / 2) / (A - sigma² / (2 E)), at most 1; A the area under the backbone up to the point</source>
+        <translation>系数 = (A - σ (ε - εz) / 2) / (A - σ² / (2 E))，不大于 1；A 为骨架曲线至该点下方的面积</translation>
+    </message>
+    <message>
+        <source>Residual strain epsz</source>
+        <translation>残余应变 εz</translation>
+    </message>
+    <message>
+        <source>Energy factor</source>
+        <translation>耗能系数</translation>
+    </message>
+    <message>
+        <source>Er / E</source>
+        <translation>Er / E</translation>
+    </message>
 </context>
 <context>
     <name>orlith::TForm1</name>
@@ -445,16 +477,8 @@ Ctrl+Z 撤销骨架曲线的修改，Ctrl+Shift+Z 重做。</translation>
         <translation>复制参数</translation>
     </message>
     <message>
-        <source>Copy the fifteen parameters, with their names (Ctrl+Shift+C)</source>
-        <translation>复制十五个参数及其名称 (Ctrl+Shift+C)</translation>
-    </message>
-    <message>
         <source>Save report...</source>
         <translation>保存报告…</translation>
-    </message>
-    <message>
-        <source>Save a PDF calculation sheet or the data as CSV</source>
-        <translation>保存 PDF 计算书或 CSV 数据</translation>
     </message>
     <message>
         <source>Stress-strain chart</source>
@@ -599,6 +623,74 @@ Ctrl+Z 撤销骨架曲线的修改，Ctrl+Shift+Z 重做。</translation>
     <message>
         <source>Concrete calculation sheet</source>
         <translation>混凝土计算书</translation>
+    </message>
+    <message>
+        <source>Abaqus material (*.inp)</source>
+        <translation>Abaqus 材料 (*.inp)</translation>
+    </message>
+    <message>
+        <source>OpenSees material (*.tcl)</source>
+        <translation>OpenSees 材料 (*.tcl)</translation>
+    </message>
+    <message>
+        <source>OpenSeesPy material (*.py)</source>
+        <translation>OpenSeesPy 材料 (*.py)</translation>
+    </message>
+    <message>
+        <source>Abaqus concrete damaged plasticity</source>
+        <translation>Abaqus 混凝土损伤塑性</translation>
+    </message>
+    <message>
+        <source>Poisson&apos;s ratio</source>
+        <translation>泊松比</translation>
+    </message>
+    <message>
+        <source>Dilation angle (degrees)</source>
+        <translation>膨胀角（度）</translation>
+    </message>
+    <message>
+        <source>Eccentricity</source>
+        <translation>偏心率</translation>
+    </message>
+    <message>
+        <source>fb0/fc0</source>
+        <translation>fb0/fc0</translation>
+    </message>
+    <message>
+        <source>K</source>
+        <translation>K</translation>
+    </message>
+    <message>
+        <source>Viscosity</source>
+        <translation>黏性系数</translation>
+    </message>
+    <message>
+        <source>Energy equivalence, d = 1 - sqrt(sigma / (Ec eps))</source>
+        <translation>能量等效，d = 1 - sqrt(σ / (Ec ε))</translation>
+    </message>
+    <message>
+        <source>The code&apos;s damage variables (GB 50010-2010 C.2.3, C.2.4)</source>
+        <translation>规范损伤演化参数（GB 50010-2010 C.2.3、C.2.4）</translation>
+    </message>
+    <message>
+        <source>Damage</source>
+        <translation>损伤</translation>
+    </message>
+    <message>
+        <source>Abaqus refuses plastic strains that are negative or fall, and these rows have them:</source>
+        <translation>Abaqus 不接受为负或递减的塑性应变，以下各行存在此情况：</translation>
+    </message>
+    <message>
+        <source>Write anyway</source>
+        <translation>仍然写入</translation>
+    </message>
+    <message>
+        <source>Copy the fifteen parameters and the energy factors, with their names (Ctrl+Shift+C)</source>
+        <translation>复制十五个参数和耗能系数及其名称 (Ctrl+Shift+C)</translation>
+    </message>
+    <message>
+        <source>Save a PDF calculation sheet, the data as CSV, or the concrete as an Abaqus or OpenSees material</source>
+        <translation>保存 PDF 计算书、CSV 数据，或 Abaqus、OpenSees 材料</translation>
     </message>
 </context>
 <context>

@@ -215,14 +215,14 @@ TEST_F(WindowTest, CopyParametersPutsBothFormatsOnTheClipboard) {
     const QMimeData* mime = QApplication::clipboard()->mimeData();
     ASSERT_NE(mime, nullptr);
     const QStringList lines = mime->text().split('\n', Qt::SkipEmptyParts);
-    ASSERT_EQ(lines.size(), 15);
+    ASSERT_EQ(lines.size(), 15 + 4);  // and the energy factors of U, L, R and X
     EXPECT_EQ(lines[0], "Stiffness, K0 Modulus, E\t1.333E+004");
     EXPECT_EQ(lines[1], "Compression Stresses FY\t8.000E+000");
     EXPECT_EQ(lines[3], "Tension Stresses FY\t6.000E-001");
     EXPECT_EQ(lines[13], "Compression Strains FR/FU\t8.000E-001");
     EXPECT_EQ(lines[14], "Tension Strains FR/FU\t8.000E-001");
     EXPECT_TRUE(mime->hasHtml());
-    EXPECT_EQ(mime->html().count("<tr>"), 15);
+    EXPECT_EQ(mime->html().count("<tr>"), 15 + 4);
     EXPECT_TRUE(mime->html().contains("<td>Compression Stresses FY</td><td>8.000E+000</td>"));
     // Stale after a drag: "output data" runs again.
     QTest::mouseClick(form->Image1, Qt::LeftButton, {}, QPoint(67, 134));
@@ -266,7 +266,7 @@ TEST_F(Report, CsvIsTheSameDataInEveryLocale) {
     EXPECT_TRUE(csv.startsWith("kind,side,item,strain,stress,value,text\r\n"));
     // The header, code, fc and ft, five coefficients, the samples, points and
     // parameters.
-    EXPECT_EQ(csv.count("\r\n"), 1 + 3 + 5 + 100 + 10 + 15);
+    EXPECT_EQ(csv.count("\r\n"), 1 + 3 + 5 + 100 + 10 + 15 + 10);  // and the energy lines
     // Every number reads back to the stored double, in the C locale.
     const Model& m = form->model();
     int samples = 0, points = 0;

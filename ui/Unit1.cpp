@@ -252,11 +252,15 @@ void TForm1::createextras() {
     CopyButton = new QToolButton(corner);
     CopyButton->setObjectName("CopyButton");
     CopyButton->setText(tr("Copy parameters"));
-    CopyButton->setToolTip(tr("Copy the fifteen parameters, with their names (Ctrl+Shift+C)"));
+    CopyButton->setToolTip(
+        tr("Copy the fifteen parameters and the energy factors, with their names "
+           "(Ctrl+Shift+C)"));
     ReportButton = new QToolButton(corner);
     ReportButton->setObjectName("ReportButton");
     ReportButton->setText(tr("Save report..."));
-    ReportButton->setToolTip(tr("Save a PDF calculation sheet or the data as CSV"));
+    ReportButton->setToolTip(
+        tr("Save a PDF calculation sheet, the data as CSV, or the concrete as an Abaqus or "
+           "OpenSees material"));
     PrintButton = new QToolButton(corner);
     PrintButton->setObjectName("PrintButton");
     PrintButton->setText(tr("Print..."));
@@ -579,6 +583,7 @@ void TForm1::Button1Click() {
         redraw();
         updatewarnings();
     });
+    refreshtable();  // the energy factors read the modulus
 }
 
 void TForm1::Button2Click() {

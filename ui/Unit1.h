@@ -23,6 +23,7 @@
 #include "chart/mapping.h"
 #include "model/backbone.h"
 #include "model/curves.h"
+#include "model/energy.h"
 #include "model/model.h"
 #include "model/outputtable.h"
 #include "ui/backbonechange.h"
@@ -103,8 +104,14 @@ class TForm1 : public QWidget {
     // The sheet's content as the window has it now; false when "output data"
     // fails (its box has been shown).
     bool reportcontent(ReportContent& content);
+    // The content without the parameters: what a material file needs.
+    void materialcontent(ReportContent& content) const;
     // "Saved to <path>" under the pages for a while.
     void shownote(const QString& path);
+
+    // The compression points' energy factors for the curves and backbone of
+    // now; none, with the reason, when the inputs give none.
+    std::optional<EnergyFactors> currentenergyfactors(QString& reason) const;
 
     // What a screen reader reads as the chart's description: the shown side
     // and its five backbone points.
@@ -133,6 +140,15 @@ class TForm1 : public QWidget {
     // asks for it starts with the last answers. False when cancelled.
     bool askheader();
     ReportHeader reportheader;
+    // The Abaqus material's options, asked for before it is saved; kept for
+    // the next time.
+    bool askcdpoptions();
+    CdpOptions cdpoptions;
+    // Whether to write a material whose rows break the plastic-strain check
+    // (the rows named); by default a box with "Write anyway". Tests put an
+    // answer here.
+    std::function<bool(const QString& rows)> confirmforce;
+    bool confirmbreaks(const QString& rows);
 
   protected:
     void showEvent(QShowEvent* event) override;

@@ -96,6 +96,18 @@ void TForm1::refreshtable() {
     createtable();
     BackboneGrid->showpoints(backbones(model_), separator_);
     BackboneGrid->markcells(warnings(model_));
+    QString reason;
+    const std::optional<EnergyFactors> factors = currentenergyfactors(reason);
+    BackboneGrid->showenergy(factors, reason, separator_);
+}
+
+std::optional<EnergyFactors> TForm1::currentenergyfactors(QString& reason) const {
+    try {
+        return energyfactors(model_, separator_);
+    } catch (const EnergyError& e) {
+        reason = QString::fromStdString(e.message());
+        return std::nullopt;
+    }
 }
 
 void TForm1::changebackbone(const QString& step, const std::function<void()>& body) {

@@ -6,6 +6,7 @@
 #include <QStyledItemDelegate>
 
 #include "model/numbertext.h"
+#include "model/outputs.h"
 
 namespace orlith {
 
@@ -29,9 +30,9 @@ class FilteredDelegate : public QStyledItemDelegate {
 
 }  // namespace
 
-BackboneTable::BackboneTable(QWidget* parent, QObject* editfilter) : QTableWidget(10, 2, parent) {
+BackboneTable::BackboneTable(QWidget* parent, QObject* editfilter) : QTableWidget(10, 3, parent) {
     setItemDelegate(new FilteredDelegate(this, editfilter));
-    setHorizontalHeaderLabels({tr("strain"), tr("stress (N/mm²)")});
+    setHorizontalHeaderLabels({tr("strain"), tr("stress (N/mm²)"), tr("energy factor")});
     QStringList rows;
     for (const QString& side : {tr("Compression"), tr("Tension")})
         for (const char* point : kPointNames) rows << tr("%1 %2").arg(side, QLatin1String(point));
@@ -42,6 +43,16 @@ BackboneTable::BackboneTable(QWidget* parent, QObject* editfilter) : QTableWidge
             cell->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
             setItem(row, column, cell);
         }
+    // The energy factors: worked out, not typed.
+    for (int row = 0; row < 10; ++row) {
+        auto* cell = new QTableWidgetItem;
+        cell->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
+        cell->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable);
+        setItem(row, kEnergyColumn, cell);
+    }
+    horizontalHeaderItem(kEnergyColumn)
+        ->setToolTip(tr("Energy dissipated unloading along the GB 50010-2010 C.2.5 line, over "
+                        "that of unloading at the initial stiffness (compression points)"));
     horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
     verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
     verticalHeader()->setDefaultSectionSize(21);
@@ -53,7 +64,7 @@ BackboneTable::BackboneTable(QWidget* parent, QObject* editfilter) : QTableWidge
     // Exactly as tall as its ten rows.
     setFixedHeight(horizontalHeader()->sizeHint().height() + 10 * 21 + 2 * frameWidth());
     connect(this, &QTableWidget::itemChanged, this, [this](QTableWidgetItem* cell) {
-        if (filling_ || !onedit) return;
+        if (filling_ || !onedit || cell->column() == kEnergyColumn) return;
         onedit(cell->row() + 1, cell->column() == 0 ? Quantity::Strain : Quantity::Stress,
                cell->text());
     });
@@ -70,6 +81,22 @@ void BackboneTable::showpoints(const Backbones& points, const std::string& separ
             QTableWidgetItem* cell = item(n - 1, column);
             if (cell->text() != text) cell->setText(text);
         }
+    }
+    filling_ = false;
+}
+
+void BackboneTable::showenergy(const std::optional<EnergyFactors>& factors, const QString& reason,
+                               const std::string& separator) {
+    filling_ = true;
+    for (int row = 0; row < 10; ++row) {
+        QTableWidgetItem* cell = item(row, kEnergyColumn);
+        const bool compression = row < 5;
+        const QString text =
+            compression && factors
+                ? QString::fromStdString(outputtext((*factors)[row].factor, separator))
+                : QString();
+        if (cell->text() != text) cell->setText(text);
+        cell->setToolTip(compression && !factors ? reason : QString());
     }
     filling_ = false;
 }

@@ -6,10 +6,12 @@
 
 #include <QTableWidget>
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "model/backbone.h"
+#include "model/energy.h"
 #include "model/outputtable.h"
 #include "model/warnings.h"
 
@@ -23,6 +25,13 @@ class BackboneTable : public QTableWidget {
 
     // Shows the points, seven significant digits with the given separator.
     void showpoints(const Backbones& points, const std::string& separator);
+
+    // The compression points' energy factors in the third column, read-only,
+    // formatted as the output fields are; none: empty, with the reason as
+    // the cells' tooltip.
+    void showenergy(const std::optional<EnergyFactors>& factors, const QString& reason,
+                    const std::string& separator);
+    static constexpr int kEnergyColumn = 2;
 
     // Marks the cells of the values a warning is about (point 1..10 and
     // which value), with the warning as their tooltip; clears the others.

@@ -2,12 +2,15 @@
 #include "ui/handover.h"
 
 #include <QBuffer>
+#include <QDate>
 #include <QCoreApplication>
 #include <QFile>
 #include <QPageLayout>
 #include <QPdfWriter>
 
+#include "model/abaqus.h"
 #include "model/filewriter.h"
+#include "model/opensees.h"
 #include "model/report.h"
 
 namespace orlith {
@@ -39,8 +42,35 @@ QPageLayout sheetlayout() {
 }
 
 ReportFormat reportformat(const QString& path) {
-    return path.endsWith(".csv", Qt::CaseInsensitive) ? ReportFormat::Csv : ReportFormat::Pdf;
+    const std::pair<const char*, ReportFormat> endings[] = {
+        {".csv", ReportFormat::Csv},
+        {".inp", ReportFormat::Abaqus},
+        {".tcl", ReportFormat::OpenSeesTcl},
+        {".py", ReportFormat::OpenSeesPython}};
+    for (const auto& [ending, format] : endings)
+        if (path.endsWith(QLatin1String(ending), Qt::CaseInsensitive)) return format;
+    return ReportFormat::Pdf;
 }
+
+namespace {
+
+// The material of another analysis program, as the command line writes it.
+std::string materialtext(ReportFormat format, const ReportContent& content) {
+    const Model& m = *content.model;
+    const std::string classname = content.classname.toStdString();
+    if (format == ReportFormat::Abaqus) {
+        const MaterialSource source{
+            classname,
+            "Orlith concrete " + QCoreApplication::applicationVersion().toStdString(),
+            QDate::currentDate().toString(Qt::ISODate).toStdString()};
+        return abaqusmaterial(m, source, content.cdp, content.force);
+    }
+    return openseesmaterial(m, classname, 1,
+                            format == ReportFormat::OpenSeesPython ? OpenSeesLanguage::Python
+                                                                   : OpenSeesLanguage::Tcl);
+}
+
+}  // namespace
 
 QString savereport(const QString& path, ReportFormat format, const ReportContent& content) {
     // Made whole in memory first, then handed to the program's one writer,
@@ -49,6 +79,13 @@ QString savereport(const QString& path, ReportFormat format, const ReportContent
     if (format == ReportFormat::Csv) {
         const std::string csv = reportcsv(*content.model);
         bytes = QByteArray(csv.data(), static_cast<qsizetype>(csv.size()));
+    } else if (format != ReportFormat::Pdf) {
+        try {
+            const std::string text = materialtext(format, content);
+            bytes = QByteArray(text.data(), static_cast<qsizetype>(text.size()));
+        } catch (const MaterialError& e) {
+            return QString::fromStdString(e.message());  // nothing written
+        }
     } else {
         QBuffer buffer(&bytes);
         buffer.open(QIODevice::WriteOnly);

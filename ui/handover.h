@@ -24,9 +24,10 @@ std::unique_ptr<QMimeData> parametersmime(const QStringList& names, const QStrin
 // A4 upright with margins of 15 mm, for the PDF and the printer alike.
 QPageLayout sheetlayout();
 
-enum class ReportFormat { Pdf, Csv };
+enum class ReportFormat { Pdf, Csv, Abaqus, OpenSeesTcl, OpenSeesPython };
 
-// The format a file name asks for: CSV for ".csv", PDF otherwise.
+// The format a file name asks for: CSV for ".csv", an Abaqus material for
+// ".inp", OpenSees for ".tcl" and OpenSeesPy for ".py", PDF otherwise.
 ReportFormat reportformat(const QString& path);
 
 // Writes the report to `path` atomically (the file appears whole or not at

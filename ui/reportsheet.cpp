@@ -10,6 +10,7 @@
 #include <functional>
 
 #include "model/curves.h"
+#include "model/energy.h"
 #include "model/fit.h"
 #include "model/numbertext.h"
 #include "model/outputs.h"
@@ -212,6 +213,51 @@ void paintchart(QPainter& p, const QRectF& box, double dots, const Samples& stra
 }
 
 // The whole sheet; the number of pages.
+// The compression points' energy factors with the values they come from,
+// or why there are none.
+void energysection(Sheet& sheet, const ReportContent& c) {
+    const Model& m = *c.model;
+    const std::string& sep = c.separator;
+    sheet.room(sheet.mm(8 + 5 + 4.5 * 7));
+    sheet.line(
+        QCoreApplication::translate("orlith::Handover", "Energy factors of the compression points"),
+        0, 11, 8, true);
+    EnergyFactors f;
+    try {
+        f = energyfactors(m, sep);
+    } catch (const EnergyError& e) {
+        sheet.line(QString::fromStdString(e.message()), 2, 9, 4.5, false, 170);
+        return;
+    }
+    sheet.line(
+        QCoreApplication::translate(
+            "orlith::Handover",
+            "Unloading along the line of GB 50010-2010 C.2.5, with Ec %1 N/mm², epsc %2 "
+            "and E = FY / DY %3 N/mm²")
+            .arg(precise(m.ec, sep), precise(m.epsc, sep),
+                 QString::fromStdString(outputtext(
+                     static_cast<long double>(m.compoint[0].stress) / m.compoint[0].strain, sep))),
+        2, 9, 4.5, false, 170);
+    sheet.line(QCoreApplication::translate(
+                   "orlith::Handover",
+                   "factor = (A - sigma (eps - epsz) / 2) / (A - sigma² / (2 E)), at most 1; A the "
+                   "area under the backbone up to the point"),
+               2, 9, 4.5, false, 170);
+    sheet.line(QCoreApplication::translate("orlith::Handover", "Point"), 2, 9, 5, true);
+    sheet.text(QCoreApplication::translate("orlith::Handover", "Residual strain epsz"), 40, 9,
+               true);
+    sheet.text(QCoreApplication::translate("orlith::Handover", "Energy factor"), 84, 9, true);
+    sheet.text(QCoreApplication::translate("orlith::Handover", "Er / E"), 120, 9, true);
+    for (std::size_t k = 0; k < f.size(); ++k) {
+        sheet.line(
+            QCoreApplication::translate("orlith::Handover", "Compression") + " " + kPointNames[k],
+            2, 9, 4.5);
+        sheet.text(precise(f[k].residualstrain, sep), 40, 9);
+        sheet.text(QString::fromStdString(outputtext(f[k].factor, sep)), 84, 9);
+        sheet.text(QString::fromStdString(outputtext(f[k].stiffnessratio, sep)), 120, 9);
+    }
+}
+
 int layout(Sheet& sheet, const ReportContent& c) {
     const Model& m = *c.model;
     const std::string& sep = c.separator;
@@ -422,6 +468,7 @@ int layout(Sheet& sheet, const ReportContent& c) {
         sheet.text(QCoreApplication::translate("orlith::outputs", row.reads.data()), 104, 9, false,
                    70);
     }
+    energysection(sheet, c);
     sheet.footer();
     return sheet.page();
 }

@@ -11,6 +11,7 @@
 #include <QStringList>
 #include <string>
 
+#include "model/abaqus.h"
 #include "model/model.h"
 
 namespace orlith {
@@ -30,6 +31,8 @@ struct ReportContent {
     QStringList names, texts;     // the fifteen parameters, as the fields hold them
     ReportHeader header;
     QString inputfile;  // the project file, if any
+    CdpOptions cdp;     // an Abaqus material's options
+    bool force = false;  // an Abaqus material although rows break the plastic-strain check
 };
 
 // Paints the sheet on the device (its page size and margins already set);

@@ -1,0 +1,160 @@
+// SPDX-License-Identifier: MIT
+// The energy factors on the Backbone page and the clipboard, and the
+// materials of other analysis programs through "Save report...".
+#include <QApplication>
+#include <QClipboard>
+#include <QDialog>
+#include <QDoubleSpinBox>
+#include <QFile>
+#include <QFileDialog>
+#include <QMimeData>
+#include <QTemporaryDir>
+#include <QTimer>
+
+#include "model/energy.h"
+#include "model/outputs.h"
+#include "tests/window_fixture.h"
+
+namespace orlith {
+namespace {
+
+class EnergyWindow : public WindowTest {
+  protected:
+    QString cell(int row) const {
+        return form->BackboneGrid->item(row, BackboneTable::kEnergyColumn)->text();
+    }
+    QStringList expected() const {
+        QStringList texts;
+        for (const Unloading& u : energyfactors(form->model()))
+            texts << QString::fromStdString(outputtext(u.factor, form->separator()));
+        return texts;
+    }
+    QStringList shown() const {
+        QStringList texts;
+        for (int row = 0; row < 5; ++row) texts << cell(row);
+        return texts;
+    }
+};
+
+TEST_F(EnergyWindow, TheColumnFollowsEveryChangeOfTheBackboneAndTheModulus) {
+    form->PageControl2->setCurrentWidget(form->TabSheet4);
+    QTest::mouseClick(form->Button5, Qt::LeftButton);  // best fit
+    EXPECT_EQ(shown(), expected());
+    EXPECT_EQ(cell(0), "1.000E+000");  // Y is elastic
+    for (int row = 5; row < 10; ++row) EXPECT_TRUE(cell(row).isEmpty()) << row;
+    EXPECT_FALSE(form->BackboneGrid->item(1, BackboneTable::kEnergyColumn)->flags() &
+                 Qt::ItemIsEditable);
+
+    // A typed point: the factors are those of the new backbone.
+    const QStringList before = shown();
+    form->BackboneGrid->item(3, 1)->setText("9");  // R's stress
+    EXPECT_EQ(shown(), expected());
+    EXPECT_NE(shown(), before);
+
+    // Undo brings the old factors back.
+    form->undostack()->undo();
+    EXPECT_EQ(shown(), before);
+
+    // The modulus the factors read: a text that is no number leaves none,
+    // and says why; with 2002 the curves do not mind.
+    form->Edit3->setText("abc");
+    EXPECT_TRUE(errors.isEmpty());
+    for (int row = 0; row < 5; ++row) EXPECT_TRUE(cell(row).isEmpty()) << row;
+    EXPECT_EQ(form->BackboneGrid->item(1, BackboneTable::kEnergyColumn)->toolTip(),
+              "The energy factors need an elastic modulus above 0, and it is 0.000000E+000");
+    form->Edit3->setText("30000");
+    EXPECT_EQ(form->model().ec, 30000.0);
+    EXPECT_EQ(shown(), expected());
+    EXPECT_TRUE(errors.isEmpty());
+}
+
+TEST_F(EnergyWindow, CopyParametersAddsTheFactorsOfULRAndX) {
+    QTest::mouseClick(form->Button5, Qt::LeftButton);
+    form->CopyButton->click();
+    const QStringList lines =
+        QApplication::clipboard()->mimeData()->text().split('\n', Qt::SkipEmptyParts);
+    ASSERT_EQ(lines.size(), 19);
+    const QStringList factors = expected();
+    const char* names[] = {"U", "L", "R", "X"};
+    for (int k = 0; k < 4; ++k)
+        EXPECT_EQ(lines[15 + k], QString("Compression energy factor %1\t%2").arg(names[k],
+                                                                                 factors[k + 1]));
+}
+
+class MaterialFiles : public WindowTest {
+  protected:
+    QByteArray read(const QString& name) {
+        QFile file(directory.filePath(name));
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    }
+    QTemporaryDir directory;
+};
+
+TEST_F(MaterialFiles, AreWrittenFromThe2010CurvesOnly) {
+    form->savereportto(directory.filePath("c.inp"));
+    EXPECT_EQ(errors, QStringList{"The Abaqus material is made from the GB 50010-2010 curves; "
+                                  "choose that design code."});
+    EXPECT_FALSE(QFile::exists(directory.filePath("c.inp")));
+    errors.clear();
+    form->savereportto(directory.filePath("c.tcl"));
+    EXPECT_EQ(errors, QStringList{"ConcreteD is built on the GB 50010-2010 curves; choose that "
+                                  "design code."});
+    EXPECT_FALSE(QFile::exists(directory.filePath("c.tcl")));
+
+    errors.clear();
+    form->ComboBox1->setCurrentIndex(3);  // C30
+    form->ComboBox5->setCurrentIndex(1);  // 2010
+    QTest::mouseClick(form->Button5, Qt::LeftButton);
+    form->cdpoptions.dilation = 40;
+    form->cdpoptions.damage = DamageMethod::Code;
+    form->savereportto(directory.filePath("c.inp"));
+    form->savereportto(directory.filePath("c.tcl"));
+    form->savereportto(directory.filePath("c.py"));
+    EXPECT_TRUE(errors.isEmpty()) << errors.join('\n').toStdString();
+    const QByteArray inp = read("c.inp");
+    EXPECT_TRUE(inp.startsWith("** Orlith concrete "));
+    EXPECT_TRUE(inp.contains("*Material, name=C30_GB2010\n"));
+    EXPECT_TRUE(inp.contains("*Concrete Damaged Plasticity\n40, 0.1, 1.16, 0.6667, 5e-04\n"));
+    EXPECT_TRUE(inp.contains("** Damage: the code's damage variables"));
+    EXPECT_TRUE(read("c.tcl").contains("\nuniaxialMaterial ConcreteD 1 -20.1 "));
+    EXPECT_TRUE(read("c.py").contains("\nops.uniaxialMaterial('ConcreteD', 1, -20.1, "));
+    // The sheet's data carries the factors too.
+    form->savereportto(directory.filePath("c.csv"));
+    EXPECT_TRUE(read("c.csv").contains("\r\nenergy_factor,compression,U,"));
+}
+
+// Through the button: the header, the file with the Abaqus filter (the
+// extension added), then the material's options, prefilled and kept.
+TEST_F(MaterialFiles, TheButtonAsksForTheOptionsOfAnAbaqusMaterial) {
+    form->ComboBox5->setCurrentIndex(1);  // 2010
+    QTimer::singleShot(0, [this] {
+        auto* header = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+        ASSERT_NE(header, nullptr);
+        QTimer::singleShot(0, [this] {
+            auto* files = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+            ASSERT_NE(files, nullptr);
+            files->selectNameFilter("Abaqus material (*.inp)");
+            files->selectFile(directory.filePath("wall"));
+            QTimer::singleShot(0, [] {
+                auto* options = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+                ASSERT_NE(options, nullptr);
+                const QList<QDoubleSpinBox*> boxes = options->findChildren<QDoubleSpinBox*>();
+                ASSERT_EQ(boxes.size(), 6);
+                EXPECT_EQ(boxes[0]->value(), 0.2);  // Poisson's ratio
+                EXPECT_EQ(boxes[1]->value(), 30.0);  // dilation
+                EXPECT_EQ(boxes[4]->value(), 0.6667);  // K
+                boxes[1]->setValue(35);
+                options->accept();
+            });
+            QMetaObject::invokeMethod(files, "accept");
+        });
+        header->accept();
+    });
+    form->ReportButton->click();
+    EXPECT_TRUE(errors.isEmpty()) << errors.join('\n').toStdString();
+    EXPECT_TRUE(read("wall.inp").contains("*Concrete Damaged Plasticity\n35, 0.1, 1.16, "));
+    EXPECT_EQ(form->cdpoptions.dilation, 35.0);
+}
+
+}  // namespace
+}  // namespace orlith
