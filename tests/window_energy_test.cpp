@@ -77,8 +77,8 @@ TEST_F(EnergyWindow, CopyParametersAddsTheFactorsOfULRAndX) {
     const QStringList factors = expected();
     const char* names[] = {"U", "L", "R", "X"};
     for (int k = 0; k < 4; ++k)
-        EXPECT_EQ(lines[15 + k], QString("Compression energy factor %1\t%2").arg(names[k],
-                                                                                 factors[k + 1]));
+        EXPECT_EQ(lines[15 + k],
+                  QString("Compression energy factor %1\t%2").arg(names[k], factors[k + 1]));
 }
 
 class MaterialFiles : public WindowTest {
@@ -140,8 +140,8 @@ TEST_F(MaterialFiles, TheButtonAsksForTheOptionsOfAnAbaqusMaterial) {
                 ASSERT_NE(options, nullptr);
                 const QList<QDoubleSpinBox*> boxes = options->findChildren<QDoubleSpinBox*>();
                 ASSERT_EQ(boxes.size(), 6);
-                EXPECT_EQ(boxes[0]->value(), 0.2);  // Poisson's ratio
-                EXPECT_EQ(boxes[1]->value(), 30.0);  // dilation
+                EXPECT_EQ(boxes[0]->value(), 0.2);     // Poisson's ratio
+                EXPECT_EQ(boxes[1]->value(), 30.0);    // dilation
                 EXPECT_EQ(boxes[4]->value(), 0.6667);  // K
                 boxes[1]->setValue(35);
                 options->accept();

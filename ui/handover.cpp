@@ -2,8 +2,8 @@
 #include "ui/handover.h"
 
 #include <QBuffer>
-#include <QDate>
 #include <QCoreApplication>
+#include <QDate>
 #include <QFile>
 #include <QPageLayout>
 #include <QPdfWriter>
@@ -42,11 +42,10 @@ QPageLayout sheetlayout() {
 }
 
 ReportFormat reportformat(const QString& path) {
-    const std::pair<const char*, ReportFormat> endings[] = {
-        {".csv", ReportFormat::Csv},
-        {".inp", ReportFormat::Abaqus},
-        {".tcl", ReportFormat::OpenSeesTcl},
-        {".py", ReportFormat::OpenSeesPython}};
+    const std::pair<const char*, ReportFormat> endings[] = {{".csv", ReportFormat::Csv},
+                                                            {".inp", ReportFormat::Abaqus},
+                                                            {".tcl", ReportFormat::OpenSeesTcl},
+                                                            {".py", ReportFormat::OpenSeesPython}};
     for (const auto& [ending, format] : endings)
         if (path.endsWith(QLatin1String(ending), Qt::CaseInsensitive)) return format;
     return ReportFormat::Pdf;
@@ -60,14 +59,13 @@ std::string materialtext(ReportFormat format, const ReportContent& content) {
     const std::string classname = content.classname.toStdString();
     if (format == ReportFormat::Abaqus) {
         const MaterialSource source{
-            classname,
-            "Orlith concrete " + QCoreApplication::applicationVersion().toStdString(),
+            classname, "Orlith concrete " + QCoreApplication::applicationVersion().toStdString(),
             QDate::currentDate().toString(Qt::ISODate).toStdString()};
         return abaqusmaterial(m, source, content.cdp, content.force);
     }
-    return openseesmaterial(m, classname, 1,
-                            format == ReportFormat::OpenSeesPython ? OpenSeesLanguage::Python
-                                                                   : OpenSeesLanguage::Tcl);
+    return openseesmaterial(
+        m, classname, 1,
+        format == ReportFormat::OpenSeesPython ? OpenSeesLanguage::Python : OpenSeesLanguage::Tcl);
 }
 
 }  // namespace

@@ -30,8 +30,8 @@ struct ReportContent {
     QString code;                 // the design code of the curves
     QStringList names, texts;     // the fifteen parameters, as the fields hold them
     ReportHeader header;
-    QString inputfile;  // the project file, if any
-    CdpOptions cdp;     // an Abaqus material's options
+    QString inputfile;   // the project file, if any
+    CdpOptions cdp;      // an Abaqus material's options
     bool force = false;  // an Abaqus material although rows break the plastic-strain check
 };
 
