@@ -246,15 +246,16 @@ std::string fits(const Request& request) {
 // The materials of every input, one after the other; nothing unless all of
 // them can be written.
 std::string materials(const Request& request) {
-    std::string out, refused;
+    const OpenSeesLanguage language =
+        request.python ? OpenSeesLanguage::Python : OpenSeesLanguage::Tcl;
+    std::string out = request.command == Command::OpenSees ? openseespreamble(language) : "";
+    std::string refused;
     int tag = request.tag;
     for (const Inputs& inputs : request.inputs) {
         const Model m = curvesfor(request, inputs);
         warn(m);
         if (request.command == Command::OpenSees) {
-            out +=
-                openseesmaterial(m, inputs.classname, tag++,
-                                 request.python ? OpenSeesLanguage::Python : OpenSeesLanguage::Tcl);
+            out += openseesmaterial(m, inputs.classname, tag++, language);
             continue;
         }
         const std::vector<PlasticStrainBreak> breaks =

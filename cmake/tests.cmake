@@ -87,7 +87,7 @@ if(ORLITH_UI)
   add_executable(cli_tests tests/cli_test.cpp)
   target_link_libraries(cli_tests PRIVATE orlith_model Qt6::Core GTest::gtest)
   target_compile_definitions(cli_tests PRIVATE ORLITH_CLI="$<TARGET_FILE:orlith-concrete-cli>"
-    ORLITH_VERSION="${PROJECT_VERSION}")
+    ORLITH_VERSION="${PROJECT_VERSION}" ORLITH_SOURCE_DIR="${CMAKE_CURRENT_SOURCE_DIR}")
   add_dependencies(cli_tests orlith-concrete-cli)
   gtest_discover_tests(cli_tests NO_PRETTY_VALUES)
 

@@ -19,6 +19,10 @@ ConcreteD concreted(const Model& m) {
     return {-m.compeak, -m.epsc, m.ft, m.epst, m.ec, k.alphac, k.alphat};
 }
 
+std::string openseespreamble(OpenSeesLanguage language) {
+    return language == OpenSeesLanguage::Python ? "import openseespy.opensees as ops\n" : "";
+}
+
 std::string openseesmaterial(const Model& m, const std::string& classname, int tag,
                              OpenSeesLanguage language) {
     const ConcreteD d = concreted(m);

@@ -21,6 +21,10 @@ struct ConcreteD {
 // confined one.
 ConcreteD concreted(const Model& model);
 
+// What a file of such materials starts with: OpenSeesPy's import for
+// Python, nothing for Tcl.
+std::string openseespreamble(OpenSeesLanguage language);
+
 // A comment line naming the class (or the strengths), the code and the
 // units, then `uniaxialMaterial ConcreteD tag ...` (Tcl) or
 // `ops.uniaxialMaterial('ConcreteD', tag, ...)` (Python), LF-ended; numbers

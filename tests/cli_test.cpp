@@ -532,7 +532,11 @@ TEST(Cli, OpenSeesMaterialsOfEveryClassWithTagsOneUp) {
         if (python) arguments << "--python";
         const Result r = cli(arguments);
         ASSERT_EQ(r.status, 0) << r.err.toStdString();
-        const QStringList lines = QString::fromUtf8(r.out).split('\n', Qt::SkipEmptyParts);
+        QStringList lines = QString::fromUtf8(r.out).split('\n', Qt::SkipEmptyParts);
+        if (python) {
+            ASSERT_FALSE(lines.isEmpty());
+            EXPECT_EQ(lines.takeFirst(), "import openseespy.opensees as ops");
+        }
         ASSERT_EQ(lines.size(), 28);
         for (int i = 0; i < 14; ++i) {
             EXPECT_TRUE(lines[2 * i].startsWith("# C")) << lines[2 * i].toStdString();
@@ -541,6 +545,26 @@ TEST(Cli, OpenSeesMaterialsOfEveryClassWithTagsOneUp) {
             EXPECT_TRUE(lines[2 * i + 1].startsWith(start.arg(10 + i)))
                 << lines[2 * i + 1].toStdString();
         }
+    }
+}
+
+// The examples in the documentation are what the program writes today
+// (their first line names the version that wrote them).
+TEST(Cli, TheDocumentedExamplesAreWhatItWritesToday) {
+    const std::pair<const char*, QStringList> examples[] = {
+        {"C30.inp", {"abaqus", "--code", "2010", "--class", "C30"}},
+        {"C30.tcl", {"opensees", "--code", "2010", "--class", "C30"}},
+        {"C30.py", {"opensees", "--code", "2010", "--class", "C30", "--python"}}};
+    for (const auto& [name, arguments] : examples) {
+        QFile file(QString(ORLITH_SOURCE_DIR "/docs/examples/") + name);
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly)) << name;
+        const QByteArray committed = file.readAll();
+        const Result r = cli(arguments, {"SOURCE_DATE_EPOCH=1797292800"});
+        ASSERT_EQ(r.status, 0) << r.err.toStdString();
+        const auto rest = [](const QByteArray& text) {
+            return text.startsWith("** Orlith concrete ") ? text.mid(text.indexOf('\n')) : text;
+        };
+        EXPECT_EQ(rest(committed), rest(r.out)) << name << ": run tools/examples.sh";
     }
 }
 

@@ -63,9 +63,9 @@ std::string materialtext(ReportFormat format, const ReportContent& content) {
             QDate::currentDate().toString(Qt::ISODate).toStdString()};
         return abaqusmaterial(m, source, content.cdp, content.force);
     }
-    return openseesmaterial(
-        m, classname, 1,
-        format == ReportFormat::OpenSeesPython ? OpenSeesLanguage::Python : OpenSeesLanguage::Tcl);
+    const OpenSeesLanguage language =
+        format == ReportFormat::OpenSeesPython ? OpenSeesLanguage::Python : OpenSeesLanguage::Tcl;
+    return openseespreamble(language) + openseesmaterial(m, classname, 1, language);
 }
 
 }  // namespace

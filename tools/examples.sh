@@ -1,0 +1,13 @@
+#!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
+# Writes the examples in docs/examples from the command line of the default
+# build (build first), dated 2026-12-15 so that they only change when what
+# the program writes does.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+cli=build/default/orlith-concrete-cli
+export SOURCE_DATE_EPOCH=1797292800
+mkdir -p docs/examples
+"$cli" abaqus --code 2010 --class C30 -o docs/examples/C30.inp
+"$cli" opensees --code 2010 --class C30 -o docs/examples/C30.tcl
+"$cli" opensees --code 2010 --class C30 --python -o docs/examples/C30.py
