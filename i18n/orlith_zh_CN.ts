@@ -346,24 +346,32 @@
         <translation>受压点的耗能系数</translation>
     </message>
     <message>
-        <source>Unloading along the line of GB 50010-2010 C.2.5, with Ec %1 N/mm², epsc %2 and E = FY / DY %3 N/mm²</source>
-        <translation>按 GB 50010-2010 C.2.5 卸载线卸载，Ec %1 N/mm²，εc %2，E = FY / DY %3 N/mm²</translation>
-    </message>
-    <message>
-        <source>factor = (A - sigma (eps - epsz) / 2) / (A - sigma² / (2 E)), at most 1; A the area under the backbone up to the point</source>
-        <translation>系数 = (A - σ (ε - εz) / 2) / (A - σ² / (2 E))，不大于 1；A 为骨架曲线至该点下方的面积</translation>
-    </message>
-    <message>
-        <source>Residual strain epsz</source>
-        <translation>残余应变 εz</translation>
-    </message>
-    <message>
         <source>Energy factor</source>
         <translation>耗能系数</translation>
     </message>
     <message>
         <source>Er / E</source>
         <translation>Er / E</translation>
+    </message>
+    <message>
+        <source>GB 50010-2010, Appendix C.2.5: unloading from (ε, σ) aims at (−εca, −Ec εca) and meets zero stress at εz,</source>
+        <translation>GB 50010-2010 附录 C.2.5：自 (ε, σ) 卸载的直线指向 (−εca, −Ec εca)，与零应力交于 εz，</translation>
+    </message>
+    <message>
+        <source>εca = max(εc / (εc + ε), 0.09 ε / εc) √(εc ε); factor = (A − σ (ε − εz) / 2) / (A − σ² / (2 E)), at most 1,</source>
+        <translation>εca = max(εc / (εc + ε), 0.09 ε / εc) √(εc ε)；系数 = (A − σ (ε − εz) / 2) / (A − σ² / (2 E))，不大于 1，</translation>
+    </message>
+    <message>
+        <source>A the area under the backbone up to the point:</source>
+        <translation>A 为骨架曲线至该点下方的面积：</translation>
+    </message>
+    <message>
+        <source>Ec = %1 N/mm², εc = %2, E = FY / DY = %3 N/mm²</source>
+        <translation>Ec = %1 N/mm²，εc = %2，E = FY / DY = %3 N/mm²</translation>
+    </message>
+    <message>
+        <source>Residual strain εz</source>
+        <translation>残余应变 εz</translation>
     </message>
 </context>
 <context>

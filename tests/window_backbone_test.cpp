@@ -11,12 +11,15 @@
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTimer>
 
+#include "model/energy.h"
 #include "model/fit.h"
 #include "model/numbertext.h"
+#include "model/outputs.h"
 #include "model/report.h"
 #include "tests/window_fixture.h"
 #include "tests/write_targets.h"
@@ -411,8 +414,17 @@ TEST_F(Report, ThePdfHasItsHeaderAndNothingInItsMargins) {
     const QString words = QString::fromUtf8(text.readAllStandardOutput());
     for (const char* field :
          {"Tower A", "Wall W3, boundary element", "Li Wei", "Zhang Min", "confined ends", "UTC",
-          "Project:", "Checker:", "αa = ", "f'cc", "Backbone set for fc 20, ft 2, unconfined"})
+          "Project:", "Checker:", "αa = ", "f'cc", "Backbone set for fc 20, ft 2, unconfined",
+          "Energy factors of the compression points", "Ec = 2.000000E+004 N/mm²"})
         EXPECT_TRUE(words.contains(QString::fromUtf8(field))) << field;
+    // Each energy factor as the Backbone page shows it, on its point's line.
+    const EnergyFactors factors = energyfactors(form->model());
+    for (std::size_t k = 0; k < factors.size(); ++k) {
+        const QString factor = QString::fromStdString(outputtext(factors[k].factor, "."));
+        const QRegularExpression row(QString("Compression %1 +\\S+ +%2 ")
+                                         .arg(kPointNames[k], QRegularExpression::escape(factor)));
+        EXPECT_TRUE(words.contains(row)) << kPointNames[k] << " " << factor.toStdString();
+    }
     // Every page at 36 dpi: the 15 mm margins (less a pixel) are paper white.
     QTemporaryDir pages;
     QProcess render;

@@ -218,7 +218,7 @@ void paintchart(QPainter& p, const QRectF& box, double dots, const Samples& stra
 void energysection(Sheet& sheet, const ReportContent& c) {
     const Model& m = *c.model;
     const std::string& sep = c.separator;
-    sheet.room(sheet.mm(8 + 5 + 4.5 * 7));
+    sheet.room(sheet.mm(8 + 5 + 4.5 * 9));
     sheet.line(
         QCoreApplication::translate("orlith::Handover", "Energy factors of the compression points"),
         0, 11, 8, true);
@@ -229,23 +229,25 @@ void energysection(Sheet& sheet, const ReportContent& c) {
         sheet.line(QString::fromStdString(e.message()), 2, 9, 4.5, false, 170);
         return;
     }
+    const char* const rule[] = {
+        QT_TRANSLATE_NOOP("orlith::Handover",
+                          "GB 50010-2010, Appendix C.2.5: unloading from (ε, σ) aims at (−εca, "
+                          "−Ec εca) and meets zero stress at εz,"),
+        QT_TRANSLATE_NOOP("orlith::Handover",
+                          "εca = max(εc / (εc + ε), 0.09 ε / εc) √(εc ε); factor = (A − σ (ε − "
+                          "εz) / 2) / (A − σ² / (2 E)), at most 1,"),
+        QT_TRANSLATE_NOOP("orlith::Handover", "A the area under the backbone up to the point:")};
+    for (const char* line : rule)
+        sheet.line(QCoreApplication::translate("orlith::Handover", line), 2, 9, 4.5, false, 176);
     sheet.line(
-        QCoreApplication::translate(
-            "orlith::Handover",
-            "Unloading along the line of GB 50010-2010 C.2.5, with Ec %1 N/mm², epsc %2 "
-            "and E = FY / DY %3 N/mm²")
+        QCoreApplication::translate("orlith::Handover",
+                                    "Ec = %1 N/mm², εc = %2, E = FY / DY = %3 N/mm²")
             .arg(precise(m.ec, sep), precise(m.epsc, sep),
                  QString::fromStdString(outputtext(
                      static_cast<long double>(m.compoint[0].stress) / m.compoint[0].strain, sep))),
-        2, 9, 4.5, false, 170);
-    sheet.line(QCoreApplication::translate(
-                   "orlith::Handover",
-                   "factor = (A - sigma (eps - epsz) / 2) / (A - sigma² / (2 E)), at most 1; A the "
-                   "area under the backbone up to the point"),
-               2, 9, 4.5, false, 170);
+        2, 9, 4.5, false, 176);
     sheet.line(QCoreApplication::translate("orlith::Handover", "Point"), 2, 9, 5, true);
-    sheet.text(QCoreApplication::translate("orlith::Handover", "Residual strain epsz"), 40, 9,
-               true);
+    sheet.text(QCoreApplication::translate("orlith::Handover", "Residual strain εz"), 40, 9, true);
     sheet.text(QCoreApplication::translate("orlith::Handover", "Energy factor"), 84, 9, true);
     sheet.text(QCoreApplication::translate("orlith::Handover", "Er / E"), 120, 9, true);
     for (std::size_t k = 0; k < f.size(); ++k) {
