@@ -16,16 +16,6 @@ std::string inpnumber(double value) {
     return shortesttext(value);
 }
 
-void needs2010(const Model& model) {
-    if (model.designcode != DesignCode::GB2010)
-        throw MaterialError(
-            "The Abaqus material is made from the GB 50010-2010 curves; choose that design code");
-    if (model.confined.active)
-        throw MaterialError(
-            "The Abaqus material is made from the unconfined GB 50010-2010 curves; switch the "
-            "confinement off");
-}
-
 // x where the rising branch reaches y: by bisection, since it rises from 0
 // at x = 0 to 1 at x = 1.
 Real risingx(Real y, const CurveParameters& k) {
@@ -43,6 +33,14 @@ Real raised(Real x, Real p) {
 }
 
 }  // namespace
+
+void checkmaterialcurves(const Model& model, const std::string& subject) {
+    if (model.designcode != DesignCode::GB2010)
+        throw MaterialError(subject + " the GB 50010-2010 curves; choose that design code");
+    if (model.confined.active)
+        throw MaterialError(subject +
+                            " the unconfined GB 50010-2010 curves; switch the confinement off");
+}
 
 const char* damagemethodname(DamageMethod method) {
     return method == DamageMethod::Code ? "code" : "energy";
@@ -63,7 +61,7 @@ void checkoptions(const CdpOptions& o) {
 }
 
 CdpTables cdptables(const Model& m, DamageMethod method) {
-    needs2010(m);
+    checkmaterialcurves(m, "The Abaqus material is made from");
     const CurveParameters k = curveparameters(m);
     const Real ec = m.ec, fc = m.compeak, ft = m.ft;
     const Real rhoc = fc / (ec * m.epsc), rhot = ft / (ec * m.epst);

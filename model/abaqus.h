@@ -20,6 +20,11 @@ class MaterialError : public Failure {
     using Failure::Failure;
 };
 
+// Throws MaterialError unless the model's curves are the unconfined 2010
+// ones, which the materials of other programs are made from: "<subject> the
+// GB 50010-2010 curves; choose that design code".
+void checkmaterialcurves(const Model& model, const std::string& subject);
+
 enum class DamageMethod {
     Energy,  // d = 1 - sqrt(sigma / (Ec eps)): the default
     Code,    // the code's dc and dt

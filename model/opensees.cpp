@@ -8,13 +8,7 @@
 namespace orlith {
 
 ConcreteD concreted(const Model& m) {
-    if (m.designcode != DesignCode::GB2010)
-        throw MaterialError(
-            "ConcreteD is built on the GB 50010-2010 curves; choose that design code");
-    if (m.confined.active)
-        throw MaterialError(
-            "ConcreteD is built on the unconfined GB 50010-2010 curves; switch the confinement "
-            "off");
+    checkmaterialcurves(m, "ConcreteD is built on");
     const CurveParameters k = curveparameters(m);
     return {-m.compeak, -m.epsc, m.ft, m.epst, m.ec, k.alphac, k.alphat};
 }

@@ -19,13 +19,8 @@ namespace orlith {
 namespace {
 
 Model model2010(const ClassPreset& p) {
-    Model m;
-    m.designcode = DesignCode::GB2010;
-    m.fc = std::stod(std::string(p.fc));
-    m.ft = std::stod(std::string(p.ft));
-    m.ec = std::stod(std::string(p.modulus));
-    computecurves(m);
-    return m;
+    const auto value = [](std::string_view text) { return std::stod(std::string(text)); };
+    return curvesof(DesignCode::GB2010, value(p.fc), value(p.ft), value(p.modulus));
 }
 
 // The keyword blocks of a material as an Abaqus reader sees them: each

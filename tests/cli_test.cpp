@@ -19,6 +19,7 @@
 #include "model/outputs.h"
 #include "model/report.h"
 #include "tests/casenames.h"
+#include "tests/fixtures.h"
 #include "tests/write_targets.h"
 
 namespace orlith {
@@ -42,13 +43,7 @@ Result cli(const QStringList& arguments, const QStringList& environment = {}) {
 }
 
 Model curves(DesignCode code, double fc, double ft, double ec) {
-    Model m;
-    m.designcode = code;
-    m.fc = fc;
-    m.ft = ft;
-    m.ec = ec;
-    computecurves(m);
-    return m;
+    return curvesof(code, fc, ft, ec);
 }
 
 TEST(Cli, CurvesOfEveryClassAsCsv) {

@@ -67,12 +67,7 @@ Reference byloops(const Backbone& b, std::size_t k, Real epsc, Real ec) {
 }
 
 Model fitted(DesignCode code, double fc, double ft, double ec) {
-    Model m;
-    m.designcode = code;
-    m.fc = fc;
-    m.ft = ft;
-    m.ec = ec;
-    computecurves(m);
+    Model m = curvesof(code, fc, ft, ec);
     fitbothsides(m);
     return m;
 }
@@ -111,8 +106,14 @@ TEST_P(EnergyFactorTest, AgreeWithTheAreasOfTheLoops) {
     }
 }
 
-// R below the curve: the backbone dips between L and X.
-const Backbone kRBelow = {{{0.0008, 16}, {0.0015, 20}, {0.0025, 20}, {0.004, 6}, {0.008, 6}}};
+// The best fit of C30 with R and X pulled down to 60 % of their stress: R
+// lies below the curve.
+Case rbelow() {
+    Model m = fitted(DesignCode::GB2010, 20.1, 2.01, 30000);
+    m.compoint[3].stress *= 0.6;
+    m.compoint[4].stress = m.compoint[3].stress;
+    return {"RBelowTheCurve", m.compoint, m.epsc, 30000};
+}
 // A soft Y under a stiff modulus: the code's line unloads steeper than E,
 // so it dissipates less than the initial stiffness would: the cap at 1 holds.
 const Backbone kSoftY = {{{0.001, 10}, {0.0014, 12}, {0.0016, 12}, {0.003, 11}, {0.004, 11}}};
@@ -122,8 +123,7 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(defaults(),
                       fromfit("BestFitC30Of2002", DesignCode::GB2002, 20.1, 2.01, 30000),
                       fromfit("BestFitC30Of2010", DesignCode::GB2010, 20.1, 2.01, 30000),
-                      fromfit("BestFitC60Of2010", DesignCode::GB2010, 38.5, 2.85, 36000),
-                      Case{"RBelowTheCurve", kRBelow, 0.0016, 30000},
+                      fromfit("BestFitC60Of2010", DesignCode::GB2010, 38.5, 2.85, 36000), rbelow(),
                       Case{"SoftYStiffModulus", kSoftY, 0.0016, 30000}),
     [](const auto& info) { return std::string(info.param.name); });
 
@@ -162,7 +162,7 @@ TEST(EnergyFactors, MatchHandComputedPoints) {
 }
 
 TEST(EnergyFactors, RefuseWhatGivesNoLoop) {
-    const Backbone good = kRBelow;
+    const Backbone good = rbelow().backbone;
     EXPECT_EQ(failuremessage([&] { energyfactors(good, 0.0016, 0); }),
               "The energy factors need an elastic modulus above 0, and it is 0.000000E+000");
     EXPECT_EQ(failuremessage([&] { energyfactors(good, 0, 30000); }),

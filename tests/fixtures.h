@@ -21,6 +21,17 @@ inline std::string failuremessage(const std::function<void()>& action) {
     return "";
 }
 
+// The curves of a code for stored strengths and modulus.
+inline Model curvesof(DesignCode code, double fc, double ft, double ec) {
+    Model m;
+    m.designcode = code;
+    m.fc = fc;
+    m.ft = ft;
+    m.ec = ec;
+    computecurves(m);
+    return m;
+}
+
 // The curves of the start-up inputs fc = 20 and ft = 2.0, with the default
 // backbone or with every point still at zero.
 inline Model fc20model(bool defaults) {
