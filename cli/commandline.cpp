@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "model/confinement.h"
+#include "model/designcodes.h"
 #include "model/faults.h"
 #include "model/numbertext.h"
 #include "model/presets.h"
@@ -130,7 +131,10 @@ void describe(QCommandLineParser& parser) {
     parser.addVersionOption();
     parser.addPositionalArgument("command", "curves, fit, comp, abaqus or opensees");
     parser.addOptions({
-        {"code", "The design code: 2002 (default) or 2010.", "edition", "2002"},
+        {"code",
+         QString::fromStdString("The design code: " + designcodekeys() + " (" +
+                                std::string(kDesignCodes.front().key) + " by default)."),
+         "edition", QString::fromStdString(std::string(kDesignCodes.front().key))},
         {"class", "A strength class, C15 to C80 (c30 too), or all fourteen: all.", "class"},
         {"fc", "Compressive strength in N/mm² (with --ft).", "number"},
         {"ft", "Tensile strength in N/mm² (with --fc).", "number"},
@@ -187,14 +191,10 @@ Request readrequest(const QCommandLineParser& parser) {
                          "'; use curves, fit, comp, abaqus or opensees"};
     }
 
-    const QString code = parser.value("code");
-    if (code == "2002") {
-        request.code = DesignCode::GB2002;
-    } else if (code == "2010") {
-        request.code = DesignCode::GB2010;
-    } else {
-        throw UsageError{"unknown design code '" + code.toStdString() + "'; use 2002 or 2010"};
-    }
+    const std::string code = parser.value("code").toStdString();
+    const std::optional<DesignCode> known = designcodeforkey(code);
+    if (!known) throw UsageError{"unknown design code '" + code + "'; use " + designcodekeys()};
+    request.code = *known;
 
     const bool material =
         request.command == Command::Abaqus || request.command == Command::OpenSees;

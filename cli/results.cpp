@@ -8,6 +8,7 @@
 #include "model/backbone.h"
 #include "model/confinement.h"
 #include "model/curves.h"
+#include "model/designcodes.h"
 #include "model/energy.h"
 #include "model/export.h"
 #include "model/faults.h"
@@ -24,8 +25,8 @@ namespace orlith::cli {
 
 namespace {
 
-const char* codename(DesignCode code) {
-    return code == DesignCode::GB2010 ? "2010" : "2002";
+std::string codename(DesignCode code) {
+    return std::string(designcodeinfo(code).key);
 }
 
 const char* sidename(Side side) {

@@ -461,14 +461,6 @@
         <translation>设计规范</translation>
     </message>
     <message>
-        <source>GB 50010-2002</source>
-        <translation>GB 50010-2002</translation>
-    </message>
-    <message>
-        <source>GB 50010-2010</source>
-        <translation>GB 50010-2010</translation>
-    </message>
-    <message>
         <source>Backbone</source>
         <translation>骨架曲线</translation>
     </message>

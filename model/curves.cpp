@@ -2,8 +2,10 @@
 #include "model/curves.h"
 
 #include <cmath>
+#include <stdexcept>
 
 #include "model/confinement.h"
+#include "model/designcodes.h"
 #include "model/faults.h"
 #include "model/numbertext.h"
 
@@ -148,8 +150,7 @@ std::string shown(double value, std::string_view separator) {
 namespace {
 
 std::string needs(DesignCode code) {
-    return code == DesignCode::GB2010 ? "The GB 50010-2010 curves need "
-                                      : "The GB 50010-2002 curves need ";
+    return "The " + std::string(designcodeinfo(code).title) + " curves need ";
 }
 
 void checkfc(DesignCode code, double fc, std::string_view separator) {
@@ -180,7 +181,13 @@ void checkdomain2010(double fc, double ft, double ec, std::string_view separator
 }
 
 double unconfinedpeakstrain(DesignCode code, double fc) {
-    return code == DesignCode::GB2010 ? peakstrain2010(fc) : peakstrain2002(fc);
+    switch (code) {
+        case DesignCode::GB2002:
+            return peakstrain2002(fc);
+        case DesignCode::GB2010:
+            return peakstrain2010(fc);
+    }
+    throw std::logic_error("unknown design code");
 }
 
 CurveParameters computecurves(Model& model) {
@@ -193,9 +200,15 @@ CurveParameters computecurves(Model& model) {
                               model.confinement);
     }
     model.confined = ConfinedCurve{};
-    const CurveParameters parameters = model.designcode == DesignCode::GB2010
-                                           ? computecurves2010(model)
-                                           : computecurves2002(model);
+    CurveParameters parameters;
+    switch (model.designcode) {
+        case DesignCode::GB2002:
+            parameters = computecurves2002(model);
+            break;
+        case DesignCode::GB2010:
+            parameters = computecurves2010(model);
+            break;
+    }
     if (confined) {
         confinedsamples(curve, model.comstrain, model.comstress);
         model.confined = curve;

@@ -4,6 +4,7 @@
 #include "model/backbone.h"
 #include "model/confinement.h"
 #include "model/curves.h"
+#include "model/designcodes.h"
 #include "model/energy.h"
 #include "model/numbertext.h"
 #include "model/outputs.h"
@@ -86,7 +87,8 @@ void inputsandcoefficients(const Model& model, Lines& line) {
     const std::string name = inputsname(inputs);
     if (name.starts_with('C')) line("input", std::nullopt, "class", "", "", "", name);
     const bool twentyten = model.designcode == DesignCode::GB2010;
-    line("input", std::nullopt, "code", "", "", "", twentyten ? "GB 50010-2010" : "GB 50010-2002");
+    line("input", std::nullopt, "code", "", "", "",
+         std::string(designcodeinfo(model.designcode).title));
     line("input", std::nullopt, "fc", "", "", csvnumber(model.compeak), "");
     line("input", std::nullopt, "ft", "", "", csvnumber(model.ft), "");
     if (inputs.ec != 0) line("input", std::nullopt, "ec", "", "", csvnumber(model.ec), "");

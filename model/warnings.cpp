@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: MIT
 #include "model/warnings.h"
 
+#include "model/designcodes.h"
+
 #include <cmath>
 
 #include "model/backbone.h"
@@ -15,8 +17,8 @@ std::string number(double value) {
     return shortesttext(value);
 }
 
-const char* codetitle(DesignCode code) {
-    return code == DesignCode::GB2010 ? "GB 50010-2010" : "GB 50010-2002";
+std::string codetitle(DesignCode code) {
+    return std::string(designcodeinfo(code).title);
 }
 
 const char* sideword(Side side) {

@@ -20,6 +20,7 @@
 #include "chart/drawing.h"
 #include "model/backbone.h"
 #include "model/curves.h"
+#include "model/designcodes.h"
 #include "model/export.h"
 #include "model/numbertext.h"
 #include "model/outputs.h"
@@ -209,8 +210,11 @@ void TForm1::createextras() {
     // them in the tab chain.
     Button5 = button(GroupBox1, "Button5", tr("best fit"), 8, 224, 65, 25);
     Label10 = label(GroupBox1, "Label10", tr("design code"), 16, 148, 62, 14);
-    ComboBox5 = droplist(GroupBox1, "ComboBox5", {tr("GB 50010-2002"), tr("GB 50010-2010")}, 104,
-                         144, 113, 22);
+    // The codes' own titles, the same in every language.
+    QStringList codes;
+    for (const DesignCodeInfo& info : kDesignCodes)
+        codes << QString::fromUtf8(info.title.data(), static_cast<qsizetype>(info.title.size()));
+    ComboBox5 = droplist(GroupBox1, "ComboBox5", codes, 104, 144, 113, 22);
     ComboBox5->setCurrentIndex(0);
 
     TabSheet4 = new QWidget;
@@ -437,7 +441,10 @@ QString TForm1::fixedtext(std::string_view text) const {
 }
 
 DesignCode TForm1::designcode() const {
-    return ComboBox5->currentIndex() == 1 ? DesignCode::GB2010 : DesignCode::GB2002;
+    const int index = ComboBox5->currentIndex();
+    return index >= 0 && index < static_cast<int>(kDesignCodes.size())
+               ? kDesignCodes[static_cast<std::size_t>(index)].code
+               : kDesignCodes.front().code;
 }
 
 void TForm1::guarded(const std::function<void()>& body) {

@@ -16,6 +16,7 @@
 #include <QPrinter>
 #include <QTimer>
 
+#include "model/designcodes.h"
 #include "model/outputs.h"
 #include "model/outputtable.h"
 #include "model/presets.h"
@@ -187,7 +188,9 @@ void TForm1::materialcontent(ReportContent& content) const {
     content.separator = separator_;
     content.modulus = Edit3->text();
     // The code of the curves computed last, named as the list names it.
-    content.code = ComboBox5->itemText(model_.designcode == DesignCode::GB2010 ? 1 : 0);
+    content.code =
+        QString::fromUtf8(designcodeinfo(model_.designcode).title.data(),
+                          static_cast<qsizetype>(designcodeinfo(model_.designcode).title.size()));
     // The class, when the strength fields hold its texts.
     if (const auto preset = presetat(ComboBox1->currentIndex())) {
         if (Edit1->text() == fixedtext(preset->fc) && Edit2->text() == fixedtext(preset->ft))
