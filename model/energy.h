@@ -41,7 +41,8 @@ using EnergyFactors = std::array<Unloading, 5>;
 // line, Dfull <= 0, is elastic: 1), and Er = sigun / (epsun - epsz). Y is
 // elastic: factor and ratio 1, epsz 0. Throws EnergyError unless ec and epsc
 // are above 0 and every point has a strain and a stress above 0 (the
-// separator is for the numbers of the message).
+// separator is for the numbers of the message); a value beyond a double
+// raises the calculation's own Failure.
 EnergyFactors energyfactors(const Backbone& compression, double epsc, double ec,
                             std::string_view separator = ".");
 

@@ -70,7 +70,7 @@ void pointsandparameters(const Model& model, Lines& line) {
     EnergyFactors f;
     try {
         f = energyfactors(model);
-    } catch (const EnergyError&) {
+    } catch (const Failure&) {
         return;
     }
     for (std::size_t k = 0; k < f.size(); ++k)

@@ -161,6 +161,15 @@ TEST(EnergyFactors, MatchHandComputedPoints) {
     EXPECT_NEAR(f[2].stiffnessratio, 0.7595412, 1e-7);
 }
 
+// Values beyond a double fault as every calculation does; the callers show
+// no factors then, with the message.
+TEST(EnergyFactors, FaultBeyondTheRangeOfADouble) {
+    // E = 1e-310: the unloading stiffness over it is beyond a double.
+    const Backbone huge = {{{1e10, 1e-300}, {2e10, 1e300}, {3e10, 1e300}, {4e10, 1}, {5e10, 1}}};
+    EXPECT_EQ(failuremessage([&] { energyfactors(huge, 0.002, 30000); }),
+              "Floating point overflow");
+}
+
 TEST(EnergyFactors, RefuseWhatGivesNoLoop) {
     const Backbone good = rbelow().backbone;
     EXPECT_EQ(failuremessage([&] { energyfactors(good, 0.0016, 0); }),

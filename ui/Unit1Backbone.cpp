@@ -104,7 +104,7 @@ void TForm1::refreshtable() {
 std::optional<EnergyFactors> TForm1::currentenergyfactors(QString& reason) const {
     try {
         return energyfactors(model_, separator_);
-    } catch (const EnergyError& e) {
+    } catch (const Failure& e) {
         reason = QString::fromStdString(e.message());
         return std::nullopt;
     }

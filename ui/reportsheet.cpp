@@ -225,7 +225,7 @@ void energysection(Sheet& sheet, const ReportContent& c) {
     EnergyFactors f;
     try {
         f = energyfactors(m, sep);
-    } catch (const EnergyError& e) {
+    } catch (const Failure& e) {
         sheet.line(QString::fromStdString(e.message()), 2, 9, 4.5, false, 170);
         return;
     }
