@@ -10,6 +10,7 @@
 #include "model/faults.h"
 #include "model/numbertext.h"
 #include "model/presets.h"
+#include "project/projectfile.h"
 
 namespace orlith::cli {
 
@@ -33,7 +34,41 @@ double number(const QString& text) {
 
 Inputs preset(const ClassPreset& p) {
     const auto value = [](std::string_view text) { return number(QString::fromUtf8(text)); };
-    return {std::string(p.name), value(p.fc), value(p.ft), value(p.modulus)};
+    return {std::string(p.name),    value(p.fc),       value(p.ft),
+            value(p.modulus),       std::string(p.fc), std::string(p.ft),
+            std::string(p.modulus), std::nullopt};
+}
+
+// The inputs of a project file; the file's own faults are the calculation's
+// (exit status 1), with the file named.
+void readproject(const QString& path, Request& request) {
+    Project p;
+    try {
+        p = readprojectfile(path);
+        request.confinement = projectconfinement(p, path);
+    } catch (const ProjectError& e) {
+        throw CalculationError{e.message()};
+    }
+    request.code = p.code;
+    request.shown = p.shown;
+    Inputs inputs;
+    inputs.classname = p.classname;
+    inputs.fctext = p.fc;
+    inputs.fttext = p.ft;
+    inputs.ectext = p.ec;
+    inputs.fc = number(QString::fromStdString(p.fc));
+    inputs.ft = number(QString::fromStdString(p.ft));
+    // The modulus text counts where the curves read it, or for the energy
+    // factors when it reads as a number.
+    try {
+        inputs.ec = storedouble(parsenumber(p.ec, "."));
+    } catch (const Failure&) {
+        if (designcodeinfo(p.code).readsmodulus || p.confinement)
+            throw CalculationError{path.toStdString() + ": the field inputs.ec (\"" + p.ec +
+                                   "\") is not a number"};
+    }
+    inputs.saved = Backbones{p.compoint, p.tenpoint, std::nullopt};
+    request.inputs.push_back(inputs);
 }
 
 // The confinement options: all or none with --confined.
@@ -162,6 +197,10 @@ void describe(QCommandLineParser& parser) {
         {"force", "abaqus: write the material although rows break the plastic-strain check."},
         {"tag", "opensees: the first material's tag (default 1), one up for each class.", "number"},
         {"python", "opensees: an OpenSeesPy call instead of a Tcl line."},
+        {"project", "fit, comp: the inputs and backbones of a project file (.orlith).", "file"},
+        {"refit", "With --project: fit the backbones again instead of using the saved ones."},
+        {"save-project", "fit: also save the inputs and fitted backbones as a project file.",
+         "file"},
     });
 }
 
@@ -225,6 +264,28 @@ Request readrequest(const QCommandLineParser& parser) {
         request.output = parser.value("output").toStdString();
     }
 
+    // A project gives the inputs: the options that give them do not go with it.
+    if (parser.isSet("project")) {
+        if (request.command != Command::Fit && request.command != Command::Comp)
+            throw UsageError{"--project goes with fit and comp"};
+        for (const char* option : {"class", "fc", "ft", "ec", "code", "confined", "rho-s", "fyh",
+                                   "hoop", "ke", "eps-su", "save-project"})
+            if (parser.isSet(option))
+                throw UsageError{"--project gives the inputs; --" + std::string(option) +
+                                 " does not go with it"};
+        request.refit = parser.isSet("refit");
+        if (request.refit && request.command != Command::Fit)
+            throw UsageError{"--refit goes with fit"};
+        request.project = parser.value("project").toStdString();
+        readproject(parser.value("project"), request);
+        return request;
+    }
+    if (parser.isSet("refit")) throw UsageError{"--refit goes with --project"};
+    if (parser.isSet("save-project")) {
+        if (request.command != Command::Fit) throw UsageError{"--save-project goes with fit"};
+        request.saveproject = parser.value("save-project").toStdString();
+    }
+
     const bool byclass = parser.isSet("class"), fc = parser.isSet("fc"), ft = parser.isSet("ft");
     if (byclass && (fc || ft || parser.isSet("ec")))
         throw UsageError{"give --class, or --fc and --ft (and --ec), not both"};
@@ -244,6 +305,9 @@ Request readrequest(const QCommandLineParser& parser) {
         Inputs inputs;
         inputs.fc = number(parser.value("fc"));
         inputs.ft = number(parser.value("ft"));
+        inputs.fctext = parser.value("fc").toStdString();
+        inputs.fttext = parser.value("ft").toStdString();
+        inputs.ectext = parser.value("ec").toStdString();
         // The 2002 curves do not read the modulus: a script that gives one
         // would believe it counted.
         if (parser.isSet("ec") && request.code == DesignCode::GB2002 && !parser.isSet("confined") &&
@@ -257,6 +321,8 @@ Request readrequest(const QCommandLineParser& parser) {
     request.confinement = readconfinement(parser, request.code, fc);
     if (request.command == Command::Comp && request.inputs.size() != 1)
         throw UsageError{"comp takes one class or one set of strengths"};
+    if (request.saveproject && request.inputs.size() != 1)
+        throw UsageError{"--save-project takes one class or one set of strengths"};
     return request;
 }
 

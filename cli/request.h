@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "model/abaqus.h"
+#include "model/backbone.h"
 #include "model/model.h"
 
 namespace orlith::cli {
@@ -19,6 +20,8 @@ enum class Format { Csv, Json };
 struct Inputs {
     std::string classname;  // empty for strengths given as numbers
     double fc = 0, ft = 0, ec = 0;
+    std::string fctext, fttext, ectext;  // as given, with "." (what a project keeps)
+    std::optional<Backbones> saved;      // a project's backbones, used as they are
 };
 
 struct Request {
@@ -27,12 +30,16 @@ struct Request {
     Format format = Format::Csv;
     std::optional<std::string> output;  // -o of comp, abaqus and opensees
     std::vector<Inputs> inputs;
-    Confinement confinement;  // of the compression curve, for every input
-    CdpOptions cdp;           // abaqus
-    bool force = false;       // abaqus: written although rows break the check
-    int tag = 1;              // opensees: of the first material, then one up
-    bool python = false;      // opensees: OpenSeesPy instead of Tcl
-    std::string date;         // abaqus: for its comment line
+    Confinement confinement;                 // of the compression curve, for every input
+    CdpOptions cdp;                          // abaqus
+    bool force = false;                      // abaqus: written although rows break the check
+    int tag = 1;                             // opensees: of the first material, then one up
+    bool python = false;                     // opensees: OpenSeesPy instead of Tcl
+    std::string date;                        // abaqus: for its comment line
+    std::optional<std::string> project;      // --project: the inputs and backbones come from it
+    bool refit = false;                      // --refit: a project's backbones fitted again
+    std::optional<std::string> saveproject;  // fit --save-project
+    Side shown = Side::Compression;          // a project's curve type, kept when it is saved
 };
 
 // A command line that asks for nothing the program does: exit status 2.

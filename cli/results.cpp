@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "cli/results.h"
 
+#include <QFile>
 #include <cmath>
 #include <cstdio>
 
@@ -14,12 +15,14 @@
 #include "model/faults.h"
 #include "model/filewriter.h"
 #include "model/fit.h"
+#include "model/jsontext.h"
 #include "model/numbertext.h"
 #include "model/opensees.h"
 #include "model/outputs.h"
 #include "model/outputtable.h"
 #include "model/report.h"
 #include "model/warnings.h"
+#include "project/projectfile.h"
 
 namespace orlith::cli {
 
@@ -34,24 +37,6 @@ const char* sidename(Side side) {
 }
 
 constexpr Side kSides[] = {Side::Compression, Side::Tension};
-
-// A JSON string. The texts here are plain ASCII, but escape what JSON asks.
-std::string quoted(std::string_view text) {
-    std::string out = "\"";
-    for (const char c : text) {
-        if (c == '"' || c == '\\') {
-            out += '\\';
-            out += c;
-        } else if (static_cast<unsigned char>(c) < 0x20) {
-            char escape[8];
-            std::snprintf(escape, sizeof escape, "\\u%04x", c);
-            out += escape;
-        } else {
-            out += c;
-        }
-    }
-    return out + "\"";
-}
 
 std::string number(double value) {
     return shortesttext(value);
@@ -86,7 +71,36 @@ Model curvesfor(const Request& request, const Inputs& inputs) {
     model.confinement = request.confinement;
     checkstrengths(request.code, inputs.fc, inputs.ft);
     computecurves(model);
+    // A project's backbones as they were saved, for these curves.
+    if (inputs.saved && !request.refit) {
+        setbackbones(model, *inputs.saved);
+        markbackbone(model);
+    }
     return model;
+}
+
+// The backbones fit gives: a project's as saved, or else the best fit.
+void backbonesfor(Model& m) {
+    if (!m.backbonefor) fitbothsides(m);
+}
+
+// The project that fit --save-project writes: the inputs as given and the
+// backbones fit gave.
+Project projectof(const Request& request, const Inputs& inputs, const Model& m) {
+    Project p;
+    p.code = request.code;
+    p.shown = request.shown;
+    p.classname = inputs.classname;
+    p.fc = inputs.fctext;
+    p.ft = inputs.fttext;
+    p.ec = inputs.ectext;
+    if (request.confinement.enabled)
+        p.confinement = ConfinementTexts{
+            shortesttext(request.confinement.rhos), shortesttext(request.confinement.fyh),
+            shortesttext(request.confinement.ke), shortesttext(request.confinement.epssu)};
+    p.compoint = m.compoint;
+    p.tenpoint = m.tenpoint;
+    return p;
 }
 
 const Samples& strains(const Model& m, Side side) {
@@ -105,7 +119,7 @@ std::string energyfields(const Model& m) {
     EnergyFactors f;
     try {
         f = energyfactors(m);
-    } catch (const EnergyError&) {
+    } catch (const Failure&) {
         return ",\n   \"energy_factors\": null, \"unloading_stiffness_ratios\": null";
     }
     std::string factors, ratios;
@@ -119,14 +133,14 @@ std::string energyfields(const Model& m) {
 }
 
 std::string jsonclass(const Inputs& inputs) {
-    return inputs.classname.empty() ? "null" : quoted(inputs.classname);
+    return inputs.classname.empty() ? "null" : jsonquoted(inputs.classname);
 }
 
 // The warnings of a model as a JSON array's items; each also goes to
 // standard error, naming the inputs.
 std::string warningarray(const Model& m) {
     std::string items;
-    for (const Warning& w : warnings(m)) items += (items.empty() ? "" : ", ") + quoted(w.text);
+    for (const Warning& w : warnings(m)) items += (items.empty() ? "" : ", ") + jsonquoted(w.text);
     warn(m);
     return items;
 }
@@ -207,11 +221,11 @@ std::string fits(const Request& request) {
         request, "class,code,kind,side,item,strain,stress,value,text",
         [](Model& m, const std::string& start) {
             // The points and parameters as the report's CSV writes them.
-            fitbothsides(m);
+            backbonesfor(m);
             return backbonelines(m, start, "\n");
         },
         [](Model& m) {
-            fitbothsides(m);
+            backbonesfor(m);
             std::string fields = ",\n   \"backbone\": {";
             for (const Side side : kSides) {
                 fields += std::string(side == Side::Compression ? "" : ", ") + "\"" +
@@ -234,10 +248,11 @@ std::string fits(const Request& request) {
             outputparameters(m, ".", [&](int field, const std::string& text) {
                 const OutputParameter& row = *outputforfield(field);
                 fields += std::string(first ? "" : ",") +
-                          "\n     {\"name\": " + quoted(outputname(row)) + ", \"field\": \"Edit" +
-                          std::to_string(field) + "\", \"key\": " + quoted(parameterkey(row)) +
+                          "\n     {\"name\": " + jsonquoted(outputname(row)) +
+                          ", \"field\": \"Edit" + std::to_string(field) +
+                          "\", \"key\": " + jsonquoted(parameterkey(row)) +
                           ", \"value\": " + number(storedouble(parametervalue(m, row))) +
-                          ", \"text\": " + quoted(text) + "}";
+                          ", \"text\": " + jsonquoted(text) + "}";
                 first = false;
             });
             return fields + "]" + energyfields(m);
@@ -298,8 +313,18 @@ std::string run(const Request& request) {
         switch (request.command) {
             case Command::Curves:
                 return curves(request);
-            case Command::Fit:
-                return fits(request);
+            case Command::Fit: {
+                const std::string out = fits(request);
+                if (request.saveproject) {
+                    Model m = curvesfor(request, request.inputs.front());
+                    backbonesfor(m);
+                    writeprojectfile(
+                        QFile::decodeName(QByteArray::fromStdString(*request.saveproject)),
+                        projectof(request, request.inputs.front(), m),
+                        std::string("Orlith concrete ") + ORLITH_VERSION);
+                }
+                return out;
+            }
             case Command::Comp: {
                 const Model m = curvesfor(request, request.inputs.front());
                 warn(m);

@@ -85,8 +85,12 @@ if(ORLITH_UI)
   gtest_discover_tests(startup_tests NO_PRETTY_VALUES
     PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen")
 
+  add_executable(project_tests tests/projectfile_test.cpp)
+  target_link_libraries(project_tests PRIVATE orlith_project GTest::gtest_main)
+  gtest_discover_tests(project_tests NO_PRETTY_VALUES)
+
   add_executable(cli_tests tests/cli_test.cpp)
-  target_link_libraries(cli_tests PRIVATE orlith_model Qt6::Core GTest::gtest)
+  target_link_libraries(cli_tests PRIVATE orlith_project Qt6::Core GTest::gtest)
   target_compile_definitions(cli_tests PRIVATE ORLITH_CLI="$<TARGET_FILE:orlith-concrete-cli>"
     ORLITH_VERSION="${PROJECT_VERSION}" ORLITH_SOURCE_DIR="${CMAKE_CURRENT_SOURCE_DIR}")
   add_dependencies(cli_tests orlith-concrete-cli)

@@ -306,6 +306,30 @@ INSTANTIATE_TEST_SUITE_P(
                  "--fyh", "400"},
                 1,
                 "The Abaqus material is made from the unconfined GB 50010-2010 curves"},
+        Refusal{"ProjectAndClass",
+                {"fit", "--project", "p.orlith", "--class", "C30"},
+                2,
+                "--project gives the inputs; --class does not go with it"},
+        Refusal{"ProjectWithCurves",
+                {"curves", "--project", "p.orlith"},
+                2,
+                "--project goes with fit and comp"},
+        Refusal{"RefitWithoutProject",
+                {"fit", "--class", "C30", "--refit"},
+                2,
+                "--refit goes with --project"},
+        Refusal{"SaveProjectOfAll",
+                {"fit", "--class", "all", "--save-project", "p.orlith"},
+                2,
+                "--save-project takes one class or one set of strengths"},
+        Refusal{"SaveProjectWithComp",
+                {"comp", "--class", "C30", "--save-project", "p.orlith"},
+                2,
+                "--save-project goes with fit"},
+        Refusal{"ProjectThatIsNotThere",
+                {"fit", "--project", "/nonexistent/p.orlith"},
+                1,
+                "/nonexistent/p.orlith: cannot be read: "},
         Refusal{"ModulusWith2002",
                 {"comp", "--fc", "20", "--ft", "2.0", "--ec", "1"},
                 2,
@@ -549,18 +573,124 @@ TEST(Cli, TheDocumentedExamplesAreWhatItWritesToday) {
     const std::pair<const char*, QStringList> examples[] = {
         {"C30.inp", {"abaqus", "--code", "2010", "--class", "C30"}},
         {"C30.tcl", {"opensees", "--code", "2010", "--class", "C30"}},
-        {"C30.py", {"opensees", "--code", "2010", "--class", "C30", "--python"}}};
+        {"C30.py", {"opensees", "--code", "2010", "--class", "C30", "--python"}},
+        {"C30.orlith", {"fit", "--code", "2010", "--class", "C30", "--save-project"}}};
+    QTemporaryDir dir;
     for (const auto& [name, arguments] : examples) {
         QFile file(QString(ORLITH_SOURCE_DIR "/docs/examples/") + name);
         ASSERT_TRUE(file.open(QIODevice::ReadOnly)) << name;
         const QByteArray committed = file.readAll();
-        const Result r = cli(arguments, {"SOURCE_DATE_EPOCH=1797292800"});
+        const bool project = arguments.back() == "--save-project";
+        const QString saved = dir.filePath(name);
+        const Result r = cli(project ? arguments + QStringList{saved} : arguments,
+                             {"SOURCE_DATE_EPOCH=1797292800"});
         ASSERT_EQ(r.status, 0) << r.err.toStdString();
+        QFile written(saved);
+        const QByteArray now =
+            project && written.open(QIODevice::ReadOnly) ? written.readAll() : r.out;
+        // Without the line that names the version.
         const auto rest = [](const QByteArray& text) {
-            return text.startsWith("** Orlith concrete ") ? text.mid(text.indexOf('\n')) : text;
+            QList<QByteArray> lines = text.split('\n');
+            lines.removeIf([](const QByteArray& line) {
+                return line.startsWith("** Orlith concrete ") || line.contains("\"written_by\"");
+            });
+            return lines.join('\n');
         };
-        EXPECT_EQ(rest(committed), rest(r.out)) << name << ": run tools/examples.sh";
+        EXPECT_EQ(rest(committed), rest(now)) << name << ": run tools/examples.sh";
     }
+}
+
+// fit --save-project, then fit --project: the same output, from the saved
+// backbones (not fitted again), for a table of inputs; comp --project the
+// same bytes as comp of the inputs.
+struct ProjectCase {
+    const char* name;
+    QStringList inputs;
+};
+
+class CliProject : public ::testing::TestWithParam<ProjectCase> {};
+
+TEST_P(CliProject, SavedThenOpenedGivesTheSameResults) {
+    QTemporaryDir dir;
+    const QString path = dir.filePath("p.orlith");
+    const QStringList inputs = GetParam().inputs;
+    const Result saved = cli(QStringList{"fit"} + inputs + QStringList{"--save-project", path});
+    ASSERT_EQ(saved.status, 0) << saved.err.toStdString();
+    const Result opened = cli({"fit", "--project", path});
+    ASSERT_EQ(opened.status, 0) << opened.err.toStdString();
+    EXPECT_EQ(opened.out, saved.out);
+    EXPECT_EQ(opened.err, saved.err);  // the same warnings
+    const Result csv = cli({"fit", "--project", path, "--format", "csv"});
+    EXPECT_EQ(csv.out, cli(QStringList{"fit", "--format", "csv"} + inputs).out);
+    const Result comp = cli({"comp", "--project", path});
+    ASSERT_EQ(comp.status, 0) << comp.err.toStdString();
+    // comp takes --ec only where the curves read it.
+    QStringList compinputs = inputs;
+    const qsizetype ec = compinputs.indexOf("--ec");
+    if (ec >= 0 && !inputs.contains("2010") && !inputs.contains("--confined"))
+        compinputs.remove(ec, 2);
+    const Result expected = cli(QStringList{"comp"} + compinputs);
+    ASSERT_EQ(expected.status, 0) << expected.err.toStdString();
+    EXPECT_EQ(comp.out, expected.out);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, CliProject,
+    ::testing::Values(ProjectCase{"C30Of2002", {"--class", "C30"}},
+                      ProjectCase{"C60Of2010", {"--class", "c60", "--code", "2010"}},
+                      ProjectCase{"TypedWithModulus",
+                                  {"--fc", "20.10", "--ft", "2e0", "--ec", "25500"}},
+                      ProjectCase{"TypedWithoutModulus", {"--fc", "20", "--ft", "2.0"}},
+                      ProjectCase{"Confined",
+                                  {"--class", "C40", "--code", "2010", "--confined", "--rho-s",
+                                   "0.012", "--hoop", "HRB400"}}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(CliProjectFile, BackbonesAreUsedAsSavedUnlessRefitted) {
+    QTemporaryDir dir;
+    const QString path = dir.filePath("p.orlith");
+    const Result fitted = cli({"fit", "--class", "C30", "--save-project", path});
+    ASSERT_EQ(fitted.status, 0) << fitted.err.toStdString();
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    QByteArray text = file.readAll();
+    file.close();
+    // Y's stress moved by hand (it has no partner).
+    const QByteArray y = "{\"point\": \"Y\", \"strain\": ";
+    const qsizetype at = text.indexOf(y);
+    ASSERT_GE(at, 0);
+    const qsizetype stress = text.indexOf("\"stress\": ", at) + 10;
+    text.replace(stress, text.indexOf('}', stress) - stress, "12.5");
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    file.write(text);
+    file.close();
+    const Result opened = cli({"fit", "--project", path});
+    ASSERT_EQ(opened.status, 0) << opened.err.toStdString();
+    const QJsonObject o = QJsonDocument::fromJson(opened.out).array()[0].toObject();
+    EXPECT_EQ(o["backbone"]["compression"][0]["stress"].toDouble(), 12.5);
+    EXPECT_EQ(o["class"].toString(), "C30");
+    const Result refitted = cli({"fit", "--project", path, "--refit"});
+    EXPECT_EQ(refitted.out, fitted.out);
+}
+
+TEST(CliProjectFile, ABrokenFileIsNamedAndNothingIsWritten) {
+    QTemporaryDir dir;
+    const QString path = dir.filePath("broken.orlith");
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write("{\"format\": \"orlith-concrete-project\", \"version\": 1,\n\"design_code\": 7}");
+    file.close();
+    const Result r = cli({"fit", "--project", path});
+    EXPECT_EQ(r.status, 1);
+    EXPECT_TRUE(r.out.isEmpty());
+    EXPECT_EQ(r.err.toStdString(), "orlith-concrete-cli: " + path.toStdString() +
+                                       ": the field design_code is not a text\n");
+    const Result unwritable =
+        cli({"fit", "--class", "C30", "--save-project", "/nonexistent/dir/p.orlith"});
+    EXPECT_EQ(unwritable.status, 1);
+    EXPECT_TRUE(unwritable.out.isEmpty());
+    EXPECT_TRUE(unwritable.err.contains("/nonexistent/dir/p.orlith"))
+        << unwritable.err.toStdString();
 }
 
 TEST(Cli, VersionAndHelp) {

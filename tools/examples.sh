@@ -11,3 +11,4 @@ mkdir -p docs/examples
 "$cli" abaqus --code 2010 --class C30 -o docs/examples/C30.inp
 "$cli" opensees --code 2010 --class C30 -o docs/examples/C30.tcl
 "$cli" opensees --code 2010 --class C30 --python -o docs/examples/C30.py
+"$cli" fit --code 2010 --class C30 --save-project docs/examples/C30.orlith >/dev/null

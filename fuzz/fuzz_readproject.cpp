@@ -1,0 +1,28 @@
+// SPDX-License-Identifier: MIT
+// Property: any bytes are either refused with a ProjectError or read into a
+// project that writes and reads back to itself, its pairs at one stress.
+#include <cstdint>
+#include <cstdlib>
+#include <cstring>
+
+#include "project/projectfile.h"
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    const QByteArray bytes(reinterpret_cast<const char*>(data), static_cast<qsizetype>(size));
+    orlith::Project project;
+    try {
+        project = orlith::readprojectjson(bytes, "fuzz.orlith");
+    } catch (const orlith::ProjectError&) {
+        return 0;
+    }
+    for (const orlith::Backbone* b : {&project.compoint, &project.tenpoint})
+        if (!((*b)[1].stress == (*b)[2].stress) || !((*b)[3].stress == (*b)[4].stress))
+            std::abort();
+    const orlith::Project again =
+        orlith::readprojectjson(orlith::projectjson(project, "fuzz"), "again.orlith");
+    if (!(again == project) ||
+        std::memcmp(again.compoint.data(), project.compoint.data(), sizeof project.compoint) != 0 ||
+        std::memcmp(again.tenpoint.data(), project.tenpoint.data(), sizeof project.tenpoint) != 0)
+        std::abort();
+    return 0;
+}
