@@ -70,9 +70,12 @@ if(ORLITH_UI)
     tests/window_warnings_test.cpp
     tests/window_details_test.cpp
     tests/window_energy_test.cpp
+    tests/window_project_test.cpp
     tests/translation_test.cpp)
   target_link_libraries(qt_tests PRIVATE orlith_window Qt6::Test GTest::gtest)
+  add_dependencies(qt_tests orlith-concrete-cli)
   target_compile_definitions(qt_tests PRIVATE
+    ORLITH_CLI="$<TARGET_FILE:orlith-concrete-cli>"
     ORLITH_TS_FILE="${CMAKE_CURRENT_SOURCE_DIR}/i18n/orlith_zh_CN.ts"
     ORLITH_LUPDATE="$<TARGET_FILE:Qt6::lupdate>")
   gtest_discover_tests(qt_tests NO_PRETTY_VALUES

@@ -692,6 +692,58 @@ Ctrl+Z 撤销骨架曲线的修改，Ctrl+Shift+Z 重做。</translation>
         <source>Save a PDF calculation sheet, the data as CSV, or the concrete as an Abaqus or OpenSees material</source>
         <translation>保存 PDF 计算书、CSV 数据，或 Abaqus、OpenSees 材料</translation>
     </message>
+    <message>
+        <source>Open...</source>
+        <translation>打开…</translation>
+    </message>
+    <message>
+        <source>Open a project (Ctrl+O)</source>
+        <translation>打开项目 (Ctrl+O)</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>保存</translation>
+    </message>
+    <message>
+        <source>Save the project (Ctrl+S)</source>
+        <translation>保存项目 (Ctrl+S)</translation>
+    </message>
+    <message>
+        <source>Save as...</source>
+        <translation>另存为…</translation>
+    </message>
+    <message>
+        <source>Save the project in a new file (Ctrl+Shift+S)</source>
+        <translation>将项目另存为新文件 (Ctrl+Shift+S)</translation>
+    </message>
+    <message>
+        <source>Cannot save the project: %1</source>
+        <translation>无法保存项目：%1</translation>
+    </message>
+    <message>
+        <source>concrete.orlith</source>
+        <translation>混凝土.orlith</translation>
+    </message>
+    <message>
+        <source>Save project</source>
+        <translation>保存项目</translation>
+    </message>
+    <message>
+        <source>Orlith concrete project (*.orlith)</source>
+        <translation>Orlith 混凝土项目 (*.orlith)</translation>
+    </message>
+    <message>
+        <source>Open project</source>
+        <translation>打开项目</translation>
+    </message>
+    <message>
+        <source>The project &quot;%1&quot; has changes that are not saved.</source>
+        <translation>项目“%1”有未保存的修改。</translation>
+    </message>
+    <message>
+        <source>No recent projects</source>
+        <translation>没有最近的项目</translation>
+    </message>
 </context>
 <context>
     <name>orlith::outputs</name>

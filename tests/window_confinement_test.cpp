@@ -123,7 +123,7 @@ TEST_F(Confined, ARefusalSaysWhyAndKeepsEverything) {
 
 TEST_F(Confined, ThePageJoinsTheTabChainAfterEverythingElse) {
     ConfinementPage& p = page();
-    QWidget* w = form->PrintButton;
+    QWidget* w = form->SaveAsButton;  // the last of the buttons
     const QWidget* expected[] = {p.ConfinedBox, p.RhoSEdit, p.FyhEdit,
                                  p.HoopList,    p.KeEdit,   p.EpsSuEdit};
     for (const QWidget* next : expected) {

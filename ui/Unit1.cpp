@@ -120,7 +120,7 @@ ReferencePicture* picture(QWidget* page, const char* name, const QString& resour
 
 TForm1::TForm1(QWidget* parent) : QWidget(parent) {
     setObjectName("Form1");
-    setWindowTitle(QString::fromUtf8("Brenlow-混凝土材料单轴本构(中国规范)"));
+    setWindowTitle(QString::fromUtf8(kCaption));
     // The layout is measured in Arial; where it is missing, Liberation Sans,
     // which has its metrics, is named outright (asking for a family that is
     // not there costs a search for fallbacks).
@@ -232,11 +232,12 @@ void TForm1::createextras() {
     auto* row = new QHBoxLayout(corner);
     row->setContentsMargins(0, 0, 2, 0);
     row->setSpacing(2);
-    // Under the pages, clear of the tab bar: the warnings, and where the last
-    // file went.
+    // Under the pages, clear of the tab bar: the warnings, where the last
+    // file went, and the project's buttons (the corner beside the tabs has no
+    // room left for them).
     auto* notes = new QWidget(PageControl2);
     notes->setObjectName("NoteBar");
-    notes->setGeometry(6, PageControl2->height() - 22, PageControl2->width() - 12, 18);
+    notes->setGeometry(6, PageControl2->height() - 26, PageControl2->width() - 12, 22);
     auto* noteline = new QHBoxLayout(notes);
     noteline->setContentsMargins(2, 0, 2, 0);
     WarningLine = new QLabel(notes);
@@ -276,6 +277,7 @@ void TForm1::createextras() {
     row->addWidget(CopyButton);
     row->addWidget(ReportButton);
     row->addWidget(PrintButton);
+    createprojectbuttons(notes, noteline);
     corner->setFixedHeight(PageControl2->tabBar()->sizeHint().height() - 2);
     PageControl2->setCornerWidget(corner, Qt::TopRightCorner);
 
@@ -300,7 +302,7 @@ void TForm1::createtable() {
     BackboneGrid->onedit = [this](int point, Quantity quantity, const QString& text) {
         BackboneGridEdited(point, quantity, text);
     };
-    QWidget::setTabOrder(PrintButton, BackboneGrid);  // last in the chain
+    QWidget::setTabOrder(SaveAsButton, BackboneGrid);  // last in the chain
     BackboneGrid->show();
     hint->show();
 }
@@ -310,11 +312,14 @@ void TForm1::createconfinement() {
     // Made on first use, like the table: until then the curve is unconfined.
     ConfinementInputs = new ConfinementPage(TabSheet5, separator_);
     ConfinementInputs->setGeometry(TabSheet5->rect());
-    ConfinementInputs->onchange = [this] { Button1Click(); };
+    ConfinementInputs->onchange = [this] {
+        Button1Click();
+        updatecaption();
+    };
     for (QLineEdit* field : ConfinementInputs->findChildren<QLineEdit*>())
         field->installEventFilter(typingfirst_);
     // Last in the chain, after the table when that exists.
-    QWidget* previous = BackboneGrid ? static_cast<QWidget*>(BackboneGrid) : PrintButton;
+    QWidget* previous = BackboneGrid ? static_cast<QWidget*>(BackboneGrid) : SaveAsButton;
     for (QWidget* next : std::initializer_list<QWidget*>{
              ConfinementInputs->ConfinedBox, ConfinementInputs->RhoSEdit,
              ConfinementInputs->FyhEdit, ConfinementInputs->HoopList, ConfinementInputs->KeEdit,
@@ -373,10 +378,11 @@ void TForm1::labelcontrols() {
 void TForm1::settaborder() {
     // The specified chain, then what was added around it.
     const QWidget* chain[] = {
-        ComboBox1, Edit1,     Edit2,        Button1,   Button2,    Button4,      ComboBox4,  Edit3,
-        Button3,   ComboBox3, PageControl2, Edit6,     Edit7,      Edit8,        Edit9,      Edit10,
-        Edit11,    Edit12,    Edit13,       Edit14,    Edit15,     Edit16,       Edit17,     Edit18,
-        Edit19,    Edit20,    Button5,      ComboBox5, CopyButton, ReportButton, PrintButton};
+        ComboBox1,  Edit1,        Edit2,       Button1,      Button2,    Button4,     ComboBox4,
+        Edit3,      Button3,      ComboBox3,   PageControl2, Edit6,      Edit7,       Edit8,
+        Edit9,      Edit10,       Edit11,      Edit12,       Edit13,     Edit14,      Edit15,
+        Edit16,     Edit17,       Edit18,      Edit19,       Edit20,     Button5,     ComboBox5,
+        CopyButton, ReportButton, PrintButton, OpenButton,   SaveButton, SaveAsButton};
     for (std::size_t i = 1; i < std::size(chain); ++i)
         QWidget::setTabOrder(const_cast<QWidget*>(chain[i - 1]), const_cast<QWidget*>(chain[i]));
 }

@@ -7,9 +7,13 @@
 #include <QComboBox>
 #include <QFrame>
 #include <QGroupBox>
+#include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
+#include <QMessageBox>
 #include <QPushButton>
+#include <QSettings>
 #include <QTabWidget>
 #include <QToolButton>
 #include <QUndoStack>
@@ -26,6 +30,7 @@
 #include "model/energy.h"
 #include "model/model.h"
 #include "model/outputtable.h"
+#include "project/projectfile.h"
 #include "ui/backbonechange.h"
 #include "ui/backbonetable.h"
 #include "ui/chartimage.h"
@@ -37,6 +42,8 @@ namespace orlith {
 
 inline constexpr const char* kApplicationTitle =
     QT_TRANSLATE_NOOP("orlith::TForm1", "Orlith concrete");
+// The window's own caption, shown alone while no project is in use.
+inline constexpr const char* kCaption = "Brenlow-混凝土材料单轴本构(中国规范)";
 
 class TForm1 : public QWidget {
     Q_OBJECT
@@ -90,6 +97,10 @@ class TForm1 : public QWidget {
     QToolButton* PrintButton;                      // "Print..."
     QLabel* SavedNote;                             // where the last report went, for a while
     QLabel* WarningLine;                           // what the results must not claim without a word
+    QToolButton* OpenButton;                       // "Open...", with the recent projects
+    QToolButton* SaveButton;                       // "Save"
+    QToolButton* SaveAsButton;                     // "Save as..."
+    QMenu* RecentMenu;                             // the last projects opened or saved
     QWidget* TabSheet5;                            // "Confinement"
     ConfinementPage* ConfinementInputs = nullptr;  // made when its page is first shown
     QUndoStack* undostack() { return &undostack_; }
@@ -112,6 +123,27 @@ class TForm1 : public QWidget {
     // The compression points' energy factors for the curves and backbone of
     // now; none, with the reason, when the inputs give none.
     std::optional<EnergyFactors> currentenergyfactors(QString& reason) const;
+
+    // Project files. The project as the window has it now (input texts with
+    // "."); opening reports a bad file and changes nothing then; saving
+    // writes atomically and reports a failure.
+    Project currentproject() const;
+    bool openproject(const QString& path);
+    bool saveprojectto(const QString& path);
+    bool saveproject();    // to its file, or asks for one
+    bool saveprojectas();  // asks for a file
+    void openprojectdialog();
+    const std::optional<QString>& projectpath() const { return projectpath_; }
+    // Whether the project in use differs from its file.
+    bool projectmodified() const;
+    // Before the project in use is left: true when it may be (no changes,
+    // saved, or discarded), false when the user cancels.
+    bool mayleaveproject();
+    // The answer to "save the changes?"; by default a box. Tests put one here.
+    std::function<QMessageBox::StandardButton()> askunsaved;
+    // Where the recent projects are kept: empty for the user's settings.
+    QString settingsfile;
+    QStringList recentprojects() const;
 
     // What a screen reader reads as the chart's description: the shown side
     // and its five backbone points.
@@ -152,11 +184,19 @@ class TForm1 : public QWidget {
 
   protected:
     void showEvent(QShowEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+    void dragEnterEvent(QDragEnterEvent* event) override;
+    void dropEvent(QDropEvent* event) override;
     void changeEvent(QEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
   private:
     void createcontrols();
+    void createprojectbuttons(QWidget* bar, QHBoxLayout* row);
+    void rememberproject(const QString& path);
+    void fillrecentmenu();
+    QSettings* settings() const;
+    void updatecaption();
     void createextras();
     void createtable();
     void createconfinement();
@@ -202,7 +242,9 @@ class TForm1 : public QWidget {
     Backbones dragstart_;                  // the points when the drag began
     std::optional<Backbones> outputsfor_;  // the points "output data" last wrote
     TypingFirst* typingfirst_ = nullptr;
-    QStringList waiting_;  // messages waiting for the window to be on the screen
+    QStringList waiting_;                  // messages waiting for the window to be on the screen
+    std::optional<QString> projectpath_;   // the project file in use
+    std::optional<Project> savedproject_;  // as it was last opened or saved
 };
 
 }  // namespace orlith

@@ -48,6 +48,14 @@ void TForm1::connectextras() {
     connect(ReportButton, &QToolButton::clicked, this, [this] { savereport(); });
     connect(PrintButton, &QToolButton::clicked, this, [this] { printreport(); });
     action(tr("Print..."), {QKeySequence(Qt::CTRL | Qt::Key_P)}, [this] { printreport(); });
+
+    // The caption's "*" follows every change of what a project keeps.
+    const auto changed = [this] { updatecaption(); };
+    for (QLineEdit* field : {Edit1, Edit2, Edit3})
+        connect(field, &QLineEdit::textChanged, this, changed);
+    for (QComboBox* list : {ComboBox1, ComboBox3, ComboBox4, ComboBox5})
+        connect(list, &QComboBox::currentIndexChanged, this, changed);
+    connect(&undostack_, &QUndoStack::indexChanged, this, changed);
 }
 
 void TForm1::recordchange(const Backbones& before, const QString& text) {

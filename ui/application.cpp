@@ -34,6 +34,22 @@ QIcon applicationicon() {
     return icon;
 }
 
+// Asks the window before the window around it closes.
+class AskBeforeClose : public QObject {
+  public:
+    explicit AskBeforeClose(TForm1& form) : form_(form) {}
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::Close && !form_.mayleaveproject()) {
+            event->ignore();
+            return true;
+        }
+        return QObject::eventFilter(watched, event);
+    }
+
+  private:
+    TForm1& form_;
+};
+
 }  // namespace
 
 int runapplication(int argc, char** argv, const std::function<void(TForm1&)>& created) {
@@ -65,7 +81,16 @@ int runapplication(int argc, char** argv, const std::function<void(TForm1&)>& cr
     // The show handler computes and draws the first chart.
     QWidget* shown = windowforroom(form, form.screen()->availableGeometry().size());
     std::unique_ptr<QWidget> scroller(shown == &form ? nullptr : shown);
+    // Closing the scroller around the window asks what closing the window
+    // asks.
+    AskBeforeClose ask(form);
+    if (scroller) scroller->installEventFilter(&ask);
     shown->show();
+    // A project named on the command line (as the desktop opens one), after
+    // the first calculation.
+    const QStringList arguments = QCoreApplication::arguments();
+    if (arguments.size() > 1)
+        QTimer::singleShot(0, &form, [&form, path = arguments.at(1)] { form.openproject(path); });
     return QApplication::exec();
 }
 

@@ -97,6 +97,18 @@ ConfinementPage::ConfinementPage(QWidget* parent, const std::string& separator) 
     });
 }
 
+void ConfinementPage::settexts(bool enabled, const QString& rhos, const QString& fyh,
+                               const QString& ke, const QString& epssu) {
+    const QSignalBlocker blocked(ConfinedBox);
+    ConfinedBox->setChecked(enabled);
+    if (!enabled) return;
+    for (const auto& [field, text] :
+         {std::pair{RhoSEdit, rhos}, {FyhEdit, fyh}, {KeEdit, ke}, {EpsSuEdit, epssu}}) {
+        field->setText(text);
+        field->setModified(false);
+    }
+}
+
 void ConfinementPage::fillfyh() {
     const int index = HoopList->currentIndex();
     if (index < 0 || index >= static_cast<int>(std::size(kHoopGrades))) return;

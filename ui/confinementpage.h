@@ -32,6 +32,11 @@ class ConfinementPage : public QWidget {
     // The confined curve's values, or empty fields when it is not in use.
     void showvalues(const ConfinedCurve& curve, const std::string& separator);
 
+    // Puts a project's texts in place without asking for a calculation:
+    // the box, and when it is ticked the four inputs.
+    void settexts(bool enabled, const QString& rhos, const QString& fyh, const QString& ke,
+                  const QString& epssu);
+
     // An input changed: the box was ticked or cleared, a field finished, a
     // grade picked.
     std::function<void()> onchange;

@@ -1,0 +1,266 @@
+// SPDX-License-Identifier: MIT
+// Project files in the window: saved and opened again in a fresh window,
+// bad files, the caption, the question before changes are lost, the recent
+// projects, a dropped file.
+#include <QDropEvent>
+#include <QFile>
+#include <QMimeData>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QUrl>
+#include <cstring>
+
+#include "model/export.h"
+#include "tests/window_fixture.h"
+
+namespace orlith {
+namespace {
+
+bool samebits(const Backbone& a, const Backbone& b) {
+    return std::memcmp(a.data(), b.data(), sizeof a) == 0;
+}
+
+void switchlocale(TForm1& form, const QLocale& locale) {
+    QLocale::setDefault(locale);
+    QEvent change(QEvent::LocaleChange);
+    QApplication::sendEvent(&form, &change);
+}
+
+struct Steps {
+    const char* name;
+    std::function<void(TForm1&)> run;
+};
+
+class ProjectRoundTrip : public WindowTest, public ::testing::WithParamInterface<Steps> {
+  protected:
+    void SetUp() override {
+        WindowTest::SetUp();
+        ASSERT_TRUE(directory.isValid());
+        form->settingsfile = directory.filePath("settings.ini");
+    }
+    QTemporaryDir directory;
+};
+
+TEST_P(ProjectRoundTrip, OpensInAFreshWindowAsItWasSaved) {
+    GetParam().run(*form);
+    ASSERT_TRUE(errors.isEmpty()) << errors.join('\n').toStdString();
+    const QString path = directory.filePath("wall.orlith");
+    ASSERT_TRUE(form->saveprojectto(path));
+    QTest::mouseClick(form->Button4, Qt::LeftButton);
+    const QStringList texts = outputs();
+    const Model& saved = form->model();
+    const std::string comp = comptext(saved, form->separator());
+
+    TForm1 fresh;
+    QStringList freshErrors;
+    fresh.reporterror = [&](const QString& text) { freshErrors << text; };
+    fresh.settingsfile = form->settingsfile;
+    fresh.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&fresh));
+    QCoreApplication::processEvents();
+    ASSERT_TRUE(fresh.openproject(path));
+    EXPECT_TRUE(freshErrors.isEmpty()) << freshErrors.join('\n').toStdString();
+    EXPECT_TRUE(samebits(fresh.model().compoint, saved.compoint));
+    EXPECT_TRUE(samebits(fresh.model().tenpoint, saved.tenpoint));
+    for (QLineEdit* f : {fresh.Edit1, fresh.Edit2, fresh.Edit3}) EXPECT_TRUE(f->isEnabled());
+    EXPECT_EQ(fresh.Edit1->text(), form->Edit1->text());
+    EXPECT_EQ(fresh.Edit2->text(), form->Edit2->text());
+    EXPECT_EQ(fresh.Edit3->text(), form->Edit3->text());
+    EXPECT_EQ(fresh.ComboBox3->currentIndex(), form->ComboBox3->currentIndex());
+    EXPECT_EQ(fresh.ComboBox5->currentIndex(), form->ComboBox5->currentIndex());
+    EXPECT_EQ(fresh.model().comstress, saved.comstress);
+    EXPECT_EQ(fresh.model().tenstress, saved.tenstress);
+    EXPECT_EQ(fresh.Image1->bitmap(), form->Image1->bitmap());
+    // The outputs are those of the saved backbones, once asked for.
+    EXPECT_TRUE(fresh.Edit6->text().isEmpty());
+    QTest::mouseClick(fresh.Button4, Qt::LeftButton);
+    QStringList reopened;
+    for (int n = 6; n <= 20; ++n) reopened << fresh.outputfield(n)->text();
+    EXPECT_EQ(reopened, texts);
+    EXPECT_EQ(comptext(fresh.model(), fresh.separator()), comp);
+    EXPECT_FALSE(fresh.undostack()->canUndo());  // the history starts afresh
+    EXPECT_FALSE(fresh.projectmodified());
+    EXPECT_TRUE(fresh.windowTitle().startsWith("wall.orlith \u2014 "))
+        << fresh.windowTitle().toStdString();
+
+    // The command line reads the same file into the same parameters.
+    QProcess cli;
+    cli.start(ORLITH_CLI, {"fit", "--project", path, "--format", "csv"});
+    ASSERT_TRUE(cli.waitForFinished(30000));
+    const QString csv = QString::fromUtf8(cli.readAllStandardOutput());
+    for (const QString& text : texts) {
+        QString point = text;
+        point.replace(QString::fromStdString(form->separator()), ".");
+        EXPECT_TRUE(csv.contains("," + point + "\n")) << point.toStdString();
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, ProjectRoundTrip,
+    ::testing::Values(Steps{"C30BestFit2002",
+                            [](TForm1& f) {
+                                f.ComboBox1->setCurrentIndex(3);
+                                QTest::mouseClick(f.Button5, Qt::LeftButton);
+                            }},
+                      Steps{"C60BestFit2010",
+                            [](TForm1& f) {
+                                f.ComboBox1->setCurrentIndex(9);
+                                f.ComboBox5->setCurrentIndex(1);
+                                QTest::mouseClick(f.Button5, Qt::LeftButton);
+                            }},
+                      Steps{"Dragged",
+                            [](TForm1& f) {
+                                QTest::mouseClick(f.Button2, Qt::LeftButton);
+                                QTest::mousePress(f.Image1, Qt::LeftButton, {}, QPoint(94, 115));
+                                QTest::mouseMove(f.Image1, QPoint(121, 97));
+                                QTest::mouseRelease(f.Image1, Qt::LeftButton, {}, QPoint(121, 97));
+                            }},
+                      Steps{"TypedPointTensionShown",
+                            [](TForm1& f) {
+                                QTest::mouseClick(f.Button5, Qt::LeftButton);
+                                f.PageControl2->setCurrentWidget(f.TabSheet4);
+                                f.BackboneGrid->item(3, 1)->setText("9.123456789");
+                                f.ComboBox3->setCurrentIndex(1);
+                            }},
+                      Steps{"CommaLocaleTypedStrengths",
+                            [](TForm1& f) {
+                                switchlocale(f, QLocale(QLocale::German));
+                                f.Edit1->setText("23,4");
+                                f.Edit2->setText("2,25");
+                                QTest::mouseClick(f.Button1, Qt::LeftButton);
+                                QTest::mouseClick(f.Button5, Qt::LeftButton);
+                            }},
+                      Steps{"Confined",
+                            [](TForm1& f) {
+                                f.ComboBox1->setCurrentIndex(5);
+                                f.PageControl2->setCurrentWidget(f.TabSheet5);
+                                f.ConfinementInputs->ConfinedBox->click();
+                                QTest::mouseClick(f.Button5, Qt::LeftButton);
+                            }}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+class ProjectWindow : public WindowTest {
+  protected:
+    void SetUp() override {
+        WindowTest::SetUp();
+        ASSERT_TRUE(directory.isValid());
+        form->settingsfile = directory.filePath("settings.ini");
+        QTest::mouseClick(form->Button5, Qt::LeftButton);
+    }
+    QString write(const char* name, const QByteArray& bytes) {
+        QFile file(directory.filePath(name));
+        EXPECT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(bytes);
+        return file.fileName();
+    }
+    QTemporaryDir directory;
+};
+
+TEST_F(ProjectWindow, ABadFileIsNamedAndChangesNothing) {
+    const Backbones before = backbones(form->model());
+    const QString fc = form->Edit1->text();
+    const QString path =
+        write("bad.orlith", "{\"format\": \"orlith-concrete-project\", \"version\": 9}");
+    EXPECT_FALSE(form->openproject(path));
+    EXPECT_EQ(errors, QStringList{path + ": written in project format version 9, newer than this "
+                                         "program reads (1); a newer Orlith concrete opens it."});
+    EXPECT_TRUE(identical(backbones(form->model()), before));
+    EXPECT_EQ(form->Edit1->text(), fc);
+    EXPECT_FALSE(form->projectpath().has_value());
+    EXPECT_EQ(form->windowTitle(), QString::fromUtf8(kCaption));
+    EXPECT_TRUE(form->recentprojects().isEmpty());
+}
+
+TEST_F(ProjectWindow, TheCaptionMarksChangesAndClosingAsksAboutThem) {
+    // No project: the caption as always, and closing asks nothing.
+    int asked = 0;
+    form->askunsaved = [&] {
+        ++asked;
+        return QMessageBox::Cancel;
+    };
+    EXPECT_EQ(form->windowTitle(), QString::fromUtf8(kCaption));
+    form->Edit1->setText("21");
+    EXPECT_TRUE(form->mayleaveproject());
+    EXPECT_EQ(asked, 0);
+
+    const QString path = directory.filePath("tower.orlith");
+    ASSERT_TRUE(form->saveprojectto(path));
+    EXPECT_EQ(form->windowTitle(), "tower.orlith \u2014 " + QString::fromUtf8(kCaption));
+    form->Edit1->setText("22");
+    EXPECT_EQ(form->windowTitle(), "tower.orlith* \u2014 " + QString::fromUtf8(kCaption));
+    form->Edit1->setText("21");  // back as saved
+    EXPECT_FALSE(form->projectmodified());
+    QTest::mouseClick(form->Button2, Qt::LeftButton);  // make curve: the backbone changes
+    EXPECT_TRUE(form->windowTitle().startsWith("tower.orlith*"));
+    EXPECT_FALSE(form->close());  // Cancel
+    EXPECT_EQ(asked, 1);
+    form->askunsaved = [&] {
+        ++asked;
+        return QMessageBox::Save;
+    };
+    EXPECT_TRUE(form->close());  // saved first
+    EXPECT_FALSE(form->projectmodified());
+    TForm1 reopened;
+    reopened.settingsfile = form->settingsfile;
+    reopened.show();
+    QCoreApplication::processEvents();
+    ASSERT_TRUE(reopened.openproject(path));
+    EXPECT_TRUE(samebits(reopened.model().compoint, form->model().compoint));
+    EXPECT_TRUE(samebits(reopened.model().tenpoint, form->model().tenpoint));
+}
+
+TEST_F(ProjectWindow, RemembersTheLastEightProjectsOnlyOnceOneIsUsed) {
+    EXPECT_FALSE(QFile::exists(form->settingsfile));
+    for (int i = 0; i < 10; ++i)
+        ASSERT_TRUE(form->saveprojectto(directory.filePath(QString("p%1.orlith").arg(i))));
+    const QStringList recent = form->recentprojects();
+    ASSERT_EQ(recent.size(), 8);
+    EXPECT_EQ(recent.front(), directory.filePath("p9.orlith"));
+    EXPECT_EQ(recent.back(), directory.filePath("p2.orlith"));
+    ASSERT_TRUE(form->openproject(directory.filePath("p4.orlith")));
+    EXPECT_EQ(form->recentprojects().front(), directory.filePath("p4.orlith"));
+    EXPECT_EQ(form->recentprojects().size(), 8);
+}
+
+TEST_F(ProjectWindow, AFileDroppedOnTheWindowIsOpened) {
+    const QString path = directory.filePath("dropped.orlith");
+    ASSERT_TRUE(form->saveprojectto(path));
+    QTest::mouseClick(form->Button2, Qt::LeftButton);
+    form->askunsaved = [] { return QMessageBox::Discard; };
+    QMimeData data;
+    data.setUrls({QUrl::fromLocalFile(path)});
+    // As a desktop delivers it: the drag enters, then drops.
+    QDragEnterEvent enter(QPoint(10, 10), Qt::CopyAction, &data, Qt::LeftButton, {});
+    QApplication::sendEvent(form.get(), &enter);
+    EXPECT_TRUE(enter.isAccepted());
+    QDropEvent drop(QPointF(10, 10), Qt::CopyAction, &data, Qt::LeftButton, {});
+    QApplication::sendEvent(form.get(), &drop);
+    EXPECT_TRUE(drop.isAccepted());
+    EXPECT_FALSE(form->projectmodified());
+    EXPECT_EQ(form->projectpath(), path);
+    EXPECT_TRUE(errors.isEmpty()) << errors.join('\n').toStdString();
+}
+
+TEST_F(ProjectWindow, TheButtonsFollowPrintInTheTabChain) {
+    QWidget* w = form->PrintButton;
+    for (const QWidget* next : {form->OpenButton, form->SaveButton, form->SaveAsButton}) {
+        w = w->nextInFocusChain();
+        while (w->focusPolicy() == Qt::NoFocus) w = w->nextInFocusChain();
+        EXPECT_EQ(w, next) << w->objectName().toStdString();
+    }
+    EXPECT_EQ(form->OpenButton->accessibleName(), "Open...");
+    EXPECT_EQ(form->SaveAsButton->accessibleName(), "Save as...");
+}
+
+TEST_F(ProjectWindow, AFieldThatIsNoNumberIsSaidBeforeSaving) {
+    form->Edit1->setText("2o");
+    const QString path = directory.filePath("never.orlith");
+    EXPECT_FALSE(form->saveprojectto(path));
+    EXPECT_FALSE(QFile::exists(path));
+    ASSERT_FALSE(errors.isEmpty());
+    EXPECT_EQ(errors.back(), "Cannot save the project: " + path +
+                                 ": the field inputs.fc (\"2o\") is not a number.");
+}
+
+}  // namespace
+}  // namespace orlith
