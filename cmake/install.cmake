@@ -5,6 +5,9 @@
 install(TARGETS orlith-concrete orlith-concrete-cli RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
 
 install(FILES resources/${ORLITH_APP_ID}.desktop DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
+# The project files' media type; shared-mime-info's trigger on this folder
+# runs update-mime-database when the package is installed or removed.
+install(FILES resources/${ORLITH_APP_ID}.xml DESTINATION ${CMAKE_INSTALL_DATADIR}/mime/packages)
 configure_file(resources/${ORLITH_APP_ID}.metainfo.xml
   ${CMAKE_CURRENT_BINARY_DIR}/${ORLITH_APP_ID}.metainfo.xml @ONLY)
 install(FILES ${CMAKE_CURRENT_BINARY_DIR}/${ORLITH_APP_ID}.metainfo.xml

@@ -22,6 +22,7 @@ id=org.orlith.Concrete
 for file in \
   usr/bin/orlith-concrete usr/bin/orlith-concrete-cli \
   usr/share/applications/$id.desktop usr/share/metainfo/$id.metainfo.xml \
+  usr/share/mime/packages/$id.xml \
   usr/share/icons/hicolor/scalable/apps/$id.svg \
   usr/share/man/man1/orlith-concrete.1.gz usr/share/man/man1/orlith-concrete-cli.1.gz \
   usr/share/doc/orlith-concrete/copyright usr/share/doc/orlith-concrete/changelog.gz; do
@@ -47,6 +48,15 @@ for needed in libqt6widgets6 libqt6core6 libjpeg62-turbo fonts-liberation fonts-
   grep -q "$needed" <<<"$depends" || fail "Depends lacks $needed"
 done
 desktop-file-validate "$root/usr/share/applications/$id.desktop"
+grep -q '^MimeType=application/x-orlith-concrete+json;$' "$root/usr/share/applications/$id.desktop" ||
+  fail "the desktop file does not list the project files' media type"
+# The media type, as the desktop's database reads it, names .orlith files.
+mimes=$(mktemp -d)
+mkdir -p "$mimes/packages"
+cp "$root/usr/share/mime/packages/$id.xml" "$mimes/packages/"
+update-mime-database "$mimes" || fail "update-mime-database refuses the media type"
+grep -q 'application/x-orlith-concrete+json:\*\.orlith' "$mimes/globs" || fail "no glob for .orlith"
+rm -rf "$mimes"
 appstreamcli validate --no-net "$root/usr/share/metainfo/$id.metainfo.xml" >/dev/null
 
 # lintian: no errors, no warnings; the informational tags are listed.

@@ -15,7 +15,7 @@ packages=(
 if [ "${1:-}" != "--app" ]; then
   packages+=(
     libgtest-dev libgmock-dev libbenchmark-dev libmpfr-dev libgmp-dev
-    appstream desktop-file-utils lintian dpkg-dev file poppler-utils locales
+    appstream desktop-file-utils lintian dpkg-dev file poppler-utils locales shared-mime-info
   )
 fi
 if [ "${1:-}" = "--fuzz" ]; then packages+=(clang libclang-rt-14-dev); fi
