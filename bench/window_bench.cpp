@@ -1,13 +1,15 @@
 // SPDX-License-Identifier: MIT
-// One frame of a drag as the user sees it: a mouse move delivered to the real
-// window, through the move step and the redraw to the repaint of the chart on
-// the window's backing store, at a device pixel ratio of 1 and of 2.
+// The window's own steps as the user meets them. One frame of a drag: a
+// mouse move delivered to the real window, through the move step and the
+// redraw to the repaint of the chart on the window's backing store, at a
+// device pixel ratio of 1 and of 2; and opening a project.
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
 #include <QGuiApplication>
 #include <QMouseEvent>
 #include <QScreen>
+#include <QTemporaryDir>
 #include <QTest>
 
 #include "ui/Unit1.h"
@@ -50,5 +52,29 @@ void BM_DragFrame(benchmark::State& state) {
     QTest::mouseRelease(form.Image1, Qt::LeftButton, {}, QPoint(x, 115));
 }
 BENCHMARK(BM_DragFrame)->Arg(1)->Arg(2);
+
+// Opening a project, from the file to the chart drawn: read, the curves
+// computed, the backbones put in place, the window brought up to date and
+// the chart repainted.
+void BM_OpenProject(benchmark::State& state) {
+    QTemporaryDir directory;
+    orlith::TForm1 form;
+    form.reporterror = [&](const QString& text) {
+        state.SkipWithError(text.toStdString().c_str());
+    };
+    form.settingsfile = directory.filePath("settings.ini");
+    form.show();
+    if (!QTest::qWaitForWindowExposed(&form)) state.SkipWithError("window not exposed");
+    QCoreApplication::processEvents();
+    form.ComboBox1->setCurrentIndex(3);  // C30
+    form.Button5Click();
+    const QString path = directory.filePath("c30.orlith");
+    if (!form.saveprojectto(path)) state.SkipWithError("the project was not saved");
+    for (auto _ : state) {
+        if (!form.openproject(path)) state.SkipWithError("the project did not open");
+        form.Image1->repaint();
+    }
+}
+BENCHMARK(BM_OpenProject)->Unit(benchmark::kMillisecond);
 
 }  // namespace

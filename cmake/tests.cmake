@@ -1,7 +1,10 @@
 # SPDX-License-Identifier: MIT
 # Every test: the model and chart without Qt, the canvases and the window on
 # Qt's offscreen platform, the command line through its executable, and the
-# checks of what is installed.
+# checks of what is installed. Labels: quick (what a change is checked by,
+# `ctest --preset quick`), probe (the slow exhaustive runs: every system call
+# failing, the exact-arithmetic oracle, the real start-up), package (the
+# desktop files and the Debian package).
 enable_testing()
 find_package(GTest REQUIRED)
 include(GoogleTest)
@@ -24,7 +27,7 @@ add_executable(model_tests
   tests/energy_test.cpp
   tests/abaqus_test.cpp)
 target_link_libraries(model_tests PRIVATE orlith_model GTest::gtest_main)
-gtest_discover_tests(model_tests NO_PRETTY_VALUES)
+gtest_discover_tests(model_tests NO_PRETTY_VALUES PROPERTIES LABELS quick)
 
 # The export with its system calls failing on demand: every call the export
 # makes goes through a wrapper (--wrap) that can fail it.
@@ -34,25 +37,26 @@ list(TRANSFORM wrapped_calls PREPEND "-Wl,--wrap=" OUTPUT_VARIABLE wrap_options)
 add_executable(export_fault_tests tests/export_faults_test.cpp tests/syscall_faults.cpp)
 target_link_libraries(export_fault_tests PRIVATE orlith_model GTest::gtest_main)
 target_link_options(export_fault_tests PRIVATE ${wrap_options})
-gtest_discover_tests(export_fault_tests NO_PRETTY_VALUES PROPERTIES TIMEOUT 600)
+gtest_discover_tests(export_fault_tests NO_PRETTY_VALUES PROPERTIES TIMEOUT 600 LABELS probe)
 
 # The number texts against an exact oracle built on MPFR and GMP.
 find_package(PkgConfig REQUIRED)
 pkg_check_modules(MPFR REQUIRED IMPORTED_TARGET mpfr gmp)
 add_executable(oracle_tests tests/numbertext_oracle_test.cpp)
 target_link_libraries(oracle_tests PRIVATE orlith_model PkgConfig::MPFR GTest::gtest_main)
-gtest_discover_tests(oracle_tests NO_PRETTY_VALUES PROPERTIES TIMEOUT 1200)
+gtest_discover_tests(oracle_tests NO_PRETTY_VALUES PROPERTIES TIMEOUT 1200 LABELS probe)
 
 add_executable(chart_tests
   tests/chart_test.cpp
   tests/dragging_test.cpp)
 target_link_libraries(chart_tests PRIVATE orlith_chart GTest::gtest_main)
-gtest_discover_tests(chart_tests NO_PRETTY_VALUES)
+gtest_discover_tests(chart_tests NO_PRETTY_VALUES PROPERTIES LABELS quick)
 
 # Every source file says its licence.
 add_test(NAME Sources.EveryFileHasItsLicenceLine
   COMMAND ${CMAKE_COMMAND} -DSOURCES=${CMAKE_CURRENT_SOURCE_DIR} -P
     ${CMAKE_CURRENT_SOURCE_DIR}/tests/check_spdx.cmake)
+set_tests_properties(Sources.EveryFileHasItsLicenceLine PROPERTIES LABELS quick)
 
 if(ORLITH_UI)
   find_package(Qt6 REQUIRED COMPONENTS Test)
@@ -79,25 +83,25 @@ if(ORLITH_UI)
     ORLITH_TS_FILE="${CMAKE_CURRENT_SOURCE_DIR}/i18n/orlith_zh_CN.ts"
     ORLITH_LUPDATE="$<TARGET_FILE:Qt6::lupdate>")
   gtest_discover_tests(qt_tests NO_PRETTY_VALUES
-    PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen" TIMEOUT 300
+    PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen" TIMEOUT 300 LABELS quick
     DISCOVERY_TIMEOUT 30)
 
   # The real start-up, alone in its process.
   add_executable(startup_tests tests/startup_test.cpp)
   target_link_libraries(startup_tests PRIVATE orlith_window GTest::gtest_main)
   gtest_discover_tests(startup_tests NO_PRETTY_VALUES
-    PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen")
+    PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen" LABELS probe)
 
   add_executable(project_tests tests/projectfile_test.cpp)
   target_link_libraries(project_tests PRIVATE orlith_project GTest::gtest_main)
-  gtest_discover_tests(project_tests NO_PRETTY_VALUES)
+  gtest_discover_tests(project_tests NO_PRETTY_VALUES PROPERTIES LABELS quick)
 
   add_executable(cli_tests tests/cli_test.cpp)
   target_link_libraries(cli_tests PRIVATE orlith_project Qt6::Core GTest::gtest)
   target_compile_definitions(cli_tests PRIVATE ORLITH_CLI="$<TARGET_FILE:orlith-concrete-cli>"
     ORLITH_VERSION="${PROJECT_VERSION}" ORLITH_SOURCE_DIR="${CMAKE_CURRENT_SOURCE_DIR}")
   add_dependencies(cli_tests orlith-concrete-cli)
-  gtest_discover_tests(cli_tests NO_PRETTY_VALUES)
+  gtest_discover_tests(cli_tests NO_PRETTY_VALUES PROPERTIES LABELS quick)
 
   # The committed pictures and icons are what the pictures tool draws from the
   # output table and the icon's drawing today, byte for byte.
@@ -106,7 +110,7 @@ if(ORLITH_UI)
       -DRESOURCES=${CMAKE_CURRENT_SOURCE_DIR}/resources
       -P ${CMAKE_CURRENT_SOURCE_DIR}/tests/compare_pictures.cmake)
   set_tests_properties(Pictures.CommittedOnesMatchTheOutputTable PROPERTIES
-    ENVIRONMENT "QT_QPA_PLATFORM=offscreen")
+    ENVIRONMENT "QT_QPA_PLATFORM=offscreen" LABELS quick)
 
   # The desktop file and the AppStream metainfo, as the desktop's tools read
   # them.
@@ -114,11 +118,12 @@ if(ORLITH_UI)
     COMMAND desktop-file-validate ${CMAKE_CURRENT_SOURCE_DIR}/resources/${ORLITH_APP_ID}.desktop)
   add_test(NAME Desktop.MetainfoValidates
     COMMAND appstreamcli validate --no-net --explain ${CMAKE_CURRENT_BINARY_DIR}/${ORLITH_APP_ID}.metainfo.xml)
+  set_tests_properties(Desktop.EntryValidates Desktop.MetainfoValidates PROPERTIES LABELS package)
 
   # The Debian package: built, unpacked into a fresh directory, its files
   # checked, and lintian run on it.
   add_test(NAME Package.DebianPackageInstallsAndIsLintianClean
     COMMAND bash ${CMAKE_CURRENT_SOURCE_DIR}/tools/check-package.sh ${CMAKE_CURRENT_BINARY_DIR})
   set_tests_properties(Package.DebianPackageInstallsAndIsLintianClean PROPERTIES TIMEOUT 600
-    RUN_SERIAL TRUE)
+    RUN_SERIAL TRUE LABELS package)
 endif()

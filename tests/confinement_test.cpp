@@ -15,14 +15,7 @@ namespace orlith {
 namespace {
 
 Model confinedmodel(DesignCode code, double fc, double ft, double ec, const Confinement& c) {
-    Model m;
-    m.designcode = code;
-    m.fc = fc;
-    m.ft = ft;
-    m.ec = ec;
-    m.confinement = c;
-    computecurves(m);
-    return m;
+    return curvesof(code, fc, ft, ec, c);
 }
 
 // 2010, C40 (fc 26.8, Ec 32500), rho_s 0.012, fyh 400, ke 0.75, eps_su 0.09:

@@ -53,14 +53,7 @@ struct Strengths {
 };
 
 Model curvesof(const Strengths& c) {
-    Model m;
-    m.fc = c.fc;
-    m.ft = c.ft;
-    m.designcode = c.code;
-    m.ec = c.ec;
-    m.confinement = c.confinement;
-    computecurves(m);
-    return m;
+    return orlith::curvesof(c.code, c.fc, c.ft, c.ec, c.confinement);
 }
 
 class FitTest : public ::testing::TestWithParam<Strengths> {};

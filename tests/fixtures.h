@@ -21,13 +21,15 @@ inline std::string failuremessage(const std::function<void()>& action) {
     return "";
 }
 
-// The curves of a code for stored strengths and modulus.
-inline Model curvesof(DesignCode code, double fc, double ft, double ec) {
+// The curves of a code for stored strengths, modulus and confinement.
+inline Model curvesof(DesignCode code, double fc, double ft, double ec,
+                      const Confinement& confinement = {}) {
     Model m;
     m.designcode = code;
     m.fc = fc;
     m.ft = ft;
     m.ec = ec;
+    m.confinement = confinement;
     computecurves(m);
     return m;
 }

@@ -2,7 +2,9 @@
 // Project files in the window: Open..., Save and Save as..., the last files
 // opened or saved, a file dropped on the window or named at start, the
 // caption and the question before unsaved changes are lost.
+#include <QApplication>
 #include <QCloseEvent>
+#include <QDir>
 #include <QDragEnterEvent>
 #include <QDropEvent>
 #include <QFileDialog>
