@@ -12,17 +12,13 @@ namespace {
 
 using Real = long double;
 
-std::string shown(double value, std::string_view separator) {
-    return formatnumbers("%0.7e", {value}, separator);
-}
-
 // Refuses a value outside (0, most]: "The confined curve needs <what> above 0
 // and at most <most>, and it is <value>".
 void checkrange(double value, double most, const char* what, std::string_view separator) {
     if (value > 0 && value <= most) return;
     throw ConfinementError(std::string("The confined curve needs ") + what +
                            " above 0 and at most " + withseparator(shortesttext(most), separator) +
-                           ", and it is " + shown(value, separator));
+                           ", and it is " + precisetext(value, separator));
 }
 
 }  // namespace
@@ -30,13 +26,14 @@ void checkrange(double value, double most, const char* what, std::string_view se
 ConfinedCurve confinedcurve(double fco, double epsco, double ec, const Confinement& c,
                             std::string_view separator) {
     const std::string need = "The confined curve needs ";
-    if (!(fco > 0)) throw ConfinementError(need + "fc above 0, and fc is " + shown(fco, separator));
+    if (!(fco > 0))
+        throw ConfinementError(need + "fc above 0, and fc is " + precisetext(fco, separator));
     if (!(epsco > 0 && std::isfinite(epsco)))
         throw ConfinementError(need + "an unconfined peak strain above 0, and it is " +
-                               shown(epsco, separator));
+                               precisetext(epsco, separator));
     if (!(ec > 0 && std::isfinite(ec)))
         throw ConfinementError(need + "an elastic modulus above 0, and it is " +
-                               shown(ec, separator));
+                               precisetext(ec, separator));
     checkrange(c.rhos, kMaxRhoS, "the volumetric ratio of hoops \xcf\x81s", separator);
     checkrange(c.fyh, kMaxFyh, "a hoop yield strength fyh", separator);
     checkrange(c.ke, kMaxKe, "a confinement effectiveness ke", separator);
@@ -56,8 +53,8 @@ ConfinedCurve confinedcurve(double fco, double epsco, double ec, const Confineme
         throw ConfinementError(need +
                                "an elastic modulus above the secant modulus f'cc / \xce\xb5"
                                "cc = " +
-                               shown(curve.esec, separator) + ", and it is " +
-                               shown(ec, separator));
+                               precisetext(curve.esec, separator) + ", and it is " +
+                               precisetext(ec, separator));
     curve.r = storedouble(static_cast<Real>(ec) / (static_cast<Real>(ec) - curve.esec));
     curve.epscu = storedouble(0.004L + 1.4L * c.rhos * c.fyh * c.epssu / curve.fcc);
     if (!(curve.epscu > curve.epscc))
@@ -65,10 +62,10 @@ ConfinedCurve confinedcurve(double fco, double epsco, double ec, const Confineme
                                "an ultimate strain \xce\xb5"
                                "cu above \xce\xb5"
                                "cc = " +
-                               shown(curve.epscc, separator) +
+                               precisetext(curve.epscc, separator) +
                                ", and \xce\xb5"
                                "cu is " +
-                               shown(curve.epscu, separator));
+                               precisetext(curve.epscu, separator));
     curve.active = true;
     return curve;
 }

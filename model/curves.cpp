@@ -141,10 +141,6 @@ CurveParameters computecurves2010(Model& model) {
     return parameters;
 }
 
-std::string shown(double value, std::string_view separator) {
-    return formatnumbers("%0.7e", {value}, separator);
-}
-
 }  // namespace
 
 namespace {
@@ -154,11 +150,13 @@ std::string needs(DesignCode code) {
 }
 
 void checkfc(DesignCode code, double fc, std::string_view separator) {
-    if (!(fc > 0)) throw DomainError(needs(code) + "fc above 0, and fc is " + shown(fc, separator));
+    if (!(fc > 0))
+        throw DomainError(needs(code) + "fc above 0, and fc is " + precisetext(fc, separator));
 }
 
 void checkft(DesignCode code, double ft, std::string_view separator) {
-    if (!(ft > 0)) throw DomainError(needs(code) + "ft above 0, and ft is " + shown(ft, separator));
+    if (!(ft > 0))
+        throw DomainError(needs(code) + "ft above 0, and ft is " + precisetext(ft, separator));
 }
 
 }  // namespace
@@ -172,12 +170,14 @@ void checkdomain2010(double fc, double ft, double ec, std::string_view separator
     const std::string need = needs(DesignCode::GB2010);
     checkstrengths(DesignCode::GB2010, fc, ft, separator);
     if (!(ec > 0))
-        throw DomainError(need + "an elastic modulus above 0, and it is " + shown(ec, separator));
+        throw DomainError(need + "an elastic modulus above 0, and it is " +
+                          precisetext(ec, separator));
     const double epsc = peakstrain2010(fc);
     if (!(static_cast<Real>(ec) * epsc - fc > 0))
-        throw DomainError(need + "an elastic modulus above fc / epsc = " +
-                          shown(static_cast<double>(fc / static_cast<Real>(epsc)), separator) +
-                          ", and it is " + shown(ec, separator));
+        throw DomainError(
+            need + "an elastic modulus above fc / epsc = " +
+            precisetext(static_cast<double>(fc / static_cast<Real>(epsc)), separator) +
+            ", and it is " + precisetext(ec, separator));
 }
 
 double unconfinedpeakstrain(DesignCode code, double fc) {

@@ -12,23 +12,20 @@ namespace {
 
 using Real = long double;
 
-std::string valuetext(double value, std::string_view separator) {
-    return formatnumbers("%0.7e", {value}, separator);
-}
-
 void checkinputs(const Backbone& b, double epsc, double ec, std::string_view separator) {
     const std::string need = "The energy factors need ";
     if (!(ec > 0))
         throw EnergyError(need + "an elastic modulus above 0, and it is " +
-                          valuetext(ec, separator));
+                          precisetext(ec, separator));
     if (!(epsc > 0))
-        throw EnergyError(need + "a peak strain above 0, and it is " + valuetext(epsc, separator));
+        throw EnergyError(need + "a peak strain above 0, and it is " +
+                          precisetext(epsc, separator));
     for (std::size_t k = 0; k < b.size(); ++k) {
         const auto check = [&](double value, const char* what) {
             if (!(value > 0))
                 throw EnergyError(need + "every compression point's " + what +
                                   " above 0, and point " + kPointNames[k] + "'s is " +
-                                  valuetext(value, separator));
+                                  precisetext(value, separator));
         };
         check(b[k].strain, "strain");
         check(b[k].stress, "stress");

@@ -255,6 +255,10 @@ std::string shortesttext(double value) {
     return std::string(text, result.ptr);
 }
 
+std::string precisetext(long double value, std::string_view separator) {
+    return formatnumbers("%0.7e", {value}, separator);
+}
+
 std::string withseparator(std::string_view fixedtext, std::string_view separator) {
     std::string text;
     for (char c : fixedtext) {

@@ -53,6 +53,11 @@ std::string formatnumbers(std::string_view pattern, std::initializer_list<long d
 // for data that other programs read.
 std::string shortesttext(double value);
 
+// A value to seven significant digits ("%0.7e": "1.234568E-003"), with the
+// separator given: how messages, the backbone table and the sheet give a
+// value exactly enough to check it.
+std::string precisetext(long double value, std::string_view separator);
+
 // A fixed number text of the program's own (an initial text, a class preset)
 // as it is written into an input field: its "." becomes the given separator,
 // so that it reads back as the number it stands for.

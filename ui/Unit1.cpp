@@ -543,7 +543,7 @@ QString TForm1::chartdescription() const {
     if (!side) return tr("No curve shown.");
     const SideData data = sidedata(model_, *side);
     const auto number = [this](double value) {
-        return QString::fromStdString(formatnumbers("%0.4e", {value}, separator_));
+        return QString::fromStdString(outputtext(value, separator_));
     };
     const bool confined = *side == Side::Compression && model_.confined.active;
     QString text =

@@ -76,8 +76,7 @@ void BackboneTable::showpoints(const Backbones& points, const std::string& separ
         const StrainStress& p = n <= 5 ? points.compoint[n - 1] : points.tenpoint[n - 6];
         const double values[] = {p.strain, p.stress};
         for (int column = 0; column < 2; ++column) {
-            const QString text =
-                QString::fromStdString(formatnumbers("%0.7e", {values[column]}, separator));
+            const QString text = QString::fromStdString(precisetext(values[column], separator));
             QTableWidgetItem* cell = item(n - 1, column);
             if (cell->text() != text) cell->setText(text);
         }

@@ -128,7 +128,7 @@ QString plain(double v, const std::string& separator) {
     return QString::fromStdString(withseparator(shortesttext(v), separator));
 }
 QString precise(double v, const std::string& separator) {
-    return QString::fromStdString(formatnumbers("%0.7e", {v}, separator));
+    return QString::fromStdString(precisetext(v, separator));
 }
 
 // One side's chart: axes with round ticks and their titles, the curve in red
