@@ -91,7 +91,11 @@ void inputsandcoefficients(const Model& model, Lines& line) {
          std::string(designcodeinfo(model.designcode).title));
     line("input", std::nullopt, "fc", "", "", csvnumber(model.compeak), "");
     line("input", std::nullopt, "ft", "", "", csvnumber(model.ft), "");
-    if (inputs.ec != 0) line("input", std::nullopt, "ec", "", "", csvnumber(model.ec), "");
+    // The modulus where the curves read it; with 2002, where only the energy
+    // factors do, so that the sheet's data says what they were worked from.
+    if (inputs.ec != 0 || model.ec != 0)
+        line("input", std::nullopt, "ec", "", "", csvnumber(model.ec),
+             inputs.ec != 0 ? "" : "energy factors only");
     // The coefficients again, from the stored strengths.
     CurveParameters k;
     try {

@@ -41,6 +41,16 @@ TEST(ReportCsv, LinesForTheDefaultBackbone) {
     EXPECT_TRUE(csv.ends_with("parameter,tension,Tension Strains FR/FU,,,0.8,8.000E-001\r\n"));
 }
 
+// With 2002 the curves do not read the modulus, but the energy factors do:
+// the data says which modulus they were worked from.
+TEST(ReportCsv, The2002ModulusIsGivenForTheEnergyFactorsOnly) {
+    Model m = fc20model(true);
+    m.ec = 25500;
+    const std::string csv = reportcsv(m);
+    EXPECT_NE(csv.find("\r\ninput,,ec,,,25500,energy factors only\r\n"), std::string::npos);
+    EXPECT_NE(csv.find("\r\nenergy_factor,compression,U,"), std::string::npos);
+}
+
 TEST(ReportCsv, The2010CoefficientsAndAClass) {
     Model m;
     calculate(m, DesignCode::GB2010, "20.1", "2.01", "30000", ".");

@@ -267,9 +267,10 @@ TEST_F(Report, CsvIsTheSameDataInEveryLocale) {
     const QByteArray csv = read("point.csv");
     EXPECT_EQ(csv, read("comma.csv"));
     EXPECT_TRUE(csv.startsWith("kind,side,item,strain,stress,value,text\r\n"));
-    // The header, code, fc and ft, five coefficients, the samples, points and
-    // parameters.
-    EXPECT_EQ(csv.count("\r\n"), 1 + 3 + 5 + 100 + 10 + 15 + 10);  // and the energy lines
+    // The header, code, fc, ft and the modulus the energy factors read, five
+    // coefficients, the samples, points, parameters and the energy lines.
+    EXPECT_EQ(csv.count("\r\n"), 1 + 4 + 5 + 100 + 10 + 15 + 10);
+    EXPECT_TRUE(csv.contains("\r\ninput,,ec,,,20000,energy factors only\r\n"));
     // Every number reads back to the stored double, in the C locale.
     const Model& m = form->model();
     int samples = 0, points = 0;
