@@ -132,3 +132,6 @@ void ConfinementPage::showvalues(const ConfinedCurve& curve, const std::string& 
 }
 
 }  // namespace orlith
+
+// The meta-object code of this source's class, compiled with it.
+#include "moc_confinementpage.cpp"

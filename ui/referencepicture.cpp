@@ -64,3 +64,6 @@ void ReferencePicture::paintEvent(QPaintEvent* event) {
 }
 
 }  // namespace orlith
+
+// The meta-object code of this source's class, compiled with it.
+#include "moc_referencepicture.cpp"
