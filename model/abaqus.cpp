@@ -28,10 +28,6 @@ Real risingx(Real y, const CurveParameters& k) {
     return (low + high) / 2;
 }
 
-Real raised(Real x, Real p) {
-    return std::exp(p * std::log(x));
-}
-
 }  // namespace
 
 void checkmaterialcurves(const Model& model, const std::string& subject) {
@@ -65,7 +61,6 @@ CdpTables cdptables(const Model& m, DamageMethod method) {
     const CurveParameters k = curveparameters(m);
     const Real ec = m.ec, fc = m.compeak, ft = m.ft;
     const Real rhoc = fc / (ec * m.epsc), rhot = ft / (ec * m.epst);
-    const Real n = k.n;
     const auto energy = [&](Real stress, Real strain) {
         return 1 - std::sqrt(stress / (ec * strain));
     };
@@ -81,9 +76,10 @@ CdpTables cdptables(const Model& m, DamageMethod method) {
         const Real strain = m.comstrain[i], stress = m.comstress[i];
         if (!(strain > elastic)) continue;
         const Real x = strain / m.epsc;
+        // The code's dc: 1 - rhoc y / x, with y the curve's own stress over
+        // fc (n / (n - 1 + x^n) rising, 1 / (alphac (x - 1)^2 + x) falling).
         const Real d = method == DamageMethod::Energy ? energy(stress, strain)
-                       : x <= 1                       ? 1 - rhoc * n / (n - 1 + raised(x, n))
-                                : 1 - rhoc / (k.alphac * (x - 1) * (x - 1) + x);
+                                                      : 1 - rhoc * compressioncurve2010(x, k) / x;
         t.compression.push_back(
             {m.comstress[i], storedouble(strain - stress / ec), storedouble(d)});
     }
@@ -94,9 +90,8 @@ CdpTables cdptables(const Model& m, DamageMethod method) {
         const Real strain = m.tenstrain[i], stress = m.tenstress[i];
         if (!(strain > m.epst)) continue;
         const Real x = strain / m.epst;
-        const Real d = method == DamageMethod::Energy
-                           ? energy(stress, strain)
-                           : 1 - rhot / (k.alphat * raised(x - 1, 1.7L) + x);
+        const Real d = method == DamageMethod::Energy ? energy(stress, strain)
+                                                      : 1 - rhot * tensioncurve(x, k.alphat) / x;
         t.tension.push_back({m.tenstress[i], storedouble(strain - stress / ec), storedouble(d)});
     }
     return t;

@@ -31,8 +31,9 @@ Real compressiony(Real x, Real alphaa, Real alphad) {
     return divide(x, ((x - 1) * (x - 1)) * alphad + x);
 }
 
-// Normalised stress of the tension curve at x.
-Real tensiony(Real x, Real alphat) {
+}  // namespace
+
+long double tensioncurve(long double x, long double alphat) {
     if (x <= 1) {
         const Real x2 = x * x;
         const Real x4 = x2 * x2;
@@ -43,8 +44,6 @@ Real tensiony(Real x, Real alphat) {
     const Real power = std::exp(1.7L * std::log(x - 1));
     return divide(x, power * alphat + x);
 }
-
-}  // namespace
 
 namespace {
 
@@ -63,7 +62,7 @@ double peakstrain2010(double fc) {
 void tensionsamples(Model& model, Real alphat) {
     for (int i = 1; i <= kSamples; ++i) {
         const double x = samplex(i);
-        const double y = storedouble(tensiony(x, alphat));
+        const double y = storedouble(tensioncurve(x, alphat));
         model.tenstress[i - 1] = storedouble(static_cast<Real>(y) * model.ft);
         model.tenstrain[i - 1] = storedouble(static_cast<Real>(x) * model.epst);
     }

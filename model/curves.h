@@ -41,6 +41,10 @@ CurveParameters curveparameters(const Model& model);
 // samples take it.
 long double compressioncurve2010(long double x, const CurveParameters& parameters);
 
+// The tension curve's stress over ft at x = strain / epst (both editions):
+// 1.2 x - 0.2 x^6 rising, x / (alphat (x - 1)^1.7 + x) falling.
+long double tensioncurve(long double x, long double alphat);
+
 // The peak strain of the code's compression curve for a stored fc.
 double unconfinedpeakstrain(DesignCode code, double fc);
 
