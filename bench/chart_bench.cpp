@@ -6,7 +6,7 @@
 #include "chart/dragging.h"
 #include "chart/drawing.h"
 #include "model/backbone.h"
-#include "model/curves.h"
+#include "model/inputs.h"
 #include "ui/imagecanvas.h"
 
 namespace {
@@ -14,10 +14,7 @@ namespace {
 constexpr orlith::ImageSize kImage{407, 231};
 
 orlith::Model fc20() {
-    orlith::Model model;
-    model.fc = 20;
-    model.ft = 2.0;
-    orlith::computecurves(model);
+    orlith::Model model = orlith::curvesfrom({orlith::DesignCode::GB2002, "", 20, 2.0, 0, {}});
     orlith::setdefaults(model);
     return model;
 }

@@ -8,6 +8,7 @@
 
 #include "model/curves.h"
 #include "model/fit.h"
+#include "model/inputs.h"
 #include "model/numbertext.h"
 
 namespace {
@@ -46,8 +47,7 @@ BENCHMARK(BM_snprintf_3E);
 
 void BM_computecurves(benchmark::State& state) {
     orlith::Model model;
-    model.fc = 20;
-    model.ft = 2;
+    orlith::storeinputs(model, {orlith::DesignCode::GB2002, "", 20, 2, 0, {}});
     for (auto _ : state) {
         orlith::computecurves(model);
         benchmark::DoNotOptimize(model);
@@ -57,10 +57,7 @@ BENCHMARK(BM_computecurves);
 
 // The best fit of both sides of fc = 20, ft = 2.0.
 void BM_FitBackbone(benchmark::State& state) {
-    orlith::Model model;
-    model.fc = 20;
-    model.ft = 2.0;
-    orlith::computecurves(model);
+    orlith::Model model = orlith::curvesfrom({orlith::DesignCode::GB2002, "", 20, 2.0, 0, {}});
     for (auto _ : state) {
         orlith::fitbothsides(model);
         benchmark::DoNotOptimize(model);

@@ -32,41 +32,28 @@ double number(const QString& text) {
     }
 }
 
-Inputs preset(const ClassPreset& p) {
-    const auto value = [](std::string_view text) { return number(QString::fromUtf8(text)); };
-    return {std::string(p.name),    value(p.fc),       value(p.ft),
-            value(p.modulus),       std::string(p.fc), std::string(p.ft),
-            std::string(p.modulus), std::nullopt};
+InputSet preset(const ClassPreset& p, DesignCode code) {
+    return {classinputs(p, code), std::string(p.fc), std::string(p.ft), std::string(p.modulus),
+            std::nullopt};
 }
 
 // The inputs of a project file; the file's own faults are the calculation's
 // (exit status 1), with the file named.
 void readproject(const QString& path, Request& request) {
     Project p;
+    InputSet inputs;
     try {
         p = readprojectfile(path);
-        request.confinement = projectconfinement(p, path);
+        inputs.values = projectinputs(p, path);
     } catch (const ProjectError& e) {
         throw CalculationError{e.message()};
     }
     request.code = p.code;
     request.shown = p.shown;
-    Inputs inputs;
-    inputs.classname = p.classname;
+    request.confinement = inputs.values.confinement;
     inputs.fctext = p.fc;
     inputs.fttext = p.ft;
     inputs.ectext = p.ec;
-    inputs.fc = number(QString::fromStdString(p.fc));
-    inputs.ft = number(QString::fromStdString(p.ft));
-    // The modulus text counts where the curves read it, or for the energy
-    // factors when it reads as a number.
-    try {
-        inputs.ec = storedouble(parsenumber(p.ec, "."));
-    } catch (const Failure&) {
-        if (designcodeinfo(p.code).readsmodulus || p.confinement)
-            throw CalculationError{path.toStdString() + ": the field inputs.ec (\"" + p.ec +
-                                   "\") is not a number"};
-    }
     inputs.saved = Backbones{p.compoint, p.tenpoint, std::nullopt};
     request.inputs.push_back(inputs);
 }
@@ -294,7 +281,7 @@ Request readrequest(const QCommandLineParser& parser) {
         for (const ClassPreset& p : classpresets)
             if (name.compare("all", Qt::CaseInsensitive) == 0 ||
                 name.compare(QString::fromUtf8(p.name), Qt::CaseInsensitive) == 0)
-                request.inputs.push_back(preset(p));
+                request.inputs.push_back(preset(p, request.code));
         if (request.inputs.empty())
             throw UsageError{"unknown class '" + name.toStdString() + "'; use C15 to C80 or all"};
     } else {
@@ -302,9 +289,10 @@ Request readrequest(const QCommandLineParser& parser) {
         if (!fc) throw UsageError{"give --class, or --fc and --ft"};
         if (request.code == DesignCode::GB2010 && !parser.isSet("ec"))
             throw UsageError{"--code 2010 needs --ec, the elastic modulus"};
-        Inputs inputs;
-        inputs.fc = number(parser.value("fc"));
-        inputs.ft = number(parser.value("ft"));
+        InputSet inputs;
+        inputs.values.code = request.code;
+        inputs.values.fc = number(parser.value("fc"));
+        inputs.values.ft = number(parser.value("ft"));
         inputs.fctext = parser.value("fc").toStdString();
         inputs.fttext = parser.value("ft").toStdString();
         inputs.ectext = parser.value("ec").toStdString();
@@ -315,10 +303,11 @@ Request readrequest(const QCommandLineParser& parser) {
             throw UsageError{
                 "the 2002 curves do not read the elastic modulus; --ec goes with --code 2010, "
                 "--confined or fit (for the energy factors)"};
-        if (parser.isSet("ec")) inputs.ec = number(parser.value("ec"));
+        if (parser.isSet("ec")) inputs.values.ec = number(parser.value("ec"));
         request.inputs.push_back(inputs);
     }
     request.confinement = readconfinement(parser, request.code, fc);
+    for (InputSet& inputs : request.inputs) inputs.values.confinement = request.confinement;
     if (request.command == Command::Comp && request.inputs.size() != 1)
         throw UsageError{"comp takes one class or one set of strengths"};
     if (request.saveproject && request.inputs.size() != 1)

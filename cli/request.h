@@ -10,6 +10,7 @@
 
 #include "model/abaqus.h"
 #include "model/backbone.h"
+#include "model/inputs.h"
 #include "model/model.h"
 
 namespace orlith::cli {
@@ -17,9 +18,11 @@ namespace orlith::cli {
 enum class Command { Curves, Fit, Comp, Abaqus, OpenSees };
 enum class Format { Csv, Json };
 
-struct Inputs {
-    std::string classname;  // empty for strengths given as numbers
-    double fc = 0, ft = 0, ec = 0;
+// One set of inputs as the command line gives them: the values the curves
+// read (code and confinement as the whole line gives them), the texts a
+// project keeps, and a project's backbones.
+struct InputSet {
+    Inputs values;
     std::string fctext, fttext, ectext;  // as given, with "." (what a project keeps)
     std::optional<Backbones> saved;      // a project's backbones, used as they are
 };
@@ -29,7 +32,7 @@ struct Request {
     DesignCode code = DesignCode::GB2002;
     Format format = Format::Csv;
     std::optional<std::string> output;  // -o of comp, abaqus and opensees
-    std::vector<Inputs> inputs;
+    std::vector<InputSet> inputs;
     Confinement confinement;                 // of the compression curve, for every input
     CdpOptions cdp;                          // abaqus
     bool force = false;                      // abaqus: written although rows break the check

@@ -15,6 +15,7 @@
 #include "model/faults.h"
 #include "model/filewriter.h"
 #include "model/fit.h"
+#include "model/inputs.h"
 #include "model/jsontext.h"
 #include "model/numbertext.h"
 #include "model/opensees.h"
@@ -62,15 +63,8 @@ std::string misfitnumber(long double misfit, Side side) {
 }
 
 // The curves of one set of inputs.
-Model curvesfor(const Request& request, const Inputs& inputs) {
-    Model model;
-    model.designcode = request.code;
-    model.fc = inputs.fc;
-    model.ft = inputs.ft;
-    model.ec = inputs.ec;
-    model.confinement = request.confinement;
-    checkstrengths(request.code, inputs.fc, inputs.ft);
-    computecurves(model);
+Model curvesfor(const Request& request, const InputSet& inputs) {
+    Model model = curvesfrom(inputs.values);
     // A project's backbones as they were saved, for these curves.
     if (inputs.saved && !request.refit) {
         setbackbones(model, *inputs.saved);
@@ -86,11 +80,11 @@ void backbonesfor(Model& m) {
 
 // The project that fit --save-project writes: the inputs as given and the
 // backbones fit gave.
-Project projectof(const Request& request, const Inputs& inputs, const Model& m) {
+Project projectof(const Request& request, const InputSet& inputs, const Model& m) {
     Project p;
     p.code = request.code;
     p.shown = request.shown;
-    p.classname = inputs.classname;
+    p.classname = inputs.values.classname;
     p.fc = inputs.fctext;
     p.ft = inputs.fttext;
     p.ec = inputs.ectext;
@@ -132,8 +126,8 @@ std::string energyfields(const Model& m) {
            ratios + "}";
 }
 
-std::string jsonclass(const Inputs& inputs) {
-    return inputs.classname.empty() ? "null" : jsonquoted(inputs.classname);
+std::string jsonclass(const InputSet& inputs) {
+    return inputs.values.classname.empty() ? "null" : jsonquoted(inputs.values.classname);
 }
 
 // The warnings of a model as a JSON array's items; each also goes to
@@ -167,10 +161,10 @@ std::string perinput(const Request& request, const char* header, const Lines& li
     const bool csv = request.format == Format::Csv;
     std::string out = csv ? std::string(header) + "\n" : "[";
     bool first = true;
-    for (const Inputs& inputs : request.inputs) {
+    for (const InputSet& inputs : request.inputs) {
         Model m = curvesfor(request, inputs);
         // CSV lines start with the class and the code.
-        const std::string start = inputs.classname + "," + codename(request.code) + ",";
+        const std::string start = inputs.values.classname + "," + codename(request.code) + ",";
         if (csv) {
             out += lines(m, start);
             warn(m);
@@ -267,23 +261,23 @@ std::string materials(const Request& request) {
     std::string out = request.command == Command::OpenSees ? openseespreamble(language) : "";
     std::string refused;
     int tag = request.tag;
-    for (const Inputs& inputs : request.inputs) {
+    for (const InputSet& inputs : request.inputs) {
         const Model m = curvesfor(request, inputs);
         warn(m);
         if (request.command == Command::OpenSees) {
-            out += openseesmaterial(m, inputs.classname, tag++, language);
+            out += openseesmaterial(m, inputs.values.classname, tag++, language);
             continue;
         }
         const std::vector<PlasticStrainBreak> breaks =
             plasticstrainbreaks(cdptables(m, request.cdp.damage), m.ec);
         if (!breaks.empty() && !request.force) {
-            refused += materialname(m, inputs.classname) + ":\n" + describebreaks(breaks);
+            refused += materialname(m, inputs.values.classname) + ":\n" + describebreaks(breaks);
             continue;
         }
         out += (out.empty() ? "" : "**\n") +
                abaqusmaterial(m,
-                              {inputs.classname, std::string("Orlith concrete ") + ORLITH_VERSION,
-                               request.date},
+                              {inputs.values.classname,
+                               std::string("Orlith concrete ") + ORLITH_VERSION, request.date},
                               request.cdp, request.force);
     }
     if (!refused.empty())

@@ -24,6 +24,7 @@ add_executable(model_tests
   tests/fit_test.cpp
   tests/report_test.cpp
   tests/designcodes_test.cpp
+  tests/inputs_test.cpp
   tests/energy_test.cpp
   tests/abaqus_test.cpp)
 target_link_libraries(model_tests PRIVATE orlith_model GTest::gtest_main)

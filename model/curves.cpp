@@ -7,6 +7,7 @@
 #include "model/confinement.h"
 #include "model/designcodes.h"
 #include "model/faults.h"
+#include "model/inputs.h"
 #include "model/numbertext.h"
 
 namespace orlith {
@@ -269,11 +270,7 @@ void calculate(Model& model, DesignCode code, std::string_view fctext, std::stri
     if (code == DesignCode::GB2010) checkdomain2010(fc, ft, ec, separator);
     if (confinement.enabled)
         confinedcurve(fc, unconfinedpeakstrain(code, fc), ec, confinement, separator);
-    model.fc = fc;
-    model.ft = ft;
-    model.ec = ec;
-    model.designcode = code;
-    model.confinement = confinement;
+    storeinputs(model, Inputs{code, "", fc, ft, ec, confinement});
     computecurves(model);
 }
 

@@ -252,4 +252,40 @@ Confinement projectconfinement(const Project& project, const QString& name) {
     return c;
 }
 
+Inputs projectinputs(const Project& project, const QString& name) {
+    const Reader r(name);
+    const auto value = [&](const std::string& text, const char* field) {
+        long double parsed = 0;
+        try {
+            parsed = parsenumber(text, ".");
+        } catch (const Failure&) {
+            r.fail(std::string("the field inputs.") + field + " (\"" + text +
+                   "\") is not a number");
+        }
+        try {
+            return storedouble(parsed);
+        } catch (const Failure& e) {  // beyond a double
+            r.fail(std::string("the field inputs.") + field + ": " + e.message());
+        }
+    };
+    Inputs inputs;
+    inputs.code = project.code;
+    inputs.classname = project.classname;
+    inputs.fc = value(project.fc, "fc");
+    inputs.ft = value(project.ft, "ft");
+    inputs.confinement = projectconfinement(project, name);
+    // The modulus counts where the curves read it; otherwise it serves the
+    // energy factors when it reads as a number, and is 0 when it does not.
+    if (designcodeinfo(project.code).readsmodulus || project.confinement) {
+        inputs.ec = value(project.ec, "ec");
+    } else {
+        try {
+            inputs.ec = storedouble(parsenumber(project.ec, "."));
+        } catch (const Failure&) {
+            inputs.ec = 0;
+        }
+    }
+    return inputs;
+}
+
 }  // namespace orlith

@@ -12,6 +12,7 @@
 
 #include "model/backbone.h"
 #include "model/faults.h"
+#include "model/inputs.h"
 #include "model/model.h"
 
 namespace orlith {
@@ -69,5 +70,10 @@ void writeprojectfile(const QString& path, const Project& project, const std::st
 // The confinement the texts give (enabled), or the unconfined default;
 // ProjectError names a text that is not a number.
 Confinement projectconfinement(const Project& project, const QString& name);
+
+// The values a project's texts give, its confinement's included; ProjectError
+// names a text that is not a number where it counts (the modulus counts with
+// a code that reads it or a confined curve; otherwise it is 0 then).
+Inputs projectinputs(const Project& project, const QString& name);
 
 }  // namespace orlith

@@ -19,8 +19,7 @@ namespace orlith {
 namespace {
 
 Model model2010(const ClassPreset& p) {
-    const auto value = [](std::string_view text) { return std::stod(std::string(text)); };
-    return curvesof(DesignCode::GB2010, value(p.fc), value(p.ft), value(p.modulus));
+    return curvesfrom(classinputs(p, DesignCode::GB2010));
 }
 
 // The keyword blocks of a material as an Abaqus reader sees them: each

@@ -17,10 +17,6 @@ namespace {
 
 constexpr ImageSize kImage{407, 231};
 
-Model fc20(bool defaults = true) {
-    return fc20model(defaults);
-}
-
 std::string message(const std::function<void()>& action) {
     return failuremessage(action);
 }
@@ -44,7 +40,7 @@ TEST(ChartGeometry, At407By231) {
 }
 
 TEST(DrawChart, CompressionChartForFc20WithDefaults) {
-    const Model m = fc20();
+    const Model m = fc20model(true);
     RecordingCanvas canvas;
     ChartScales scales;
     drawchart(canvas, kImage, sidedata(m, Side::Compression), scales, ".");
@@ -82,7 +78,7 @@ TEST(DrawChart, CompressionChartForFc20WithDefaults) {
 }
 
 TEST(DrawChart, TensionChartForFt2WithDefaults) {
-    const Model m = fc20();
+    const Model m = fc20model(true);
     RecordingCanvas canvas;
     ChartScales scales;
     drawchart(canvas, kImage, sidedata(m, Side::Tension), scales, ".");
@@ -99,7 +95,7 @@ TEST(DrawChart, TensionChartForFt2WithDefaults) {
 }
 
 TEST(DrawChart, StartStateStacksTheMarkersOnTheOrigin) {
-    const Model m = fc20(false);
+    const Model m = fc20model(false);
     RecordingCanvas canvas;
     ChartScales scales;
     drawchart(canvas, kImage, sidedata(m, Side::Compression), scales, ".");
@@ -122,7 +118,7 @@ TEST(Mapping, NearTieOfStressTenIsDecidedInExtendedPrecision) {
 TEST(Mapping, FromPixelInvertsTopixel) {
     RecordingCanvas canvas;
     ChartScales scales;
-    drawchart(canvas, kImage, sidedata(fc20(), Side::Compression), scales, ".");
+    drawchart(canvas, kImage, sidedata(fc20model(true), Side::Compression), scales, ".");
     const StrainStress u = frompixel(scales, kImage, 94, 115);
     EXPECT_NEAR(u.strain, 0.00120137, 1e-8);
     EXPECT_NEAR(u.stress, 10.0541, 1e-4);
@@ -136,7 +132,7 @@ TEST(Mapping, CanvasReceivesTheLow32Bits) {
     EXPECT_EQ(canvascoordinate(-1), -1);
     EXPECT_EQ(canvascoordinate(2147483648LL), -2147483647 - 1);
     // A marker whose pixel lies 2^32 to the right is drawn where the low bits put it.
-    Model m = fc20();
+    Model m = fc20model(true);
     RecordingCanvas canvas;
     ChartScales scales;
     drawchart(canvas, kImage, sidedata(m, Side::Compression), scales, ".");
@@ -186,7 +182,7 @@ class DrawChartFault : public ::testing::TestWithParam<ChartFault> {};
 
 TEST_P(DrawChartFault, KeepsWhatCameBefore) {
     const ChartFault& c = GetParam();
-    Model m = fc20();
+    Model m = fc20model(true);
     c.prepare(m);
     RecordingCanvas canvas;
     ChartScales scales{123, 456};

@@ -42,10 +42,6 @@ Result cli(const QStringList& arguments, const QStringList& environment = {}) {
             process.readAllStandardOutput(), process.readAllStandardError()};
 }
 
-Model curves(DesignCode code, double fc, double ft, double ec) {
-    return curvesof(code, fc, ft, ec);
-}
-
 TEST(Cli, CurvesOfEveryClassAsCsv) {
     const Result r = cli({"curves", "--class", "all"});
     ASSERT_EQ(r.status, 0) << r.err.toStdString();
@@ -54,7 +50,7 @@ TEST(Cli, CurvesOfEveryClassAsCsv) {
     ASSERT_EQ(lines.size(), 1 + 14 * 100 + 1);  // and the last line's end
     EXPECT_EQ(lines[0], "class,code,side,i,strain,stress");
     // C30's samples read back to the doubles the model computes.
-    const Model c30 = curves(DesignCode::GB2002, 20.1, 2.01, 0);
+    const Model c30 = curvesof(DesignCode::GB2002, 20.1, 2.01, 0);
     int seen = 0;
     for (const QByteArray& line : lines) {
         const QList<QByteArray> f = line.split(',');
@@ -80,7 +76,7 @@ TEST(Cli, CurvesOf2010AsJson) {
     const QJsonObject c = all[0].toObject();
     EXPECT_TRUE(c["class"].isNull());
     EXPECT_EQ(c["code"].toString(), "2010");
-    const Model m = curves(DesignCode::GB2010, 20.1, 2.01, 30000);
+    const Model m = curvesof(DesignCode::GB2010, 20.1, 2.01, 30000);
     const QJsonArray compression = c["compression"].toArray();
     ASSERT_EQ(compression.size(), 50);
     EXPECT_EQ(compression[0].toObject()["stress"].toDouble(), m.comstress[0]);
@@ -94,7 +90,7 @@ TEST(Cli, FitOfEveryClassAsJson) {
     ASSERT_EQ(all.size(), 14);
     const QJsonObject c80 = all[13].toObject();
     EXPECT_EQ(c80["class"].toString(), "C80");
-    Model m = curves(DesignCode::GB2002, 50.2, 3.11, 38000);
+    Model m = curvesof(DesignCode::GB2002, 50.2, 3.11, 38000);
     fitbothsides(m);
     const QJsonArray tension = c80["backbone"].toObject()["tension"].toArray();
     ASSERT_EQ(tension.size(), 5);
@@ -127,7 +123,7 @@ TEST(Cli, FitAsCsvGivesThePointsAndTheParameters) {
     EXPECT_EQ(lines[26], "C15,2002,energy_factor,compression,Y,,,1,1.000E+000");
     EXPECT_TRUE(lines[35].startsWith("C15,2002,unloading_stiffness_ratio,compression,X,,,"));
     // The same lines as the report's CSV, after the class and code.
-    Model m = curves(DesignCode::GB2002, 10.0, 1.27, 22000);
+    Model m = curvesof(DesignCode::GB2002, 10.0, 1.27, 22000);
     fitbothsides(m);
     const std::string report = reportcsv(m);
     for (int i = 1; i < lines.size(); ++i) {
@@ -141,7 +137,7 @@ TEST(Cli, FitJsonGivesEachParameterAKeyAndItsValue) {
     ASSERT_EQ(r.status, 0);
     const QJsonArray outputs =
         QJsonDocument::fromJson(r.out).array()[0].toObject()["outputs"].toArray();
-    Model m = curves(DesignCode::GB2002, 20.1, 2.01, 30000);
+    Model m = curvesof(DesignCode::GB2002, 20.1, 2.01, 30000);
     fitbothsides(m);
     std::map<QString, QJsonObject> byname;
     for (const auto& o : outputs) byname[o.toObject()["key"].toString()] = o.toObject();
@@ -158,7 +154,7 @@ TEST(Cli, FitJsonGivesEachParameterAKeyAndItsValue) {
 }
 
 TEST(Cli, CompIsTheExportsBytesInEveryLocale) {
-    const std::string expected = comptext(curves(DesignCode::GB2002, 20, 2.0, 0), ".");
+    const std::string expected = comptext(curvesof(DesignCode::GB2002, 20, 2.0, 0), ".");
     const Result r = cli({"comp", "--fc", "20", "--ft", "2.0"});
     ASSERT_EQ(r.status, 0);
     EXPECT_EQ(r.out.toStdString(), expected);
@@ -173,7 +169,8 @@ TEST(Cli, CompIsTheExportsBytesInEveryLocale) {
     EXPECT_TRUE(written.out.isEmpty());
     QFile in(file);
     ASSERT_TRUE(in.open(QIODevice::ReadOnly));
-    EXPECT_EQ(in.readAll().toStdString(), comptext(curves(DesignCode::GB2002, 20.1, 2.01, 0), "."));
+    EXPECT_EQ(in.readAll().toStdString(),
+              comptext(curvesof(DesignCode::GB2002, 20.1, 2.01, 0), "."));
 }
 
 struct Refusal {
@@ -486,7 +483,7 @@ TEST(Cli, FitGivesTheEnergyFactorsOfItsBackbone) {
     const Result r = cli({"fit", "--class", "C30", "--code", "2010"});
     ASSERT_EQ(r.status, 0) << r.err.toStdString();
     const QJsonObject o = QJsonDocument::fromJson(r.out).array()[0].toObject();
-    Model m = curves(DesignCode::GB2010, 20.1, 2.01, 30000);
+    Model m = curvesof(DesignCode::GB2010, 20.1, 2.01, 30000);
     fitbothsides(m);
     const EnergyFactors f = energyfactors(m);
     for (std::size_t k = 0; k < 5; ++k) {
@@ -524,7 +521,7 @@ TEST(Cli, AbaqusMaterialOfEveryClassWithDistinctNames) {
         }
     }
     // The same material as the model writes for C30.
-    Model m = curves(DesignCode::GB2010, 20.1, 2.01, 30000);
+    Model m = curvesof(DesignCode::GB2010, 20.1, 2.01, 30000);
     const std::string c30 = abaqusmaterial(
         m, {"C30", std::string("Orlith concrete ") + ORLITH_VERSION, "2025-12-15"}, {});
     EXPECT_TRUE(text.contains(QString::fromStdString(c30)));

@@ -14,15 +14,10 @@
 namespace orlith {
 namespace {
 
-Model confinedmodel(DesignCode code, double fc, double ft, double ec, const Confinement& c) {
-    return curvesof(code, fc, ft, ec, c);
-}
-
 // 2010, C40 (fc 26.8, Ec 32500), rho_s 0.012, fyh 400, ke 0.75, eps_su 0.09:
 // values to eight digits from a separate double-precision computation.
 TEST(Confinement, TheCheckCase) {
-    const Model m =
-        confinedmodel(DesignCode::GB2010, 26.8, 2.39, 32500, {true, 0.012, 400, 0.75, 0.09});
+    const Model m = curvesof(DesignCode::GB2010, 26.8, 2.39, 32500, {true, 0.012, 400, 0.75, 0.09});
     const ConfinedCurve& c = m.confined;
     ASSERT_TRUE(c.active);
     const auto near = [](double value, double expected) {
@@ -41,7 +36,7 @@ TEST(Confinement, TheCheckCase) {
     near(m.comstrain[49], 2.00883087e-2);
     near(m.comstress[49], 29.9686217);
     // The tension side is the code's.
-    const Model plain = confinedmodel(DesignCode::GB2010, 26.8, 2.39, 32500, {});
+    const Model plain = curvesof(DesignCode::GB2010, 26.8, 2.39, 32500, {});
     EXPECT_EQ(m.tenstress, plain.tenstress);
     EXPECT_EQ(m.tenstrain, plain.tenstrain);
     EXPECT_FALSE(plain.confined.active);
@@ -82,9 +77,9 @@ class ConfinedCases : public ::testing::TestWithParam<Case> {};
 
 TEST_P(ConfinedCases, AgreeWithTheReference) {
     const Case& k = GetParam();
-    const Model m = confinedmodel(k.code, k.fc, k.ft, k.ec, k.confinement);
+    const Model m = curvesof(k.code, k.fc, k.ft, k.ec, k.confinement);
     // The unconfined peak strain is the code curve's.
-    EXPECT_EQ(m.confined.epsco, confinedmodel(k.code, k.fc, k.ft, k.ec, {}).epsc);
+    EXPECT_EQ(m.confined.epsco, curvesof(k.code, k.fc, k.ft, k.ec, {}).epsc);
     const Reference ref = mander(k.fc, m.confined.epsco, k.ec, k.confinement);
     const auto agree = [](long double value, long double expected) {
         EXPECT_LE(std::fabs(value / expected - 1), 1e-12L)

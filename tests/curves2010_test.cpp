@@ -11,12 +11,11 @@
 namespace orlith {
 namespace {
 
+// The inputs stored, the curves not yet computed: the tests compute them to
+// see the branch parameters.
 Model inputs2010(double fc, double ft, double ec) {
     Model m;
-    m.designcode = DesignCode::GB2010;
-    m.fc = fc;
-    m.ft = ft;
-    m.ec = ec;
+    storeinputs(m, {DesignCode::GB2010, "", fc, ft, ec, {}});
     return m;
 }
 

@@ -99,12 +99,8 @@ TEST(ComputeCurves, FcOutsideTheClassRangeGivesNegativeStressesWithoutError) {
     for (int i = 38; i < kSamples; ++i) EXPECT_LT(m.comstress[i], 0) << i + 1;
 }
 
-Model previousmodel() {
-    return fc20model(false);
-}
-
 TEST(ComputeCurves, ZeroDenominatorStopsAtThatSample) {
-    const Model before = previousmodel();
+    const Model before = fc20model(false);
     Model m = before;
     m.fc = -2.0363094687611176;
     m.ft = 3;
@@ -129,7 +125,7 @@ TEST(ComputeCurves, ZeroDenominatorStopsAtThatSample) {
 }
 
 TEST(ComputeCurves, OverflowAtEpscKeepsEverythingFromThere) {
-    const Model before = previousmodel();
+    const Model before = fc20model(false);
     Model m = before;
     EXPECT_THROW(
         {
@@ -157,7 +153,7 @@ TEST(ComputeCurves, NoOverflowUpToTheStatedBounds) {
 }
 
 TEST(Calculate, OverflowingTextKeepsTheVariable) {
-    Model m = previousmodel();
+    Model m = fc20model(false);
     try {
         calculate(m, "1e400", "2.0", ".");
         FAIL();
@@ -176,7 +172,7 @@ TEST(Calculate, OverflowingTextKeepsTheVariable) {
 }
 
 TEST(Calculate, InvalidFtAfterValidFcKeepsTheCurves) {
-    const Model before = previousmodel();
+    const Model before = fc20model(false);
     Model m = before;
     try {
         calculate(m, "30", "x", ".");
@@ -195,7 +191,7 @@ TEST(Calculate, InvalidFtAfterValidFcKeepsTheCurves) {
 }
 
 TEST(Calculate, InvalidFcChangesNothing) {
-    const Model before = previousmodel();
+    const Model before = fc20model(false);
     Model m = before;
     try {
         calculate(m, "20a", "x", ".");
@@ -244,7 +240,7 @@ TEST(Calculate, StrengthsOfZeroOrBelowAreRefused) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        const Model before = previousmodel();
+        const Model before = fc20model(false);
         Model m = before;
         EXPECT_EQ(failuremessage([&] { calculate(m, c.code, c.fc, c.ft, "30000", "."); }),
                   c.message);

@@ -88,7 +88,7 @@ class ExportFaults : public ExportTest, public ::testing::WithParamInterface<Set
 
 TEST_P(ExportFaults, EverySystemCallFailingInTurn) {
     if (GetParam() == Setup::Device && geteuid() != 0) GTEST_SKIP() << "mknod needs root";
-    const Model m = fc20();
+    const Model m = fc20model(false);
     const std::string text = comptext(m, ".");
     // The calls of an export that succeeds.
     prepare();
@@ -147,7 +147,7 @@ TEST_P(ExportFaults, EverySystemCallFailingInTurn) {
 // name each time, up to a hundred, and then reports the name it could not
 // make rather than write anywhere else.
 TEST_F(ExportTest, TakenTemporaryNamesAreRetriedAHundredTimes) {
-    const Model m = fc20();
+    const Model m = fc20model(false);
     std::ofstream("comp.txt", std::ios::binary) << kEarlier;
     syscallfaults::arm(-1, 0);
     exportcurve(m, ".");
@@ -193,7 +193,7 @@ int exportunderlimit(const Model& m, rlim_t limit) {
 
 TEST_P(ExportFaults, TheWriteStoppingAtEveryByteOffset) {
     if (GetParam() == Setup::Device) GTEST_SKIP() << "a device has no size limit";
-    const Model m = fc20();
+    const Model m = fc20model(false);
     const std::string text = comptext(m, ".");
     for (std::size_t offset = 0; offset <= text.size(); ++offset) {
         SCOPED_TRACE(offset);
@@ -222,7 +222,7 @@ INSTANTIATE_TEST_SUITE_P(Setups, ExportFaults,
 
 // A real full file system: a small tmpfs, filled up.
 TEST_F(ExportTest, AFullFileSystemKeepsTheEarlierFile) {
-    const Model m = fc20();
+    const Model m = fc20model(false);
     const int outcome = infullfilesystem(
         [] { std::ofstream("comp.txt", std::ios::binary) << kEarlier; },
         [&] {

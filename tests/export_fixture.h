@@ -44,10 +44,6 @@ inline std::vector<std::string> crlflines(const std::string& text) {
     return lines;
 }
 
-inline Model fc20() {
-    return fc20model(false);
-}
-
 // Runs each test in a fresh working directory of its own.
 class ExportTest : public ::testing::Test {
   protected:

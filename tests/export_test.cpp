@@ -21,7 +21,7 @@ namespace orlith {
 namespace {
 
 TEST_F(ExportTest, WritesTheCompressionSamplesByteForByte) {
-    exportcurve(fc20(), ".");
+    exportcurve(fc20model(false), ".");
     const std::string text = readfile("comp.txt");
     EXPECT_EQ(text.size(), 1165u);
     const auto lines = crlflines(text);
@@ -34,7 +34,7 @@ TEST_F(ExportTest, WritesTheCompressionSamplesByteForByte) {
 }
 
 TEST_F(ExportTest, CommaSeparatorGivesThreeCommasPerLine) {
-    const auto lines = crlflines(comptext(fc20(), ","));
+    const auto lines = crlflines(comptext(fc20model(false), ","));
     EXPECT_EQ(lines[0], "strain,stress");
     EXPECT_EQ(lines[1], "1,468E-004,4,043E+000");
     for (std::size_t i = 1; i < lines.size(); ++i)
@@ -55,8 +55,8 @@ TEST_F(ExportTest, EmptyModelAndNegativeSamples) {
 TEST_F(ExportTest, ReplacesAnEarlierFileAndKeepsItsMode) {
     { std::ofstream("comp.txt") << "an older and much longer file than the export........"; }
     ASSERT_EQ(chmod("comp.txt", 0640), 0);
-    exportcurve(fc20(), ".");
-    EXPECT_EQ(readfile("comp.txt"), comptext(fc20(), "."));
+    exportcurve(fc20model(false), ".");
+    EXPECT_EQ(readfile("comp.txt"), comptext(fc20model(false), "."));
     struct stat status {};
     ASSERT_EQ(stat("comp.txt", &status), 0);
     EXPECT_EQ(status.st_mode & 0777, 0640u);
@@ -64,7 +64,7 @@ TEST_F(ExportTest, ReplacesAnEarlierFileAndKeepsItsMode) {
 
 TEST_F(ExportTest, DirectoryInTheWayIsReportedAndLeftAlone) {
     fs::create_directory("comp.txt");
-    EXPECT_EQ(exportfailure(fc20()),
+    EXPECT_EQ(exportfailure(fc20model(false)),
               "Cannot create file \"" + (dir_ / "comp.txt").string() + "\". Is a directory");
     EXPECT_TRUE(fs::is_directory("comp.txt"));
     EXPECT_EQ(entries(), std::vector<std::string>{"comp.txt"});
@@ -75,8 +75,9 @@ TEST_F(ExportTest, RemovedWorkingDirectoryIsReported) {
     fs::create_directory(gone);
     fs::current_path(gone);
     fs::remove(gone);
-    EXPECT_EQ(exportfailure(fc20()), "Cannot create file \"" + (gone / "comp.txt").string() +
-                                         "\". No such file or directory");
+    EXPECT_EQ(
+        exportfailure(fc20model(false)),
+        "Cannot create file \"" + (gone / "comp.txt").string() + "\". No such file or directory");
     fs::current_path(dir_);
 }
 
@@ -92,7 +93,7 @@ TEST_F(ExportTest, ShortWriteKeepsTheEarlierFile) {
         const rlimit limit{600, 600};
         setrlimit(RLIMIT_FSIZE, &limit);
         try {
-            exportcurve(fc20(), ".");
+            exportcurve(fc20model(false), ".");
         } catch (const Failure& e) {
             _exit(std::string(e.what()) == "Stream write error" ? 0 : 2);
         }
@@ -134,10 +135,10 @@ TEST_F(ExportTest, AWritableFileInADirectoryClosedToTheUserIsWrittenInPlace) {
     std::string message;
     EXPECT_EQ(asnobody([&] {
                   if (chdir(dir.c_str()) != 0) return 3;
-                  return exportfailure(fc20()).empty() ? 0 : 4;
+                  return exportfailure(fc20model(false)).empty() ? 0 : 4;
               }),
               0);
-    EXPECT_EQ(readfile(dir / "comp.txt"), comptext(fc20(), "."));
+    EXPECT_EQ(readfile(dir / "comp.txt"), comptext(fc20model(false), "."));
     EXPECT_EQ(fs::status(dir / "comp.txt").permissions(), kEveryoneWrites);
     EXPECT_EQ(std::distance(fs::directory_iterator(dir), fs::directory_iterator()), 1);
 }
@@ -148,10 +149,10 @@ TEST_F(ExportTest, AnotherUsersWritableFileInAStickyDirectoryIsWrittenInPlace) {
     writetext(dir / "comp.txt", "earlier", kEveryoneWrites);  // owned by root
     EXPECT_EQ(asnobody([&] {
                   if (chdir(dir.c_str()) != 0) return 3;
-                  return exportfailure(fc20()).empty() ? 0 : 4;
+                  return exportfailure(fc20model(false)).empty() ? 0 : 4;
               }),
               0);
-    EXPECT_EQ(readfile(dir / "comp.txt"), comptext(fc20(), "."));
+    EXPECT_EQ(readfile(dir / "comp.txt"), comptext(fc20model(false), "."));
     EXPECT_EQ(std::distance(fs::directory_iterator(dir), fs::directory_iterator()), 1);
 }
 
@@ -164,7 +165,7 @@ TEST_F(ExportTest, AFileTheUserMayNotWriteIsReportedAndKept) {
         "Cannot create file \"" + (dir / "comp.txt").string() + "\". Permission denied";
     EXPECT_EQ(asnobody([&] {
                   if (chdir(dir.c_str()) != 0) return 3;
-                  return exportfailure(fc20()) == expected ? 0 : 4;
+                  return exportfailure(fc20model(false)) == expected ? 0 : 4;
               }),
               0);
     EXPECT_EQ(readfile(dir / "comp.txt"), "earlier");
@@ -175,10 +176,10 @@ TEST_F(ExportTest, ASymbolicLinkIsWrittenThroughAndStays) {
     writetext("data/real.txt", "earlier",
               fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
     fs::create_symlink("data/real.txt", "comp.txt");
-    exportcurve(fc20(), ".");
+    exportcurve(fc20model(false), ".");
     EXPECT_TRUE(fs::is_symlink(fs::symlink_status("comp.txt")));
     EXPECT_EQ(fs::read_symlink("comp.txt"), "data/real.txt");
-    EXPECT_EQ(readfile("data/real.txt"), comptext(fc20(), "."));
+    EXPECT_EQ(readfile("data/real.txt"), comptext(fc20model(false), "."));
     EXPECT_EQ(fs::status("data/real.txt").permissions(),
               fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
     EXPECT_EQ(std::distance(fs::directory_iterator("data"), fs::directory_iterator()), 1);
@@ -188,18 +189,18 @@ TEST_F(ExportTest, ADanglingLinkCreatesItsTargetThroughAChainOfLinks) {
     fs::create_directory("data");
     fs::create_symlink(dir_ / "data" / "new.txt", "middle");  // absolute
     fs::create_symlink("middle", "comp.txt");
-    exportcurve(fc20(), ".");
+    exportcurve(fc20model(false), ".");
     EXPECT_TRUE(fs::is_symlink(fs::symlink_status("comp.txt")));
     EXPECT_TRUE(fs::is_symlink(fs::symlink_status("middle")));
-    EXPECT_EQ(readfile("data/new.txt"), comptext(fc20(), "."));
+    EXPECT_EQ(readfile("data/new.txt"), comptext(fc20model(false), "."));
 }
 
 TEST_F(ExportTest, AFileWithASecondHardLinkIsWrittenInPlaceAndStaysLinked) {
     writetext("comp.txt", "earlier", kEveryoneWrites);
     fs::create_hard_link("comp.txt", "other.txt");
-    exportcurve(fc20(), ".");
+    exportcurve(fc20model(false), ".");
     EXPECT_EQ(fs::hard_link_count("comp.txt"), 2u);
-    EXPECT_EQ(readfile("other.txt"), comptext(fc20(), "."));
+    EXPECT_EQ(readfile("other.txt"), comptext(fc20model(false), "."));
     EXPECT_TRUE(fs::equivalent("comp.txt", "other.txt"));
 }
 

@@ -15,7 +15,7 @@ namespace {
 using writetargets::Target;
 
 TEST(FileWriter, EveryTargetThroughTheExport) {
-    const Model m = fc20();
+    const Model m = fc20model(false);
     const std::string bytes = comptext(m, ".");
     writetargets::foreachtarget([&](const Target& target, const fs::path& dir) {
         writetargets::check(target, dir, dir / "comp.txt", bytes, [&](const fs::path& file) {

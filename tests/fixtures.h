@@ -8,6 +8,7 @@
 #include "model/backbone.h"
 #include "model/curves.h"
 #include "model/faults.h"
+#include "model/inputs.h"
 
 namespace orlith {
 
@@ -24,23 +25,20 @@ inline std::string failuremessage(const std::function<void()>& action) {
 // The curves of a code for stored strengths, modulus and confinement.
 inline Model curvesof(DesignCode code, double fc, double ft, double ec,
                       const Confinement& confinement = {}) {
+    return curvesfrom({code, "", fc, ft, ec, confinement});
+}
+
+// The curves as the window's "input" computes them from its field texts.
+inline Model calculated(DesignCode code, const char* fc, const char* ft, const char* ec) {
     Model m;
-    m.designcode = code;
-    m.fc = fc;
-    m.ft = ft;
-    m.ec = ec;
-    m.confinement = confinement;
-    computecurves(m);
+    calculate(m, code, fc, ft, ec, ".");
     return m;
 }
 
 // The curves of the start-up inputs fc = 20 and ft = 2.0, with the default
 // backbone or with every point still at zero.
 inline Model fc20model(bool defaults) {
-    Model m;
-    m.fc = 20;
-    m.ft = 2.0;
-    computecurves(m);
+    Model m = curvesof(DesignCode::GB2002, 20, 2.0, 0);
     if (defaults) setdefaults(m);
     return m;
 }

@@ -27,10 +27,6 @@ QImage blankimage(QRgb colour = 0xff808080) {
 const QRgb black = qRgb(0, 0, 0), white = qRgb(255, 255, 255), blue = qRgb(0, 0, 255),
            yellow = qRgb(255, 255, 0), grey = qRgb(128, 128, 128);
 
-Model fc20() {
-    return fc20model(true);
-}
-
 template <typename CanvasType>
 QImage drawn(const Model& m, Side side) {
     QImage image = blankimage();
@@ -48,7 +44,7 @@ using CanvasTypes = ::testing::Types<ReferenceCanvas, FastCanvas>;
 TYPED_TEST_SUITE(CanvasConventions, CanvasTypes);
 
 TYPED_TEST(CanvasConventions, ChartPixels) {
-    const QImage image = drawn<TypeParam>(fc20(), Side::Compression);
+    const QImage image = drawn<TypeParam>(fc20model(true), Side::Compression);
     // The cleared image has a one-pixel black border.
     for (QPoint p : {QPoint(0, 0), QPoint(406, 0), QPoint(0, 230), QPoint(406, 230)})
         EXPECT_EQ(image.pixel(p), black) << p.x() << "," << p.y();
@@ -189,7 +185,7 @@ TEST(FastCanvas, SameLinesAsTheReference) {
 
 TEST(FastCanvas, ReusedCanvasRedrawsTheSame) {
     QImage once = blankimage(), twice = blankimage();
-    const Model m = fc20();
+    const Model m = fc20model(true);
     {
         ReferenceCanvas canvas(once);
         ChartScales scales;

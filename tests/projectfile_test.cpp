@@ -222,5 +222,30 @@ TEST(ProjectFile, TheConfinementTextsGiveTheConfinement) {
         projectconfinement(fitted("C30", DesignCode::GB2002, "20.1", "2.01", "3"), "x").enabled);
 }
 
+TEST(ProjectFile, TheInputTextsGiveTheValuesWhereTheyCount) {
+    const Inputs c40 = projectinputs(confined(), "c.orlith");
+    EXPECT_EQ(c40.code, DesignCode::GB2010);
+    EXPECT_EQ(c40.classname, "C40");
+    EXPECT_EQ(c40.fc, 26.8);
+    EXPECT_EQ(c40.ft, 2.39);
+    EXPECT_EQ(c40.ec, 32500.0);
+    EXPECT_TRUE(c40.confinement.enabled);
+    // The 2002 curves do not read the modulus: a text that is no number is 0
+    // (no energy factors), not a fault.
+    const Inputs typed = projectinputs(tensionshown(), "t.orlith");
+    EXPECT_EQ(typed.fc, 20.1);
+    EXPECT_EQ(typed.ft, 2.0);
+    EXPECT_EQ(typed.ec, 0.0);
+    // Where it is read, it must be a number; and a value beyond a double says so.
+    Project p = fitted("", DesignCode::GB2010, "20.1", "2.01", "30000");
+    p.ec = "3e4x";
+    EXPECT_EQ(failuremessage([&] { projectinputs(p, "e.orlith"); }),
+              "e.orlith: the field inputs.ec (\"3e4x\") is not a number");
+    p.ec = "30000";
+    p.fc = "1e400";
+    EXPECT_EQ(failuremessage([&] { projectinputs(p, "e.orlith").fc; }).substr(0, 28),
+              "e.orlith: the field inputs.f");
+}
+
 }  // namespace
 }  // namespace orlith

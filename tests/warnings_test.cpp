@@ -11,15 +11,10 @@
 #include "model/backbone.h"
 #include "model/curves.h"
 #include "model/fit.h"
+#include "tests/fixtures.h"
 
 namespace orlith {
 namespace {
-
-Model calculated(DesignCode code, const char* fc, const char* ft, const char* ec) {
-    Model m;
-    calculate(m, code, fc, ft, ec, ".");
-    return m;
-}
 
 struct Case {
     const char* name;

@@ -3,16 +3,11 @@
 #include <gtest/gtest.h>
 
 #include "model/curves.h"
+#include "tests/fixtures.h"
 #include "tests/window_fixture.h"
 
 namespace orlith {
 namespace {
-
-Model curves(DesignCode code, const char* fc, const char* ft, const char* ec) {
-    Model m;
-    calculate(m, code, fc, ft, ec, ".");
-    return m;
-}
 
 TEST_F(WindowTest, TheDesignCodeListStartsAt2002AndChangesNothingSpecified) {
     EXPECT_EQ(form->ComboBox5->geometry(), QRect(104, 144, 113, 22));
@@ -24,7 +19,7 @@ TEST_F(WindowTest, TheDesignCodeListStartsAt2002AndChangesNothingSpecified) {
     EXPECT_EQ(form->ComboBox5->itemText(1), "GB 50010-2010");
     EXPECT_EQ(form->ComboBox5->currentIndex(), 0);
     EXPECT_EQ(form->model().designcode, DesignCode::GB2002);
-    EXPECT_EQ(form->model().comstress, curves(DesignCode::GB2002, "20", "2.0", "").comstress);
+    EXPECT_EQ(form->model().comstress, calculated(DesignCode::GB2002, "20", "2.0", "").comstress);
     // With 2002 the modulus field is not read: any text there is fine.
     form->Edit3->setText("not a modulus");
     EXPECT_TRUE(errors.isEmpty());
@@ -34,7 +29,7 @@ TEST_F(WindowTest, Choosing2010ComputesItsCurvesWithTheModulusField) {
     form->ComboBox1->setCurrentIndex(3);  // C30: 20.1, 2.01, 30000
     form->ComboBox5->setCurrentIndex(1);
     EXPECT_TRUE(errors.isEmpty());
-    const Model expected = curves(DesignCode::GB2010, "20.1", "2.01", "30000");
+    const Model expected = calculated(DesignCode::GB2010, "20.1", "2.01", "30000");
     EXPECT_EQ(form->model().designcode, DesignCode::GB2010);
     EXPECT_EQ(form->model().comstress, expected.comstress);
     EXPECT_EQ(form->model().tenstrain, expected.tenstrain);
@@ -43,10 +38,11 @@ TEST_F(WindowTest, Choosing2010ComputesItsCurvesWithTheModulusField) {
     form->Edit3->setText("35000");
     EXPECT_EQ(form->model().ec, 35000.0);
     EXPECT_EQ(form->model().comstress,
-              curves(DesignCode::GB2010, "20.1", "2.01", "35000").comstress);
+              calculated(DesignCode::GB2010, "20.1", "2.01", "35000").comstress);
     // Back to 2002: its curves again.
     form->ComboBox5->setCurrentIndex(0);
-    EXPECT_EQ(form->model().comstress, curves(DesignCode::GB2002, "20.1", "2.01", "").comstress);
+    EXPECT_EQ(form->model().comstress,
+              calculated(DesignCode::GB2002, "20.1", "2.01", "").comstress);
 }
 
 TEST_F(WindowTest, A2010InputOutsideTheDomainIsReportedAndKeepsTheCurves) {
