@@ -76,6 +76,7 @@ if(ORLITH_UI)
     tests/window_details_test.cpp
     tests/window_energy_test.cpp
     tests/window_project_test.cpp
+    tests/session_test.cpp
     tests/translation_test.cpp)
   target_link_libraries(qt_tests PRIVATE orlith_window Qt6::Test GTest::gtest)
   add_dependencies(qt_tests orlith-concrete-cli)

@@ -33,6 +33,25 @@
     </message>
 </context>
 <context>
+    <name>orlith::ConcreteSession</name>
+    <message>
+        <source>Make curve</source>
+        <translation>生成曲线</translation>
+    </message>
+    <message>
+        <source>Best fit</source>
+        <translation>最佳拟合</translation>
+    </message>
+    <message>
+        <source>Type a point</source>
+        <translation>输入点坐标</translation>
+    </message>
+    <message>
+        <source>Drag a point</source>
+        <translation>拖动点</translation>
+    </message>
+</context>
+<context>
     <name>orlith::ConfinementPage</name>
     <message>
         <source>confined compression curve</source>
@@ -517,14 +536,6 @@ Ctrl+Z 撤销骨架曲线的修改，Ctrl+Shift+Z 重做。</translation>
         <translation>点 %1：应变 %2，应力 %3。</translation>
     </message>
     <message>
-        <source>Make curve</source>
-        <translation>生成曲线</translation>
-    </message>
-    <message>
-        <source>Drag a point</source>
-        <translation>拖动点</translation>
-    </message>
-    <message>
         <source>Orlith concrete</source>
         <translation>Orlith 混凝土</translation>
     </message>
@@ -535,14 +546,6 @@ Ctrl+Z 撤销骨架曲线的修改，Ctrl+Shift+Z 重做。</translation>
     <message>
         <source>Redo</source>
         <translation>重做</translation>
-    </message>
-    <message>
-        <source>Best fit</source>
-        <translation>最佳拟合</translation>
-    </message>
-    <message>
-        <source>Type a point</source>
-        <translation>输入点坐标</translation>
     </message>
     <message>
         <source>PDF calculation sheet (*.pdf)</source>

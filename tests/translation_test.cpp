@@ -102,7 +102,7 @@ TEST_F(Chinese, TheWindowSpeaksChineseAndTheModelsMessagesStayEnglish) {
         caption = box->windowTitle();
         box->accept();
     });
-    TForm1::showerrorbox(form.get(), "Stream write error.");
+    showerrorbox(form.get(), "Stream write error.");
     EXPECT_EQ(caption, QString::fromUtf8("Orlith 混凝土"));
 }
 

@@ -60,10 +60,9 @@ class Storm {
             const bool known =
                 m == "Floating point division by zero." ||
                 m == "Invalid floating point operation." || m == "Floating point overflow." ||
-                m == "Stream write error." || m == TForm1::conversionmessage(report.fc) + "." ||
-                m == TForm1::conversionmessage(report.ft) + "." ||
-                m == TForm1::conversionmessage(report.ec) + "." ||
-                m == TForm1::conversionmessage(typed_) + "." ||
+                m == "Stream write error." || m == conversionmessage(report.fc) + "." ||
+                m == conversionmessage(report.ft) + "." ||
+                m == conversionmessage(report.ec) + "." || m == conversionmessage(typed_) + "." ||
                 ((m.startsWith("The GB 50010-2010 curves need ") ||
                   m.startsWith("The GB 50010-2002 curves need ")) &&
                  m.endsWith('.')) ||

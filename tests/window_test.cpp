@@ -208,10 +208,10 @@ TEST_F(WindowTest, ALocaleChangeEventRereadsTheSeparator) {
 }
 
 TEST(ErrorBox, FullStopOnlyAfterCharactersThatSortAfterIt) {
-    EXPECT_EQ(TForm1::errortext("Floating point overflow"), "Floating point overflow.");
-    EXPECT_EQ(TForm1::errortext("Done."), "Done.");
-    EXPECT_EQ(TForm1::errortext("(a)"), "(a)");
-    EXPECT_EQ(TForm1::errortext("'x' is not a valid floating point value"),
+    EXPECT_EQ(errortext("Floating point overflow"), "Floating point overflow.");
+    EXPECT_EQ(errortext("Done."), "Done.");
+    EXPECT_EQ(errortext("(a)"), "(a)");
+    EXPECT_EQ(errortext("'x' is not a valid floating point value"),
               "'x' is not a valid floating point value.");
 }
 
@@ -229,7 +229,7 @@ TEST(ErrorBox, CaptionIconAndButton) {
         buttons = box->standardButtons();
         box->accept();
     });
-    form.reporterror(TForm1::errortext("Stream write error"));
+    form.reporterror(errortext("Stream write error"));
     EXPECT_EQ(caption, "Orlith concrete");
     EXPECT_EQ(text, "Stream write error.");
     EXPECT_EQ(icon, QMessageBox::Critical);

@@ -8,13 +8,10 @@
 #include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QLocale>
-#include <QMessageBox>
 #include <QPixmap>
 #include <QShowEvent>
 #include <QTextDocument>
-#include <QWindow>
 #include <algorithm>
-#include <exception>
 #include <utility>
 
 #include "chart/drawing.h"
@@ -133,6 +130,7 @@ TForm1::TForm1(QWidget* parent) : QWidget(parent) {
     move(257, 90);
     resize(667, 595);
     reporterror = [this](const QString& message) { showerrorbox(this, message); };
+    errors_ = new ErrorReporter(this, [this](const QString& message) { reporterror(message); });
     readseparator();
     {
         // A new line edit lays its text out in the application's font before
@@ -310,7 +308,7 @@ void TForm1::createtable() {
 void TForm1::createconfinement() {
     if (ConfinementInputs) return;
     // Made on first use, like the table: until then the curve is unconfined.
-    ConfinementInputs = new ConfinementPage(TabSheet5, separator_);
+    ConfinementInputs = new ConfinementPage(TabSheet5, separator());
     ConfinementInputs->setGeometry(TabSheet5->rect());
     ConfinementInputs->onchange = [this] {
         Button1Click();
@@ -329,16 +327,31 @@ void TForm1::createconfinement() {
         QWidget::setTabOrder(previous, next);
         previous = next;
     }
-    ConfinementInputs->showvalues(model_.confined, separator_);
+    ConfinementInputs->showvalues(model().confined, separator());
     ConfinementInputs->show();
 }
 
-Confinement TForm1::confinement() const {
-    if (!ConfinementInputs) return {};
-    const ConfinementPage& page = *ConfinementInputs;
-    return readconfinement(page.ConfinedBox->isChecked(), page.RhoSEdit->text().toStdString(),
-                           page.FyhEdit->text().toStdString(), page.KeEdit->text().toStdString(),
-                           page.EpsSuEdit->text().toStdString(), separator_);
+InputTexts TForm1::inputtexts() const {
+    InputTexts t;
+    t.code = designcode();
+    t.unitsystem = ComboBox4->currentText().toStdString();
+    t.shown = ComboBox3->currentIndex() == 1 ? Side::Tension : Side::Compression;
+    // The class, when the strength fields hold its texts.
+    if (const auto preset = presetat(ComboBox1->currentIndex())) {
+        if (Edit1->text() == fixedtext(preset->fc) && Edit2->text() == fixedtext(preset->ft))
+            t.classname = ComboBox1->currentText().toStdString();
+    }
+    t.fc = Edit1->text().toStdString();
+    t.ft = Edit2->text().toStdString();
+    t.ec = Edit3->text().toStdString();
+    // Unconfined until the page has been made and its box is checked.
+    if (ConfinementInputs && ConfinementInputs->ConfinedBox->isChecked()) {
+        const ConfinementPage& page = *ConfinementInputs;
+        t.confinement = ConfinementTexts{
+            page.RhoSEdit->text().toStdString(), page.FyhEdit->text().toStdString(),
+            page.KeEdit->text().toStdString(), page.EpsSuEdit->text().toStdString()};
+    }
+    return t;
 }
 
 void TForm1::createoutputfields(OutputPage page, QWidget* sheet) {
@@ -406,21 +419,6 @@ void TForm1::connectevents() {
     Image1->onrelease = [this](Qt::MouseButton b, QPoint at) { Image1MouseUp(b, at); };
 }
 
-QString TForm1::errortext(const QString& message) {
-    if (!message.isEmpty() && message.back() > QChar('.')) return message + ".";
-    return message;
-}
-
-void TForm1::showerrorbox(QWidget* parent, const QString& text) {
-    QMessageBox box(QMessageBox::Critical, tr(kApplicationTitle), text, QMessageBox::Ok, parent);
-    box.setTextFormat(Qt::PlainText);  // a typed "<b>" is shown, not obeyed
-    box.exec();
-}
-
-QString TForm1::conversionmessage(const QString& text) {
-    return "'" + text + QString::fromUtf8(ConversionError::kAfterText);
-}
-
 QLineEdit* TForm1::inputfield(CalculationInput input) const {
     switch (input) {
         case CalculationInput::Fc:
@@ -443,7 +441,7 @@ QLineEdit* TForm1::inputfield(CalculationInput input) const {
 
 QString TForm1::fixedtext(std::string_view text) const {
     // Written with the user's decimal separator, so that it reads back.
-    return QString::fromStdString(withseparator(text, separator_));
+    return QString::fromStdString(withseparator(text, separator()));
 }
 
 DesignCode TForm1::designcode() const {
@@ -454,30 +452,13 @@ DesignCode TForm1::designcode() const {
 }
 
 void TForm1::guarded(const std::function<void()>& body) {
-    // No exception may leave a handler: Qt's event dispatch cannot carry one.
-    QString message;
-    try {
-        body();
-        return;
-    } catch (const InputError& failure) {
-        // The field's own text, exactly as it holds it: the model saw it as
-        // UTF-8, which cannot carry every UTF-16 text.
-        message = conversionmessage(inputfield(failure.input())->text());
-    } catch (const Failure& failure) {
-        const std::string& text = failure.message();  // whole, NULs included
-        message = QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-    } catch (const std::exception& failure) {
-        message = QString::fromUtf8(failure.what());
-    } catch (...) {
-        message = tr("Unknown error");
-    }
-    report(errortext(message));
+    errors_->guarded(body, [this](CalculationInput input) { return inputfield(input)->text(); });
 }
 
 void TForm1::readseparator() {
     // One character of the regional settings' decimal symbol, "." otherwise.
     const QString symbol = QLocale().decimalPoint();  // the system locale unless set otherwise
-    separator_ = symbol.size() == 1 ? symbol.toStdString() : std::string(".");
+    session_.setseparator(symbol.size() == 1 ? symbol.toStdString() : std::string("."));
 }
 
 void TForm1::changeEvent(QEvent* event) {
@@ -499,30 +480,7 @@ void TForm1::showEvent(QShowEvent* event) {
 }
 
 void TForm1::report(const QString& text) {
-    QWindow* window = windowHandle();
-    if (window && !window->isExposed()) {
-        // Not on the screen yet: the box comes up over the window once it is.
-        if (waiting_.isEmpty()) window->installEventFilter(this);
-        waiting_ << text;
-        return;
-    }
-    reporterror(text);
-}
-
-bool TForm1::eventFilter(QObject* watched, QEvent* event) {
-    if (watched == windowHandle() && event->type() == QEvent::Expose &&
-        windowHandle()->isExposed() && !waiting_.isEmpty()) {
-        windowHandle()->removeEventFilter(this);
-        // After the expose, whose paint puts the window up.
-        QMetaObject::invokeMethod(
-            this,
-            [this] {
-                const QStringList texts = std::exchange(waiting_, {});
-                for (const QString& text : texts) reporterror(text);
-            },
-            Qt::QueuedConnection);
-    }
-    return QWidget::eventFilter(watched, event);
+    errors_->report(text);
 }
 
 QLineEdit* TForm1::outputfield(int number) const {
@@ -541,11 +499,11 @@ void TForm1::setoutput(int field, const QString& text) {
 QString TForm1::chartdescription() const {
     const std::optional<Side> side = shownside(ComboBox3->currentIndex());
     if (!side) return tr("No curve shown.");
-    const SideData data = sidedata(model_, *side);
+    const SideData data = sidedata(model(), *side);
     const auto number = [this](double value) {
-        return QString::fromStdString(outputtext(value, separator_));
+        return QString::fromStdString(outputtext(value, separator()));
     };
-    const bool confined = *side == Side::Compression && model_.confined.active;
+    const bool confined = *side == Side::Compression && model().confined.active;
     QString text =
         (confined ? tr("Confined compression curve, peak stress %1 at strain %2.")
          : *side == Side::Compression ? tr("Compression curve, peak stress %1 at strain %2.")
@@ -555,7 +513,7 @@ QString TForm1::chartdescription() const {
         text += " " + tr("Point %1: strain %2, stress %3.")
                           .arg(QLatin1String(kPointNames[i]), number(data.points[i].strain),
                                number(data.points[i].stress));
-    for (const Warning& w : warnings(model_))
+    for (const Warning& w : warnings(model()))
         text += " " + tr("Warning: %1.").arg(QString::fromStdString(w.text));
     return text;
 }
@@ -571,7 +529,8 @@ void TForm1::redraw() {
 }
 
 void TForm1::drawside(Side side) {
-    drawchart(Image1->canvas(), imagesize(), sidedata(model_, side), scales_, separator_);
+    drawchart(Image1->canvas(), imagesize(), sidedata(model(), side), session_.scales(),
+              separator());
     Image1->descriptionchanged();
 }
 
@@ -588,11 +547,8 @@ void TForm1::FormShow() {
 
 void TForm1::Button1Click() {
     guarded([&] {
-        // With 2002 and no confinement, the specified calculation, which does
-        // not read Edit3.
-        calculate(model_, designcode(), Edit1->text().toStdString(), Edit2->text().toStdString(),
-                  Edit3->text().toStdString(), separator_, confinement());
-        if (ConfinementInputs) ConfinementInputs->showvalues(model_.confined, separator_);
+        session_.calculate(inputtexts());
+        if (ConfinementInputs) ConfinementInputs->showvalues(model().confined, separator());
         redraw();
         updatewarnings();
     });
@@ -600,8 +556,8 @@ void TForm1::Button1Click() {
 }
 
 void TForm1::Button2Click() {
-    changebackbone(tr("Make curve"), [&] {
-        setdefaults(model_);
+    changebackbone([&] {
+        session_.makecurve();
         redraw();
     });
 }
@@ -609,7 +565,7 @@ void TForm1::Button2Click() {
 void TForm1::Button3Click() {
     bool written = false;
     guarded([&] {
-        exportcurve(model_, separator_);
+        exportcurve(model(), separator());
         written = true;
     });
     if (written) shownote(QDir::current().absoluteFilePath(kExportName));
@@ -617,10 +573,9 @@ void TForm1::Button3Click() {
 
 void TForm1::Button4Click() {
     guarded([&] {
-        outputparameters(model_, separator_, [&](int field, const std::string& text) {
+        session_.output([&](int field, const std::string& text) {
             setoutput(field, QString::fromStdString(text));
         });
-        outputsfor_ = backbones(model_);
     });
 }
 
@@ -638,36 +593,22 @@ void TForm1::ComboBox3Change() {
     guarded([&] { redraw(); });
 }
 
-// The mouse handlers also mark the undo steps: a drag from the press that
-// picks a point to the release (or the failure, or the next press) that ends
-// it is one step, when it changed anything.
+// The mouse handlers: a drag from the press that picks a point to the
+// release (or the failure, or the next press) that ends it is one undo step.
 void TForm1::Image1MouseDown(Qt::MouseButton, QPoint at) {
-    enddrag();
-    guarded([&] {
-        pressstep(drag_, model_, scales_, imagesize(), ComboBox3->currentIndex(), at.x(), at.y());
-    });
-    if (drag_.dragpoint != 0) dragstart_ = backbones(model_);
+    guarded([&] { session_.press(ComboBox3->currentIndex(), imagesize(), at.x(), at.y()); });
 }
 
 void TForm1::Image1MouseMove(QPoint at) {
-    const int dragged = drag_.dragpoint;
-    guarded(
-        [&] { movestep(drag_, model_, scales_, imagesize(), at.x(), at.y(), [&] { redraw(); }); });
-    if (dragged != 0) {
-        refreshtable();
-        if (drag_.dragpoint == 0) recordchange(dragstart_, tr("Drag a point"));
-    }
+    const bool dragging = drag().dragpoint != 0;
+    guarded([&] { session_.move(imagesize(), at.x(), at.y(), [&] { redraw(); }); });
+    if (dragging) refreshtable();
 }
 
 void TForm1::Image1MouseUp(Qt::MouseButton, QPoint at) {
-    const int dragged = drag_.dragpoint;
-    guarded([&] {
-        releasestep(drag_, model_, scales_, imagesize(), at.x(), at.y(), [&] { redraw(); });
-    });
-    if (dragged != 0) {
-        refreshtable();
-        recordchange(dragstart_, tr("Drag a point"));
-    }
+    const bool dragging = drag().dragpoint != 0;
+    guarded([&] { session_.release(imagesize(), at.x(), at.y(), [&] { redraw(); }); });
+    if (dragging) refreshtable();
 }
 
 }  // namespace orlith

@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: MIT
 // The main window: inputs, chart, buttons and the two reference pages with the
-// output fields. Each handler binds one user event to the model and chart
-// functions and runs under one guard that reports a failure in the error box.
+// output fields. The state behind them lives in a ConcreteSession; each
+// handler binds one user event to it and runs under one guard that reports a
+// failure in the error box (ErrorReporter).
 #pragma once
 
 #include <QComboBox>
@@ -35,15 +36,13 @@
 #include "ui/backbonetable.h"
 #include "ui/chartimage.h"
 #include "ui/confinementpage.h"
+#include "ui/errorreporter.h"
 #include "ui/handover.h"
 #include "ui/referencepicture.h"
+#include "ui/session.h"
+#include "ui/titles.h"
 
 namespace orlith {
-
-inline constexpr const char* kApplicationTitle =
-    QT_TRANSLATE_NOOP("orlith::TForm1", "Orlith concrete");
-// The window's own caption, shown alone while no project is in use.
-inline constexpr const char* kCaption = "Brenlow-混凝土材料单轴本构(中国规范)";
 
 class TForm1 : public QWidget {
     Q_OBJECT
@@ -55,19 +54,13 @@ class TForm1 : public QWidget {
     // recorder here.
     std::function<void(const QString& message)> reporterror;
 
-    // The error box's text for a failure's message: a full stop is added when
-    // the last character sorts after ".".
-    static QString errortext(const QString& message);
-    // "'<text>' is not a valid floating point value" for a field's text.
-    static QString conversionmessage(const QString& text);
-    // The error box for a message, shown as plain text whatever it holds.
-    static void showerrorbox(QWidget* parent, const QString& text);
-
-    // The model's state, for inspection.
-    const Model& model() const { return model_; }
-    const ChartScales& scales() const { return scales_; }
-    const DragState& drag() const { return drag_; }
-    const std::string& separator() const { return separator_; }
+    // The calculation's state behind the controls, and parts of it for
+    // inspection.
+    ConcreteSession& session() { return session_; }
+    const Model& model() const { return session_.model(); }
+    const ChartScales& scales() const { return session_.scales(); }
+    const DragState& drag() const { return session_.drag(); }
+    const std::string& separator() const { return session_.separator(); }
 
     // Controls, named as in the layout.
     QLabel *Label1, *Label2, *Label3, *Label4, *Label8, *Label9;
@@ -103,7 +96,7 @@ class TForm1 : public QWidget {
     QMenu* RecentMenu;                             // the last projects opened or saved
     QWidget* TabSheet5;                            // "Confinement"
     ConfinementPage* ConfinementInputs = nullptr;  // made when its page is first shown
-    QUndoStack* undostack() { return &undostack_; }
+    QUndoStack* undostack() { return session_.undostack(); }
 
     // The fifteen parameters as the output fields hold them, with their
     // names, after running "output data" when they are empty or stale.
@@ -120,10 +113,8 @@ class TForm1 : public QWidget {
     // "Saved to <path>" under the pages for a while.
     void shownote(const QString& path);
 
-    // The compression points' energy factors for the curves and backbone of
-    // now; none, with the reason, when the inputs give none.
-    std::optional<EnergyFactors> currentenergyfactors(QString& reason) const;
-
+    // What the controls hold now.
+    InputTexts inputtexts() const;
     // Project files. The project as the window has it now (input texts with
     // "."); opening reports a bad file and changes nothing then; saving
     // writes atomically and reports a failure.
@@ -133,9 +124,9 @@ class TForm1 : public QWidget {
     bool saveproject();    // to its file, or asks for one
     bool saveprojectas();  // asks for a file
     void openprojectdialog();
-    const std::optional<QString>& projectpath() const { return projectpath_; }
+    const std::optional<QString>& projectpath() const { return session_.projectpath(); }
     // Whether the project in use differs from its file.
-    bool projectmodified() const;
+    bool projectmodified() const { return session_.projectmodified(currentproject()); }
     // Before the project in use is left: true when it may be (no changes,
     // saved, or discarded), false when the user cancels.
     bool mayleaveproject();
@@ -188,7 +179,6 @@ class TForm1 : public QWidget {
     void dragEnterEvent(QDragEnterEvent* event) override;
     void dropEvent(QDropEvent* event) override;
     void changeEvent(QEvent* event) override;
-    bool eventFilter(QObject* watched, QEvent* event) override;
 
   private:
     void createcontrols();
@@ -200,8 +190,8 @@ class TForm1 : public QWidget {
     void createextras();
     void createtable();
     void createconfinement();
-    // The confinement the page asks for: off until the page has been made.
-    Confinement confinement() const;
+    // Shows a project's texts in the controls without running their handlers.
+    void showtexts(const InputTexts& texts);
     void createoutputfields(OutputPage page, QWidget* sheet);
     void labelcontrols();
     void settaborder();
@@ -210,13 +200,11 @@ class TForm1 : public QWidget {
     void drawside(Side side);
     void setoutput(int field, const QString& text);
     ImageSize imagesize() const;
-    // Runs a handler's body that may change the backbone: its change becomes
-    // one undo step and the table shows it.
-    void changebackbone(const QString& step, const std::function<void()>& body);
-    // Undo steps: a change of the backbone since `before` becomes one step.
-    void recordchange(const Backbones& before, const QString& text);
-    void applybackbones(const Backbones& points);
-    void enddrag();  // ends an active drag as one step (before undo and redo)
+    // Runs a handler's body that changes the backbone through the session
+    // (one undo step), then shows the table.
+    void changebackbone(const std::function<void()>& body);
+    // Shows the backbones undo or redo put back.
+    void applybackbones();
     void refreshtable();
     // Shows the model's warnings: the line under the pages, the table's cells.
     void updatewarnings();
@@ -232,19 +220,11 @@ class TForm1 : public QWidget {
     // Runs a handler's body; a failure ends it and is reported.
     void guarded(const std::function<void()>& body);
 
-    Model model_;
-    ChartScales scales_;
-    DragState drag_;
-    std::string separator_ = ".";
+    ConcreteSession session_;
+    ErrorReporter* errors_ = nullptr;
     bool shown_ = false;
     std::array<QLineEdit*, kOutputCount> outputs_{};  // Edit6..Edit20 by number
-    QUndoStack undostack_;
-    Backbones dragstart_;                  // the points when the drag began
-    std::optional<Backbones> outputsfor_;  // the points "output data" last wrote
     TypingFirst* typingfirst_ = nullptr;
-    QStringList waiting_;                  // messages waiting for the window to be on the screen
-    std::optional<QString> projectpath_;   // the project file in use
-    std::optional<Project> savedproject_;  // as it was last opened or saved
 };
 
 }  // namespace orlith

@@ -5,7 +5,6 @@
 #include <QAction>
 #include <QKeySequence>
 
-#include "model/fit.h"
 #include "model/numbertext.h"
 #include "model/warnings.h"
 #include "ui/Unit1.h"
@@ -32,16 +31,13 @@ void TForm1::connectextras() {
         addAction(made);
         return made;
     };
-    action(tr("Undo"), {QKeySequence(Qt::CTRL | Qt::Key_Z)}, [this] {
-        enddrag();
-        undostack_.undo();
-    });
+    action(tr("Undo"), {QKeySequence(Qt::CTRL | Qt::Key_Z)}, [this] { session_.undo(); });
     action(tr("Redo"),
            {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z), QKeySequence(Qt::CTRL | Qt::Key_Y)},
-           [this] {
-               enddrag();
-               undostack_.redo();
-           });
+           [this] { session_.redo(); });
+    connect(&session_, &ConcreteSession::backbonesapplied, this, [this] { applybackbones(); });
+    connect(&session_, &ConcreteSession::backbonestep, this, [this] { updatewarnings(); });
+    connect(&session_, &ConcreteSession::projectchanged, this, [this] { updatecaption(); });
     action(tr("Copy parameters"), {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_C)},
            [this] { copyparameters(); });
     connect(CopyButton, &QToolButton::clicked, this, [this] { copyparameters(); });
@@ -55,26 +51,17 @@ void TForm1::connectextras() {
         connect(field, &QLineEdit::textChanged, this, changed);
     for (QComboBox* list : {ComboBox1, ComboBox3, ComboBox4, ComboBox5})
         connect(list, &QComboBox::currentIndexChanged, this, changed);
-    connect(&undostack_, &QUndoStack::indexChanged, this, changed);
+    connect(session_.undostack(), &QUndoStack::indexChanged, this, changed);
 }
 
-void TForm1::recordchange(const Backbones& before, const QString& text) {
-    const Backbones after = backbones(model_);
-    if (identical(before, after)) return;  // a click that moved nothing is no step
-    updatewarnings();
-    undostack_.push(new BackboneChange(
-        before, after, text, [this](const Backbones& points) { applybackbones(points); }));
-}
-
-void TForm1::applybackbones(const Backbones& points) {
-    setbackbones(model_, points);
+void TForm1::applybackbones() {
     guarded([&] { redraw(); });
     refreshtable();
     updatewarnings();
 }
 
 void TForm1::updatewarnings() {
-    const std::vector<Warning> list = warnings(model_);
+    const std::vector<Warning> list = warnings(model());
     const QString all = QString::fromStdString(warningtext(list));
     // The first warning, and how many more; all of them in the tooltip.
     QString shown;
@@ -91,45 +78,26 @@ void TForm1::updatewarnings() {
     Image1->descriptionchanged();
 }
 
-void TForm1::enddrag() {
-    if (drag_.dragpoint == 0) return;
-    drag_.dragpoint = 0;
-    recordchange(dragstart_, tr("Drag a point"));
-}
-
 void TForm1::refreshtable() {
     // Kept current while it is on the screen, and brought up to date when
     // its page is shown.
     if (PageControl2->currentWidget() != TabSheet4) return;
     createtable();
-    BackboneGrid->showpoints(backbones(model_), separator_);
-    BackboneGrid->markcells(warnings(model_));
-    QString reason;
-    const std::optional<EnergyFactors> factors = currentenergyfactors(reason);
-    BackboneGrid->showenergy(factors, reason, separator_);
+    BackboneGrid->showpoints(backbones(model()), separator());
+    BackboneGrid->markcells(warnings(model()));
+    std::string reason;
+    const std::optional<EnergyFactors> factors = session_.energyfactors(reason);
+    BackboneGrid->showenergy(factors, QString::fromStdString(reason), separator());
 }
 
-std::optional<EnergyFactors> TForm1::currentenergyfactors(QString& reason) const {
-    try {
-        return energyfactors(model_, separator_);
-    } catch (const Failure& e) {
-        reason = QString::fromStdString(e.message());
-        return std::nullopt;
-    }
-}
-
-void TForm1::changebackbone(const QString& step, const std::function<void()>& body) {
-    const Backbones before = backbones(model_);
+void TForm1::changebackbone(const std::function<void()>& body) {
     guarded(body);
-    // What the body changed is one step, also when it failed part-way (what
-    // it stored before the failure stays, as after any handler).
-    recordchange(before, step);
     refreshtable();
 }
 
 void TForm1::Button5Click() {
-    changebackbone(tr("Best fit"), [&] {
-        fitbothsides(model_);
+    changebackbone([&] {
+        session_.bestfit();
         redraw();
     });
 }
@@ -137,7 +105,7 @@ void TForm1::Button5Click() {
 void TForm1::BackboneGridEdited(int point, Quantity quantity, const QString& text) {
     long double value = 0;
     try {
-        value = parsenumber(text.toStdString(), separator_);
+        value = parsenumber(text.toStdString(), separator());
     } catch (const ConversionError&) {
         // Quoted as the cell holds it, as the strength fields are (UTF-8
         // could not carry every text the cell can hold); the cell shows the
@@ -146,12 +114,8 @@ void TForm1::BackboneGridEdited(int point, Quantity quantity, const QString& tex
         refreshtable();
         return;
     }
-    changebackbone(tr("Type a point"), [&] {
-        StrainStress& p = orlith::point(model_, point);
-        (quantity == Quantity::Strain ? p.strain : p.stress) = storedouble(value);
-        // The pairing of a dragged point: its partner takes its stress.
-        pairstress(model_, point);
-        markbackbone(model_);
+    changebackbone([&] {
+        session_.typepoint(point, quantity, value);
         redraw();
     });
 }

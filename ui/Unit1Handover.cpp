@@ -19,7 +19,6 @@
 #include "model/designcodes.h"
 #include "model/outputs.h"
 #include "model/outputtable.h"
-#include "model/presets.h"
 #include "model/warnings.h"
 #include "ui/Unit1.h"
 
@@ -29,7 +28,7 @@ bool TForm1::currentparameters(QStringList& names, QStringList& texts) {
     const auto complete = [this] {
         for (int field = kFirstOutputField; field < kFirstOutputField + kOutputCount; ++field)
             if (outputfield(field)->text().isEmpty()) return false;
-        return outputsfor_ && identical(*outputsfor_, backbones(model_));
+        return session_.outputscurrent();
     };
     if (!complete()) {
         Button4Click();
@@ -49,15 +48,15 @@ void TForm1::copyparameters() {
     QStringList names, texts;
     if (!currentparameters(names, texts)) return;
     // The energy factors after the fifteen, when the inputs give them.
-    QString reason;
-    if (const auto factors = currentenergyfactors(reason)) {
+    std::string reason;
+    if (const auto factors = session_.energyfactors(reason)) {
         for (std::size_t k = 1; k < factors->size(); ++k) {
             names << QString::fromStdString(energyfactorname(k));
-            texts << QString::fromStdString(outputtext((*factors)[k].factor, separator_));
+            texts << QString::fromStdString(outputtext((*factors)[k].factor, separator()));
         }
     }
     QStringList notes;
-    for (const Warning& w : warnings(model_)) notes << QString::fromStdString(w.text);
+    for (const Warning& w : warnings(model())) notes << QString::fromStdString(w.text);
     QApplication::clipboard()->setMimeData(parametersmime(names, texts, notes).release());
 }
 
@@ -184,18 +183,14 @@ bool TForm1::reportcontent(ReportContent& content) {
 }
 
 void TForm1::materialcontent(ReportContent& content) const {
-    content.model = &model_;
-    content.separator = separator_;
+    content.model = &model();
+    content.separator = separator();
     content.modulus = Edit3->text();
     // The code of the curves computed last, named as the list names it.
     content.code =
-        QString::fromUtf8(designcodeinfo(model_.designcode).title.data(),
-                          static_cast<qsizetype>(designcodeinfo(model_.designcode).title.size()));
-    // The class, when the strength fields hold its texts.
-    if (const auto preset = presetat(ComboBox1->currentIndex())) {
-        if (Edit1->text() == fixedtext(preset->fc) && Edit2->text() == fixedtext(preset->ft))
-            content.classname = ComboBox1->currentText();
-    }
+        QString::fromUtf8(designcodeinfo(model().designcode).title.data(),
+                          static_cast<qsizetype>(designcodeinfo(model().designcode).title.size()));
+    content.classname = QString::fromStdString(inputtexts().classname);
     content.header = reportheader;
     content.cdp = cdpoptions;
 }
@@ -215,7 +210,7 @@ void TForm1::savereportto(const QString& path) {
         // and the file written only if the user says so.
         std::vector<PlasticStrainBreak> breaks;
         try {
-            breaks = plasticstrainbreaks(cdptables(model_, cdpoptions.damage), model_.ec);
+            breaks = plasticstrainbreaks(cdptables(model(), cdpoptions.damage), model().ec);
         } catch (const Failure& e) {
             report(errortext(QString::fromStdString(e.message())));
             return;

@@ -17,8 +17,6 @@
 #include <QSettings>
 
 #include "model/designcodes.h"
-#include "model/numbertext.h"
-#include "model/presets.h"
 #include "ui/Unit1.h"
 #include "ui/pngimage.h"
 
@@ -28,16 +26,6 @@ namespace {
 
 constexpr int kRecentProjects = 8;
 const char* const kRecentKey = "recentProjects";
-
-// A field's text as a project keeps it: with "." for the user's separator.
-std::string withpoint(const QString& text, const std::string& separator) {
-    std::string out = text.toStdString();
-    if (separator == ".") return out;
-    for (std::size_t at = out.find(separator); at != std::string::npos;
-         at = out.find(separator, at + 1))
-        out.replace(at, separator.size(), ".");
-    return out;
-}
 
 }  // namespace
 
@@ -97,109 +85,77 @@ void TForm1::createprojectbuttons(QWidget* bar, QHBoxLayout* row) {
 }
 
 Project TForm1::currentproject() const {
-    Project p;
-    p.code = designcode();
-    p.unitsystem = ComboBox4->currentText().toStdString();
-    p.shown = ComboBox3->currentIndex() == 1 ? Side::Tension : Side::Compression;
-    if (const auto preset = presetat(ComboBox1->currentIndex())) {
-        if (Edit1->text() == fixedtext(preset->fc) && Edit2->text() == fixedtext(preset->ft))
-            p.classname = ComboBox1->currentText().toStdString();
+    return session_.project(inputtexts());
+}
+
+void TForm1::showtexts(const InputTexts& texts) {
+    const auto shown = [](const std::string& text) { return QString::fromStdString(text); };
+    {
+        // The fields and lists take the project's values without running
+        // their handlers; the calculation runs once, after.
+        const QSignalBlocker b1(Edit1), b2(Edit2), b3(Edit3), b4(ComboBox1), b5(ComboBox5),
+            b6(ComboBox3);
+        Edit1->setText(shown(texts.fc));
+        Edit2->setText(shown(texts.ft));
+        Edit3->setText(shown(texts.ec));
+        for (int i = 0; i < ComboBox1->count(); ++i)
+            if (ComboBox1->itemText(i).toStdString() == texts.classname)
+                ComboBox1->setCurrentIndex(i);
+        for (std::size_t i = 0; i < kDesignCodes.size(); ++i)
+            if (kDesignCodes[i].code == texts.code) ComboBox5->setCurrentIndex(static_cast<int>(i));
+        ComboBox3->setCurrentIndex(texts.shown == Side::Tension ? 1 : 0);
     }
-    p.fc = withpoint(Edit1->text(), separator_);
-    p.ft = withpoint(Edit2->text(), separator_);
-    p.ec = withpoint(Edit3->text(), separator_);
-    if (ConfinementInputs && ConfinementInputs->ConfinedBox->isChecked()) {
-        const ConfinementPage& page = *ConfinementInputs;
-        p.confinement = ConfinementTexts{withpoint(page.RhoSEdit->text(), separator_),
-                                         withpoint(page.FyhEdit->text(), separator_),
-                                         withpoint(page.KeEdit->text(), separator_),
-                                         withpoint(page.EpsSuEdit->text(), separator_)};
+    if (texts.confinement || ConfinementInputs) {
+        createconfinement();
+        const auto& c = texts.confinement;
+        ConfinementInputs->settexts(c.has_value(), c ? shown(c->rhos) : QString(),
+                                    c ? shown(c->fyh) : QString(), c ? shown(c->ke) : QString(),
+                                    c ? shown(c->epssu) : QString());
     }
-    p.compoint = model_.compoint;
-    p.tenpoint = model_.tenpoint;
-    return p;
 }
 
 bool TForm1::openproject(const QString& path) {
     Project p;
     try {
-        p = readprojectfile(path);
-        projectconfinement(p, path);  // its texts read before anything changes
+        p = ConcreteSession::readproject(path);
     } catch (const ProjectError& e) {
         report(errortext(QString::fromStdString(e.message())));
         return false;
     }
-    enddrag();
-    const auto text = [this](const std::string& plain) { return fixedtext(plain); };
-    {
-        // The fields and lists take the project's values without running
-        // their handlers; the calculation then runs once.
-        const QSignalBlocker b1(Edit1), b2(Edit2), b3(Edit3), b4(ComboBox1), b5(ComboBox5),
-            b6(ComboBox3);
-        Edit1->setText(text(p.fc));
-        Edit2->setText(text(p.ft));
-        Edit3->setText(text(p.ec));
-        for (int i = 0; i < ComboBox1->count(); ++i)
-            if (ComboBox1->itemText(i).toStdString() == p.classname) ComboBox1->setCurrentIndex(i);
-        for (std::size_t i = 0; i < kDesignCodes.size(); ++i)
-            if (kDesignCodes[i].code == p.code) ComboBox5->setCurrentIndex(static_cast<int>(i));
-        ComboBox3->setCurrentIndex(p.shown == Side::Tension ? 1 : 0);
-    }
-    if (p.confinement || ConfinementInputs) {
-        createconfinement();
-        ConfinementInputs->settexts(p.confinement.has_value(),
-                                    p.confinement ? text(p.confinement->rhos) : QString(),
-                                    p.confinement ? text(p.confinement->fyh) : QString(),
-                                    p.confinement ? text(p.confinement->ke) : QString(),
-                                    p.confinement ? text(p.confinement->epssu) : QString());
-    }
+    session_.enddrag();
+    showtexts(session_.texts(p));
     Button1Click();
-    // The backbones as saved, for the curves just computed; no undo step
-    // leads back to the state before the file.
-    setbackbones(model_, Backbones{p.compoint, p.tenpoint, std::nullopt});
-    markbackbone(model_);
-    undostack_.clear();
+    session_.adoptproject(path, p, inputtexts());
     for (int field = kFirstOutputField; field < kFirstOutputField + kOutputCount; ++field)
         setoutput(field, QString());
-    outputsfor_.reset();
     guarded([&] { redraw(); });
     refreshtable();
     updatewarnings();
-    projectpath_ = path;
-    savedproject_ = currentproject();
     rememberproject(path);
-    updatecaption();
     return true;
 }
 
 bool TForm1::saveprojectto(const QString& path) {
-    const Project p = currentproject();
     try {
-        // What is written must read back: a field that is no number is said
-        // now, not when the file is opened again.
-        readprojectjson(projectjson(p, "check"), path);
-        writeprojectfile(path, p,
-                         "Orlith concrete " + QApplication::applicationVersion().toStdString());
+        session_.saveproject(path, currentproject(),
+                             "Orlith concrete " + QApplication::applicationVersion().toStdString());
     } catch (const ProjectError& e) {
         report(
             errortext(tr("Cannot save the project: %1").arg(QString::fromStdString(e.message()))));
         return false;
     }
-    projectpath_ = path;
-    savedproject_ = p;
     rememberproject(path);
-    updatecaption();
     shownote(path);
     return true;
 }
 
 bool TForm1::saveproject() {
-    return projectpath_ ? saveprojectto(*projectpath_) : saveprojectas();
+    return projectpath() ? saveprojectto(*projectpath()) : saveprojectas();
 }
 
 bool TForm1::saveprojectas() {
     const QString start =
-        projectpath_ ? *projectpath_ : QDir::current().filePath(tr("concrete.orlith"));
+        projectpath() ? *projectpath() : QDir::current().filePath(tr("concrete.orlith"));
     QString path = QFileDialog::getSaveFileName(this, tr("Save project"), start,
                                                 tr("Orlith concrete project (*.orlith)"));
     if (path.isEmpty()) return false;
@@ -211,20 +167,16 @@ void TForm1::openprojectdialog() {
     if (!mayleaveproject()) return;
     const QString path = QFileDialog::getOpenFileName(
         this, tr("Open project"),
-        projectpath_ ? QFileInfo(*projectpath_).path() : QDir::currentPath(),
+        projectpath() ? QFileInfo(*projectpath()).path() : QDir::currentPath(),
         tr("Orlith concrete project (*.orlith)"));
     if (!path.isEmpty()) openproject(path);
-}
-
-bool TForm1::projectmodified() const {
-    return projectpath_ && savedproject_ && !(currentproject() == *savedproject_);
 }
 
 void TForm1::updatecaption() {
     // No project in use: the window's own caption, as it always was.
     QString caption = QString::fromUtf8(kCaption);
-    if (projectpath_)
-        caption = QFileInfo(*projectpath_).fileName() + (projectmodified() ? "*" : "") +
+    if (projectpath())
+        caption = QFileInfo(*projectpath()).fileName() + (projectmodified() ? "*" : "") +
                   QString::fromUtf8(" \u2014 ") + caption;
     if (window()->windowTitle() != caption) window()->setWindowTitle(caption);
     if (windowTitle() != caption) setWindowTitle(caption);
@@ -237,7 +189,7 @@ bool TForm1::mayleaveproject() {
             ? askunsaved()
             : QMessageBox::question(this, tr(kApplicationTitle),
                                     tr("The project \"%1\" has changes that are not saved.")
-                                        .arg(QFileInfo(*projectpath_).fileName()),
+                                        .arg(QFileInfo(*projectpath()).fileName()),
                                     QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel,
                                     QMessageBox::Save);
     if (answer == QMessageBox::Save) return saveproject();

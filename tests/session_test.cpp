@@ -1,0 +1,216 @@
+// SPDX-License-Identifier: MIT
+// The calculation's state without a window: calculating, the backbone's
+// steps and their undo, the drag, whether the outputs are current, and
+// project files saved and opened.
+#include "ui/session.h"
+
+#include <gtest/gtest.h>
+
+#include <QFile>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include "chart/drawing.h"
+#include "model/curves.h"
+#include "tests/fixtures.h"
+#include "tests/recording_canvas.h"
+
+namespace orlith {
+namespace {
+
+bool samebits(const Backbones& a, const Backbones& b) {
+    return std::memcmp(a.compoint.data(), b.compoint.data(), sizeof a.compoint) == 0 &&
+           std::memcmp(a.tenpoint.data(), b.tenpoint.data(), sizeof a.tenpoint) == 0;
+}
+
+// C30 with the user's separator: "20.1" reads as 20.1 with "." and "20,1"
+// with ",".
+InputTexts c30(const std::string& separator) {
+    InputTexts t;
+    t.classname = "C30";
+    t.fc = "20" + separator + "1";
+    t.ft = "2" + separator + "01";
+    t.ec = "30000";
+    return t;
+}
+
+std::vector<std::string> outputs(ConcreteSession& session) {
+    std::vector<std::string> texts(15);
+    session.output([&](int field, const std::string& text) {
+        texts.at(static_cast<std::size_t>(field - 6)) = text;
+    });
+    return texts;
+}
+
+TEST(Session, CalculatesTheCurvesOfTheTextsWithTheUsersSeparator) {
+    ConcreteSession session;
+    session.setseparator(",");
+    session.calculate(c30(","));
+    EXPECT_EQ(session.model().fc, 20.1);
+    EXPECT_EQ(session.model().ft, 2.01);
+    EXPECT_EQ(session.model().comstress,
+              calculated(DesignCode::GB2002, "20.1", "2.01", "").comstress);
+    // A text with the other separator is no number, and says which input.
+    try {
+        session.calculate(c30("."));
+        FAIL() << "no fault";
+    } catch (const InputError& e) {
+        EXPECT_EQ(e.input(), CalculationInput::Fc);
+    }
+}
+
+TEST(Session, EachChangeOfTheBackboneIsOneStepThatUndoesBitForBit) {
+    ConcreteSession session;
+    QSignalSpy applied(&session, &ConcreteSession::backbonesapplied);
+    QSignalSpy stepped(&session, &ConcreteSession::backbonestep);
+    session.calculate(c30("."));
+    const Backbones zero = backbones(session.model());
+    session.bestfit();
+    const Backbones fitted = backbones(session.model());
+    session.bestfit();  // the same points again: no step
+    EXPECT_EQ(session.undostack()->count(), 1);
+    // U typed: L, its pair, takes the stress.
+    session.typepoint(2, Quantity::Stress, 15.5L);
+    EXPECT_EQ(session.model().compoint[1].stress, 15.5);
+    EXPECT_EQ(session.model().compoint[2].stress, 15.5);
+    EXPECT_EQ(session.undostack()->count(), 2);
+    EXPECT_EQ(stepped.count(), 2);
+    session.undo();
+    EXPECT_TRUE(samebits(backbones(session.model()), fitted));
+    session.undo();
+    EXPECT_TRUE(samebits(backbones(session.model()), zero));
+    session.redo();
+    EXPECT_TRUE(samebits(backbones(session.model()), fitted));
+    EXPECT_EQ(applied.count(), 3);
+    EXPECT_EQ(session.undostack()->undoText(), "Best fit");
+}
+
+TEST(Session, TheOutputsAreCurrentOnlyForTheBackboneTheyWereWrittenFor) {
+    ConcreteSession session;
+    session.calculate(c30("."));
+    EXPECT_FALSE(session.outputscurrent());
+    session.makecurve();
+    const std::vector<std::string> first = outputs(session);
+    EXPECT_TRUE(session.outputscurrent());
+    session.typepoint(5, Quantity::Strain, 0.004L);
+    EXPECT_FALSE(session.outputscurrent());
+    session.undo();  // the very points the outputs belong to
+    EXPECT_TRUE(session.outputscurrent());
+    EXPECT_EQ(outputs(session), first);
+}
+
+TEST(Session, ADragFromPressToReleaseIsOneStep) {
+    ConcreteSession session;
+    session.calculate(c30("."));
+    session.makecurve();
+    const ImageSize image{407, 231};
+    RecordingCanvas canvas;
+    drawchart(canvas, image, sidedata(session.model(), Side::Compression), session.scales(), ".");
+    const Backbones before = backbones(session.model());
+    // Point X of the default backbone, pressed where it is drawn.
+    const Pixel x = topixel(session.scales(), image, session.model().compoint[4]);
+    session.press(0, image, static_cast<int>(x.x), static_cast<int>(x.y));
+    ASSERT_EQ(session.drag().dragpoint, 5);
+    int redraws = 0;
+    session.move(image, static_cast<int>(x.x) + 20, static_cast<int>(x.y), [&] { ++redraws; });
+    session.move(image, static_cast<int>(x.x) + 30, static_cast<int>(x.y), [&] { ++redraws; });
+    EXPECT_EQ(session.undostack()->count(), 1);  // the make curve step only, so far
+    session.release(image, static_cast<int>(x.x) + 30, static_cast<int>(x.y), [&] { ++redraws; });
+    EXPECT_GT(redraws, 0);
+    EXPECT_EQ(session.drag().dragpoint, 0);
+    ASSERT_EQ(session.undostack()->count(), 2);
+    EXPECT_GT(session.model().compoint[4].strain, before.compoint[4].strain);
+    session.undo();
+    EXPECT_TRUE(samebits(backbones(session.model()), before));
+}
+
+TEST(Session, AProjectSavedWithACommaOpensAsItWasInAFreshSession) {
+    QTemporaryDir dir;
+    const QString path = dir.filePath("c30.orlith");
+    ConcreteSession first;
+    first.setseparator(",");
+    InputTexts texts = c30(",");
+    texts.shown = Side::Tension;
+    first.calculate(texts);
+    first.bestfit();
+    first.typepoint(7, Quantity::Strain, 1.2345678901234567e-4L);  // a typed point
+    const std::vector<std::string> before = outputs(first);
+    QSignalSpy changed(&first, &ConcreteSession::projectchanged);
+    first.saveproject(path, first.project(texts), "test");
+    EXPECT_EQ(changed.count(), 1);
+    EXPECT_EQ(first.projectpath(), path);
+    EXPECT_FALSE(first.projectmodified(first.project(texts)));
+
+    // The file keeps "." whatever the user's separator.
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(file.readAll().contains("\"fc\": \"20.1\""));
+
+    for (const std::string separator : {",", "."}) {
+        ConcreteSession second;
+        second.setseparator(separator);
+        const InputTexts shown = second.openproject(path);
+        EXPECT_EQ(shown.fc, "20" + separator + "1") << separator;
+        EXPECT_EQ(shown.shown, Side::Tension);
+        EXPECT_EQ(shown.classname, "C30");
+        EXPECT_TRUE(samebits(backbones(second.model()), backbones(first.model()))) << separator;
+        EXPECT_EQ(second.undostack()->count(), 0);
+        EXPECT_FALSE(second.outputscurrent());
+        EXPECT_FALSE(second.projectmodified(second.project(shown)));
+        if (separator == ",") {
+            EXPECT_EQ(outputs(second), before);
+        }
+        second.bestfit();
+        EXPECT_TRUE(second.projectmodified(second.project(shown)));
+    }
+}
+
+TEST(Session, ABadFileChangesNothing) {
+    QTemporaryDir dir;
+    const QString path = dir.filePath("bad.orlith");
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write("{\"format\": \"orlith-concrete-project\", \"version\": 1,");
+    file.close();
+    ConcreteSession session;
+    session.calculate(c30("."));
+    session.bestfit();
+    const Backbones before = backbones(session.model());
+    const std::string message = failuremessage([&] { session.openproject(path); });
+    EXPECT_EQ(message.rfind(path.toStdString() + ": ", 0), 0u) << message;
+    EXPECT_TRUE(samebits(backbones(session.model()), before));
+    EXPECT_EQ(session.undostack()->count(), 1);
+    EXPECT_FALSE(session.projectpath());
+    // A save that cannot be written names the path and changes nothing.
+    const QString nowhere = dir.filePath("no/such/dir/p.orlith");
+    EXPECT_NE(failuremessage([&] {
+                  session.saveproject(nowhere, session.project(c30(".")), "test");
+              }).find("no/such/dir/p.orlith"),
+              std::string::npos);
+    EXPECT_FALSE(session.projectpath());
+}
+
+TEST(Session, AProjectWhoseModulusDoesNotReadIsRefusedWhereItCounts) {
+    QTemporaryDir dir;
+    ConcreteSession session;
+    InputTexts texts = c30(".");
+    texts.code = DesignCode::GB2010;
+    session.calculate(texts);
+    texts.ec = "3e4x";  // typed after the calculation
+    EXPECT_EQ(failuremessage([&] {
+                  session.saveproject(dir.filePath("p.orlith"), session.project(texts), "t");
+              }),
+              dir.filePath("p.orlith").toStdString() +
+                  ": the field inputs.ec (\"3e4x\") is not a number");
+    EXPECT_FALSE(QFile::exists(dir.filePath("p.orlith")));
+    // With 2002 the curves do not read it: the project keeps the text.
+    texts.code = DesignCode::GB2002;
+    session.saveproject(dir.filePath("p.orlith"), session.project(texts), "t");
+    EXPECT_EQ(ConcreteSession::readproject(dir.filePath("p.orlith")).ec, "3e4x");
+}
+
+}  // namespace
+}  // namespace orlith
