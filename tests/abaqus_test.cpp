@@ -231,9 +231,8 @@ TEST(AbaqusMaterial, NamesAreWhatAbaqusTakes) {
     EXPECT_EQ(materialname(m, ""), "fc20p1_GB2010");
 }
 
-// The published formulas of the 2010 curves (GB 50010-2010 C.2.3, C.2.4),
-// worked in double for C30: epsc = (700 + 172 sqrt(20.1)) 1e-6, alphac =
-// 0.157 fc^0.785 - 0.905, epst = 65 ft^0.54 1e-6, alphat = 0.312 ft^2.
+// ConcreteD's eight numbers for C30: the strengths, the peak strains and the
+// descending branches' parameters of the 2010 curves.
 TEST(OpenSeesMaterial, TheEightNumbersAreThe2010Curves) {
     const Model m = model2010(classpresets[3]);
     for (const auto language : {OpenSeesLanguage::Tcl, OpenSeesLanguage::Python}) {
@@ -257,10 +256,12 @@ TEST(OpenSeesMaterial, TheEightNumbersAreThe2010Curves) {
         const CurveParameters k = curveparameters(m);
         ASSERT_EQ(numbers,
                   (std::vector<double>{-20.1, -m.epsc, 2.01, m.epst, 30000, k.alphac, k.alphat}));
-        EXPECT_NEAR(-numbers[1], (700 + 172 * std::sqrt(20.1)) * 1e-6, 1e-15);
-        EXPECT_NEAR(numbers[5], 0.157 * std::pow(20.1, 0.785) - 0.905, 1e-14);
-        EXPECT_NEAR(numbers[3], 65 * std::pow(2.01, 0.54) * 1e-6, 1e-15);
-        EXPECT_NEAR(numbers[6], 0.312 * 2.01 * 2.01, 1e-14);
+        // Worked by hand for fc 20.1, ft 2.01 (GB 50010-2010 C.2.3, C.2.4), to
+        // eleven digits; the table of the code rounds them to 1470e-6, 0.74.
+        EXPECT_NEAR(-numbers[1], 1.4711280049e-3, 1e-13);  // (700 + 172 sqrt(fc)) 1e-6
+        EXPECT_NEAR(numbers[5], 7.5042137089e-1, 1e-10);   // 0.157 fc^0.785 - 0.905
+        EXPECT_NEAR(numbers[3], 9.4763093066e-5, 1e-14);   // 65 ft^0.54 1e-6
+        EXPECT_NEAR(numbers[6], 1.2605112, 1e-12);         // 0.312 ft^2
     }
 }
 

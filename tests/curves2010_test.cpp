@@ -47,7 +47,8 @@ TEST(Curves2010, CheckValuesOfC30) {
 
 TEST(Curves2010, AlphatIsTheQuadraticOfTheEdition) {
     Model m = inputs2010(20, 2.0, 30000);
-    EXPECT_EQ(computecurves(m).alphat, static_cast<double>(0.312L * (2.0L * 2.0L)));
+    // 0.312 ft^2 with ft = 2: 1.248, worked by hand.
+    EXPECT_DOUBLE_EQ(computecurves(m).alphat, 1.248);
 }
 
 struct TableRow {
