@@ -3,6 +3,7 @@
 
 #include "model/faults.h"
 #include "model/numbertext.h"
+#include "model/sides.h"
 
 namespace orlith {
 
@@ -14,10 +15,13 @@ SideData sidedata(const Model& model, Side side) {
         return {c.epscc,         c.fcc,           storedouble(c.epscu / 5.0L),
                 model.comstrain, model.comstress, model.compoint};
     }
-    if (side == Side::Compression)
-        return {model.epsc,      model.compeak,   model.epsc,
-                model.comstrain, model.comstress, model.compoint};
-    return {model.epst, model.ft, model.epst, model.tenstrain, model.tenstress, model.tenpoint};
+    const bool compression = side == Side::Compression;
+    return {compression ? model.epsc : model.epst,
+            compression ? model.compeak : model.ft,
+            compression ? model.epsc : model.epst,
+            sidestrains(model, side),
+            sidestresses(model, side),
+            sidepoints(model, side)};
 }
 
 namespace {

@@ -6,6 +6,7 @@
 #include <optional>
 
 #include "model/model.h"
+#include "model/sides.h"
 
 namespace orlith {
 
@@ -19,11 +20,6 @@ inline std::optional<Side> shownside(int curvetype) {
     if (curvetype == kCompressIndex) return Side::Compression;
     if (curvetype == kTensileIndex) return Side::Tension;
     return std::nullopt;
-}
-
-// The number (1..10) of a side's first point, Y.
-inline int firstpoint(Side side) {
-    return side == Side::Compression ? 1 : 6;
 }
 
 }  // namespace orlith

@@ -22,6 +22,7 @@
 #include "model/outputs.h"
 #include "model/outputtable.h"
 #include "model/report.h"
+#include "model/sides.h"
 #include "model/warnings.h"
 #include "project/projectfile.h"
 
@@ -32,12 +33,6 @@ namespace {
 std::string codename(DesignCode code) {
     return std::string(designcodeinfo(code).key);
 }
-
-const char* sidename(Side side) {
-    return side == Side::Compression ? "compression" : "tension";
-}
-
-constexpr Side kSides[] = {Side::Compression, Side::Tension};
 
 std::string number(double value) {
     return shortesttext(value);
@@ -95,16 +90,6 @@ Project projectof(const Request& request, const InputSet& inputs, const Model& m
     p.compoint = m.compoint;
     p.tenpoint = m.tenpoint;
     return p;
-}
-
-const Samples& strains(const Model& m, Side side) {
-    return side == Side::Compression ? m.comstrain : m.tenstrain;
-}
-const Samples& stresses(const Model& m, Side side) {
-    return side == Side::Compression ? m.comstress : m.tenstress;
-}
-const Backbone& points(const Model& m, Side side) {
-    return side == Side::Compression ? m.compoint : m.tenpoint;
 }
 
 // The energy factors and unloading stiffness ratios of the compression
@@ -191,8 +176,8 @@ std::string curves(const Request& request) {
             for (const Side side : kSides)
                 for (int i = 0; i < kSamples; ++i)
                     lines += start + sidename(side) + "," + std::to_string(i + 1) + "," +
-                             number(strains(m, side)[i]) + "," + number(stresses(m, side)[i]) +
-                             "\n";
+                             number(sidestrains(m, side)[i]) + "," +
+                             number(sidestresses(m, side)[i]) + "\n";
             return lines;
         },
         [](const Model& m) {
@@ -201,8 +186,8 @@ std::string curves(const Request& request) {
                 fields += ",\n   \"" + std::string(sidename(side)) + "\": [";
                 for (int i = 0; i < kSamples; ++i)
                     fields += std::string(i ? ", " : "") + "{\"i\": " + std::to_string(i + 1) +
-                              ", \"strain\": " + number(strains(m, side)[i]) +
-                              ", \"stress\": " + number(stresses(m, side)[i]) + "}";
+                              ", \"strain\": " + number(sidestrains(m, side)[i]) +
+                              ", \"stress\": " + number(sidestresses(m, side)[i]) + "}";
                 fields += "]";
             }
             return fields;
@@ -226,17 +211,17 @@ std::string fits(const Request& request) {
                           sidename(side) + "\": [";
                 for (std::size_t k = 0; k < 5; ++k)
                     fields += std::string(k ? ", " : "") + "{\"point\": \"" + kPointNames[k] +
-                              "\", \"strain\": " + number(points(m, side)[k].strain) +
-                              ", \"stress\": " + number(points(m, side)[k].stress) + "}";
+                              "\", \"strain\": " + number(sidepoints(m, side)[k].strain) +
+                              ", \"stress\": " + number(sidepoints(m, side)[k].stress) + "}";
                 fields += "]";
             }
             fields += "},\n   \"J\": {";
             for (const Side side : kSides)
-                fields +=
-                    std::string(side == Side::Compression ? "" : ", ") + "\"" + sidename(side) +
-                    "\": " +
-                    misfitnumber(
-                        backbonemisfit(strains(m, side), stresses(m, side), points(m, side)), side);
+                fields += std::string(side == Side::Compression ? "" : ", ") + "\"" +
+                          sidename(side) + "\": " +
+                          misfitnumber(backbonemisfit(sidestrains(m, side), sidestresses(m, side),
+                                                      sidepoints(m, side)),
+                                       side);
             fields += "},\n   \"outputs\": [";
             bool first = true;
             outputparameters(m, ".", [&](int field, const std::string& text) {

@@ -5,6 +5,7 @@
 
 #include "model/curves.h"
 #include "model/numbertext.h"
+#include "model/sides.h"
 
 namespace orlith {
 
@@ -119,8 +120,7 @@ std::string describebreaks(const std::vector<PlasticStrainBreak>& breaks) {
     std::string text;
     for (const PlasticStrainBreak& b : breaks) {
         const bool negative = b.plastic < 0;
-        text += std::string(b.side == Side::Compression ? "compression" : "tension") + " row " +
-                std::to_string(b.row) +
+        text += std::string(sidename(b.side)) + " row " + std::to_string(b.row) +
                 (b.side == Side::Compression ? ": inelastic strain " : ": cracking strain ") +
                 inpnumber(b.strain) + ", damage " + inpnumber(b.damage) + ", plastic strain " +
                 formatnumbers("%0.6e", {b.plastic}, ".") +

@@ -2,6 +2,7 @@
 #include "model/fit.h"
 
 #include "model/backbone.h"
+#include "model/sides.h"
 
 #include <algorithm>
 #include <array>
@@ -66,9 +67,7 @@ Real piece(const OnCurve& a, const OnCurve& b, Real la, Real lb) {
 }
 
 [[noreturn]] void cannotfit(Side side, const char* reason) {
-    throw FitError(std::string("Cannot fit the ") +
-                   (side == Side::Compression ? "compression" : "tension") +
-                   " backbone: " + reason);
+    throw FitError(std::string("Cannot fit the ") + sidename(side) + " backbone: " + reason);
 }
 
 Polyline polyline(const Samples& strains, const Samples& stresses, Side side) {

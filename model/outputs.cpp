@@ -5,6 +5,7 @@
 #include "model/faults.h"
 #include "model/numbertext.h"
 #include "model/outputtable.h"
+#include "model/sides.h"
 
 namespace orlith {
 
@@ -28,7 +29,7 @@ long double parametervalue(const Model& model, const OutputParameter& row) {
 }
 
 std::string parameterkey(const OutputParameter& row) {
-    std::string key = row.side == Side::Compression ? "compression_" : "tension_";
+    std::string key = std::string(sidename(row.side)) + "_";
     for (const char c : row.symbol) key += c == '/' ? '_' : c;
     return key;
 }

@@ -9,6 +9,7 @@
 #include "model/numbertext.h"
 #include "model/outputs.h"
 #include "model/outputtable.h"
+#include "model/sides.h"
 #include "model/warnings.h"
 
 namespace orlith {
@@ -28,8 +29,7 @@ std::string field(const std::string& text) {
 }
 
 const char* sidename(std::optional<Side> side) {
-    if (!side) return "";
-    return *side == Side::Compression ? "compression" : "tension";
+    return side ? sidename(*side) : "";
 }
 
 std::string csvnumber(double value) {
@@ -55,7 +55,7 @@ class Lines {
 
 void pointsandparameters(const Model& model, Lines& line) {
     for (const Side side : {Side::Compression, Side::Tension}) {
-        const Backbone& points = side == Side::Compression ? model.compoint : model.tenpoint;
+        const Backbone& points = sidepoints(model, side);
         for (std::size_t i = 0; i < points.size(); ++i)
             line("point", side, kPointNames[i], csvnumber(points[i].strain),
                  csvnumber(points[i].stress), "", "");
@@ -134,8 +134,8 @@ std::string reportcsv(const Model& model) {
     Lines line(csv, "", "\r\n");
     inputsandcoefficients(model, line);
     for (const Side side : {Side::Compression, Side::Tension}) {
-        const Samples& strains = side == Side::Compression ? model.comstrain : model.tenstrain;
-        const Samples& stresses = side == Side::Compression ? model.comstress : model.tenstress;
+        const Samples& strains = sidestrains(model, side);
+        const Samples& stresses = sidestresses(model, side);
         for (int i = 0; i < kSamples; ++i)
             line("sample", side, std::to_string(i + 1), csvnumber(strains[i]),
                  csvnumber(stresses[i]), "", "");

@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: MIT
 #include "model/warnings.h"
+#include "model/sides.h"
 
 #include "model/designcodes.h"
 
@@ -21,10 +22,6 @@ std::string codetitle(DesignCode code) {
     return std::string(designcodeinfo(code).title);
 }
 
-const char* sideword(Side side) {
-    return side == Side::Compression ? "compression" : "tension";
-}
-
 double presetvalue(std::string_view text) {
     return storedouble(parsenumber(text, "."));
 }
@@ -40,7 +37,7 @@ std::optional<std::string> classof(const CurveInputs& inputs) {
 
 void curvewarnings(const Samples& strains, const Samples& stresses, double peakstrain, Side side,
                    std::vector<Warning>& out) {
-    const std::string curve = std::string("The ") + sideword(side) + " curve ";
+    const std::string curve = std::string("The ") + sidename(side) + " curve ";
     for (int i = 1; i < kSamples; ++i)
         if (!(strains[i] > strains[i - 1])) {
             out.push_back(
@@ -73,8 +70,8 @@ void curvewarnings(const Samples& strains, const Samples& stresses, double peaks
 }
 
 void backbonewarnings(const Backbone& b, Side side, std::vector<Warning>& out) {
-    const int first = side == Side::Compression ? 1 : 6;
-    const std::string start = std::string("The ") + sideword(side) + " backbone ";
+    const int first = firstpoint(side);
+    const std::string start = std::string("The ") + sidename(side) + " backbone ";
     const auto strain = [&](int k) { return std::pair{first + k, Quantity::Strain}; };
     const auto stress = [&](int k) { return std::pair{first + k, Quantity::Stress}; };
     // Y < U <= L < R <= X.

@@ -11,6 +11,7 @@
 #include "model/filewriter.h"
 #include "model/jsontext.h"
 #include "model/numbertext.h"
+#include "model/sides.h"
 
 namespace orlith {
 
@@ -22,10 +23,6 @@ namespace {
 std::string backbonenumber(double value) {
     if (value == 0 && std::signbit(value)) return "\"-0\"";
     return shortesttext(value);
-}
-
-const char* sidekey(Side side) {
-    return side == Side::Compression ? "compression" : "tension";
 }
 
 // Reads the fields of one JSON object, each failure naming the field's path.
@@ -77,8 +74,8 @@ class Reader {
 };
 
 Backbone readbackbone(const Reader& r, const QJsonObject& backbones, Side side) {
-    const std::string path = std::string("backbones.") + sidekey(side);
-    const QJsonValue value = r.field(backbones, sidekey(side), path);
+    const std::string path = std::string("backbones.") + sidename(side);
+    const QJsonValue value = r.field(backbones, sidename(side), path);
     if (!value.isArray()) r.fail("the field " + path + " is not a list");
     const QJsonArray points = value.toArray();
     if (points.size() != 5)
@@ -100,9 +97,9 @@ Backbone readbackbone(const Reader& r, const QJsonObject& backbones, Side side) 
     // not is not one of theirs.
     for (const auto& [a, c] : {std::pair{1, 2}, std::pair{3, 4}})
         if (!(b[a].stress == b[c].stress) || std::signbit(b[a].stress) != std::signbit(b[c].stress))
-            r.fail("the " + std::string(sidekey(side)) + " backbone's " + kPointNames[a] + " and " +
-                   kPointNames[c] + " do not share their stress (" + shortesttext(b[a].stress) +
-                   " and " + shortesttext(b[c].stress) + ")");
+            r.fail("the " + std::string(sidename(side)) + " backbone's " + kPointNames[a] +
+                   " and " + kPointNames[c] + " do not share their stress (" +
+                   shortesttext(b[a].stress) + " and " + shortesttext(b[c].stress) + ")");
     return b;
 }
 
@@ -118,7 +115,7 @@ QByteArray projectjson(const Project& p, const std::string& program) {
     line("written_by", jsonquoted(program));
     line("design_code", jsonquoted(designcodeinfo(p.code).key));
     line("unit_system", jsonquoted(p.unitsystem));
-    line("curve_shown", jsonquoted(sidekey(p.shown)));
+    line("curve_shown", jsonquoted(sidename(p.shown)));
     line("class", p.classname.empty() ? "null" : jsonquoted(p.classname));
     line("inputs", "{\"fc\": " + jsonquoted(p.fc) + ", \"ft\": " + jsonquoted(p.ft) +
                        ", \"ec\": " + jsonquoted(p.ec) + "}");
@@ -129,10 +126,10 @@ QByteArray projectjson(const Project& p, const std::string& program) {
                                   ", \"eps_su\": " + jsonquoted(p.confinement->epssu) + "}"
                             : "null");
     std::string backbones = "{";
-    for (const Side side : {Side::Compression, Side::Tension}) {
+    for (const Side side : kSides) {
         const Backbone& b = side == Side::Compression ? p.compoint : p.tenpoint;
         backbones += std::string(side == Side::Compression ? "\n" : ",\n") + "    " +
-                     jsonquoted(sidekey(side)) + ": [";
+                     jsonquoted(sidename(side)) + ": [";
         for (std::size_t k = 0; k < b.size(); ++k)
             backbones += std::string(k ? "," : "") + "\n      {\"point\": \"" + kPointNames[k] +
                          "\", \"strain\": " + backbonenumber(b[k].strain) +

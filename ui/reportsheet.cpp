@@ -15,6 +15,7 @@
 #include "model/numbertext.h"
 #include "model/outputs.h"
 #include "model/outputtable.h"
+#include "model/sides.h"
 #include "model/warnings.h"
 
 namespace orlith {
@@ -387,12 +388,11 @@ int layout(Sheet& sheet, const ReportContent& c) {
     }
     // J of the backbone, which "best fit" minimises.
     QStringList misfits;
-    for (const Side side : {Side::Compression, Side::Tension}) {
+    for (const Side side : kSides) {
         const bool compression = side == Side::Compression;
         try {
-            const long double j = backbonemisfit(compression ? m.comstrain : m.tenstrain,
-                                                 compression ? m.comstress : m.tenstress,
-                                                 compression ? m.compoint : m.tenpoint);
+            const long double j =
+                backbonemisfit(sidestrains(m, side), sidestresses(m, side), sidepoints(m, side));
             misfits << (compression
                             ? QCoreApplication::translate("orlith::Handover", "compression J = %1")
                             : QCoreApplication::translate("orlith::Handover", "tension J = %1"))
@@ -415,20 +415,20 @@ int layout(Sheet& sheet, const ReportContent& c) {
     sheet.down(6);
     if (QPainter* p = sheet.painter()) {
         const double half = (sheet.width() - sheet.mm(8)) / 2;
-        const Side sides[] = {Side::Compression, Side::Tension};
-        for (int i = 0; i < 2; ++i) {
-            const bool compression = sides[i] == Side::Compression;
+        for (std::size_t i = 0; i < kSides.size(); ++i) {
+            const Side side = kSides[i];
+            const bool compression = side == Side::Compression;
             const QRectF box(sheet.left() + i * (half + sheet.mm(8)), sheet.y(), half,
                              sheet.mm(chartheight));
-            paintchart(
-                *p, box, sheet.mm(1), compression ? m.comstrain : m.tenstrain,
-                compression ? m.comstress : m.tenstress, compression ? m.compoint : m.tenpoint,
-                compression ? (m.confined.active
-                                   ? QCoreApplication::translate("orlith::Handover",
-                                                                 "Compression (confined)")
-                                   : QCoreApplication::translate("orlith::Handover", "Compression"))
-                            : QCoreApplication::translate("orlith::Handover", "Tension"),
-                sep);
+            paintchart(*p, box, sheet.mm(1), sidestrains(m, side), sidestresses(m, side),
+                       sidepoints(m, side),
+                       compression
+                           ? (m.confined.active
+                                  ? QCoreApplication::translate("orlith::Handover",
+                                                                "Compression (confined)")
+                                  : QCoreApplication::translate("orlith::Handover", "Compression"))
+                           : QCoreApplication::translate("orlith::Handover", "Tension"),
+                       sep);
         }
     }
     sheet.down(chartheight);
