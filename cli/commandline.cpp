@@ -72,7 +72,7 @@ Confinement readconfinement(const QCommandLineParser& parser, DesignCode code, b
     if (parser.isSet("fyh") == parser.isSet("hoop"))
         throw UsageError{"--confined needs --fyh or --hoop (one of them)"};
     // The curve reads the modulus with either code.
-    if (typed && code == DesignCode::GB2002 && !parser.isSet("ec"))
+    if (typed && !designcodeinfo(code).readsmodulus && !parser.isSet("ec"))
         throw UsageError{"--confined needs --ec, the elastic modulus"};
     c.rhos = number(parser.value("rho-s"));
     if (parser.isSet("hoop")) {
@@ -287,8 +287,9 @@ Request readrequest(const QCommandLineParser& parser) {
     } else {
         if (fc != ft) throw UsageError{fc ? "--fc needs --ft" : "--ft needs --fc"};
         if (!fc) throw UsageError{"give --class, or --fc and --ft"};
-        if (request.code == DesignCode::GB2010 && !parser.isSet("ec"))
-            throw UsageError{"--code 2010 needs --ec, the elastic modulus"};
+        const DesignCodeInfo& code = designcodeinfo(request.code);
+        if (code.readsmodulus && !parser.isSet("ec"))
+            throw UsageError{"--code " + std::string(code.key) + " needs --ec, the elastic modulus"};
         InputSet inputs;
         inputs.values.code = request.code;
         inputs.values.fc = number(parser.value("fc"));
@@ -298,11 +299,11 @@ Request readrequest(const QCommandLineParser& parser) {
         inputs.ectext = parser.value("ec").toStdString();
         // The 2002 curves do not read the modulus: a script that gives one
         // would believe it counted.
-        if (parser.isSet("ec") && request.code == DesignCode::GB2002 && !parser.isSet("confined") &&
+        if (parser.isSet("ec") && !code.readsmodulus && !parser.isSet("confined") &&
             request.command != Command::Fit)
-            throw UsageError{
-                "the 2002 curves do not read the elastic modulus; --ec goes with --code 2010, "
-                "--confined or fit (for the energy factors)"};
+            throw UsageError{"the " + std::string(code.key) +
+                             " curves do not read the elastic modulus; --ec goes with --code 2010, "
+                             "--confined or fit (for the energy factors)"};
         if (parser.isSet("ec")) inputs.values.ec = number(parser.value("ec"));
         request.inputs.push_back(inputs);
     }

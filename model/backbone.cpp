@@ -4,6 +4,8 @@
 #include <cstring>
 #include <stdexcept>
 
+#include "model/designcodes.h"
+
 namespace orlith {
 
 Backbones backbones(const Model& model) {
@@ -28,7 +30,7 @@ CurveInputs curveinputs(const Model& model) {
     inputs.fc = model.compeak;
     inputs.ft = model.ft;
     const bool confined = model.confined.active;
-    if (model.designcode == DesignCode::GB2010 || confined) inputs.ec = model.ec;
+    if (designcodeinfo(model.designcode).readsmodulus || confined) inputs.ec = model.ec;
     if (confined) inputs.confinement = model.confinement;
     return inputs;
 }

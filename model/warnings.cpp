@@ -108,8 +108,13 @@ void backbonewarnings(const Backbone& b, Side side, std::vector<Warning>& out) {
 StrengthRange strengthrange(DesignCode code) {
     // 2002: the formulas' fitting range, C15 to C80's fc and ft. 2010: the
     // fc,r of Table C.2.4; the code gives no range for ft.
-    return code == DesignCode::GB2010 ? StrengthRange{20, 80, 0, 0}
-                                      : StrengthRange{10, 50.2, 1.27, 3.11};
+    switch (code) {
+        case DesignCode::GB2002:
+            return {10, 50.2, 1.27, 3.11};
+        case DesignCode::GB2010:
+            return {20, 80, 0, 0};
+    }
+    return {};  // not reached: the switch names every code
 }
 
 std::string inputsname(const CurveInputs& inputs) {

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: MIT
 #include "ui/application.h"
 
+#include "ui/program.h"
+
 #include <QApplication>
 #include <QIcon>
 #include <QLibraryInfo>
@@ -51,6 +53,10 @@ class AskBeforeClose : public QObject {
 };
 
 }  // namespace
+
+int runprogram(int argc, char** argv) {
+    return runapplication(argc, argv);
+}
 
 int runapplication(int argc, char** argv, const std::function<void(TForm1&)>& created) {
     QApplication application(argc, argv);

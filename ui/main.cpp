@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: MIT
-#include "ui/application.h"
+#include "ui/program.h"
 
 int main(int argc, char** argv) {
-    return orlith::runapplication(argc, argv);
+    return orlith::runprogram(argc, argv);
 }
