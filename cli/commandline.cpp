@@ -289,7 +289,8 @@ Request readrequest(const QCommandLineParser& parser) {
         if (!fc) throw UsageError{"give --class, or --fc and --ft"};
         const DesignCodeInfo& code = designcodeinfo(request.code);
         if (code.readsmodulus && !parser.isSet("ec"))
-            throw UsageError{"--code " + std::string(code.key) + " needs --ec, the elastic modulus"};
+            throw UsageError{"--code " + std::string(code.key) +
+                             " needs --ec, the elastic modulus"};
         InputSet inputs;
         inputs.values.code = request.code;
         inputs.values.fc = number(parser.value("fc"));
