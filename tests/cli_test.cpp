@@ -20,6 +20,7 @@
 #include "model/report.h"
 #include "tests/casenames.h"
 #include "tests/fixtures.h"
+#include "tests/qt_files.h"
 #include "tests/write_targets.h"
 
 namespace orlith {
@@ -672,11 +673,9 @@ TEST(CliProjectFile, BackbonesAreUsedAsSavedUnlessRefitted) {
 
 TEST(CliProjectFile, ABrokenFileIsNamedAndNothingIsWritten) {
     QTemporaryDir dir;
-    const QString path = dir.filePath("broken.orlith");
-    QFile file(path);
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-    file.write("{\"format\": \"orlith-concrete-project\", \"version\": 1,\n\"design_code\": 7}");
-    file.close();
+    const QString path =
+        writefile(dir.filePath("broken.orlith"),
+                  "{\"format\": \"orlith-concrete-project\", \"version\": 1,\n\"design_code\": 7}");
     const Result r = cli({"fit", "--project", path});
     EXPECT_EQ(r.status, 1);
     EXPECT_TRUE(r.out.isEmpty());

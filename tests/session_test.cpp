@@ -16,6 +16,7 @@
 #include "chart/drawing.h"
 #include "model/curves.h"
 #include "tests/fixtures.h"
+#include "tests/qt_files.h"
 #include "tests/recording_canvas.h"
 
 namespace orlith {
@@ -170,11 +171,8 @@ TEST(Session, AProjectSavedWithACommaOpensAsItWasInAFreshSession) {
 
 TEST(Session, ABadFileChangesNothing) {
     QTemporaryDir dir;
-    const QString path = dir.filePath("bad.orlith");
-    QFile file(path);
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-    file.write("{\"format\": \"orlith-concrete-project\", \"version\": 1,");
-    file.close();
+    const QString path = writefile(dir.filePath("bad.orlith"),
+                                   "{\"format\": \"orlith-concrete-project\", \"version\": 1,");
     ConcreteSession session;
     session.calculate(c30("."));
     session.bestfit();

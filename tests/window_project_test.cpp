@@ -11,6 +11,7 @@
 #include <cstring>
 
 #include "model/export.h"
+#include "tests/qt_files.h"
 #include "tests/window_fixture.h"
 
 namespace orlith {
@@ -148,10 +149,7 @@ class ProjectWindow : public WindowTest {
         QTest::mouseClick(form->Button5, Qt::LeftButton);
     }
     QString write(const char* name, const QByteArray& bytes) {
-        QFile file(directory.filePath(name));
-        EXPECT_TRUE(file.open(QIODevice::WriteOnly));
-        file.write(bytes);
-        return file.fileName();
+        return writefile(directory.filePath(name), bytes);
     }
     QTemporaryDir directory;
 };

@@ -93,27 +93,22 @@ void ConcreteSession::press(int shownindex, ImageSize image, int x, int y) {
 }
 
 void ConcreteSession::move(ImageSize image, int x, int y, const std::function<void()>& redraw) {
-    const bool dragging = drag_.dragpoint != 0;
-    // A move that fails ends the drag; what it moved is then one step.
-    const auto ended = [&] {
-        if (dragging && drag_.dragpoint == 0) record(dragstart_, tr("Drag a point"));
-    };
-    try {
-        movestep(drag_, model_, scales_, image, x, y, redraw);
-    } catch (...) {
-        ended();
-        throw;
-    }
-    ended();
+    dragstep(false, [&] { movestep(drag_, model_, scales_, image, x, y, redraw); });
 }
 
 void ConcreteSession::release(ImageSize image, int x, int y, const std::function<void()>& redraw) {
+    dragstep(true, [&] { releasestep(drag_, model_, scales_, image, x, y, redraw); });
+}
+
+void ConcreteSession::dragstep(bool release, const std::function<void()>& run) {
     const bool dragging = drag_.dragpoint != 0;
+    // The drag a release ends, or a move that fails: what it moved is then
+    // one step.
     const auto ended = [&] {
-        if (dragging) record(dragstart_, tr("Drag a point"));
+        if (dragging && (release || drag_.dragpoint == 0)) record(dragstart_, tr("Drag a point"));
     };
     try {
-        releasestep(drag_, model_, scales_, image, x, y, redraw);
+        run();
     } catch (...) {
         ended();
         throw;

@@ -122,6 +122,8 @@ class ConcreteSession : public QObject {
     // Runs a change of the backbone and records it as one step.
     void step(const QString& text, const std::function<void()>& change);
     void record(const Backbones& before, const QString& text);
+    // Runs a step of a drag under way; the drag it ends becomes one step.
+    void dragstep(bool release, const std::function<void()>& run);
 
     Model model_;
     ChartScales scales_;
