@@ -2,22 +2,27 @@
 // Draws the two reference pictures of the output pages, at 96 dpi and at twice
 // that, and renders the application icon at every size, into resources/: the
 // pictures as baseline JFIF JPEGs with three components (written with
-// libjpeg), the icons as PNGs from icons/org.orlith.Concrete.svg.
+// libjpeg), the icons as PNGs from icons/org.orlith.Concrete.svg, and the same
+// PNGs in one Windows icon file.
 //
 //   make-pictures <resources directory> [output directory]
 //
 // The output fields of the window cover the empty boxes drawn here: the boxes
 // and their labels come from the output table, so they lie under the fields.
+#include <QBuffer>
 #include <QDir>
+#include <QFile>
 #include <QFont>
 #include <QGuiApplication>
 #include <QImage>
 #include <QPainter>
 #include <QSvgRenderer>
 #include <algorithm>
+#include <cstdint>
 #include <cstdio>
 #include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include <jpeglib.h>
@@ -148,9 +153,43 @@ QImage strengthloss(double ratio) {
 // drawing so that every size shows the same picture.
 constexpr int kIconSizes[] = {16, 24, 32, 48, 64, 128, 256};
 
+// The bytes of a whole file, written; false when they cannot be.
+bool writebytes(const std::string& path, const QByteArray& bytes) {
+    QFile file(QString::fromStdString(path));
+    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size() && file.flush();
+}
+
+void appendle(QByteArray& out, std::uint32_t value, int bytes) {
+    for (int i = 0; i < bytes; ++i) out.append(static_cast<char>((value >> (8 * i)) & 0xFF));
+}
+
+// A Windows icon file holding the PNGs as they are (as Windows Vista and later
+// read them): the directory of sizes, then each image.
+QByteArray icofile(const std::vector<std::pair<int, QByteArray>>& pngs) {
+    QByteArray out;
+    appendle(out, 0, 2);  // reserved
+    appendle(out, 1, 2);  // an icon
+    appendle(out, static_cast<std::uint32_t>(pngs.size()), 2);
+    std::uint32_t offset = static_cast<std::uint32_t>(6 + 16 * pngs.size());
+    for (const auto& [size, png] : pngs) {
+        appendle(out, size >= 256 ? 0 : static_cast<std::uint32_t>(size), 1);  // 0 means 256
+        appendle(out, size >= 256 ? 0 : static_cast<std::uint32_t>(size), 1);
+        appendle(out, 0, 1);   // no palette
+        appendle(out, 0, 1);   // reserved
+        appendle(out, 1, 2);   // planes
+        appendle(out, 32, 2);  // bits per pixel
+        appendle(out, static_cast<std::uint32_t>(png.size()), 4);
+        appendle(out, offset, 4);
+        offset += static_cast<std::uint32_t>(png.size());
+    }
+    for (const auto& entry : pngs) out.append(entry.second);
+    return out;
+}
+
 bool writeicons(const std::string& source, const std::string& directory) {
     QSvgRenderer drawing(QString::fromStdString(source + "/icons/org.orlith.Concrete.svg"));
     if (!drawing.isValid()) return false;
+    std::vector<std::pair<int, QByteArray>> pngs;
     for (const int size : kIconSizes) {
         QImage image(size, size, QImage::Format_ARGB32);
         image.fill(Qt::transparent);
@@ -158,11 +197,16 @@ bool writeicons(const std::string& source, const std::string& directory) {
         p.setRenderHint(QPainter::Antialiasing, true);
         drawing.render(&p);
         p.end();
+        QByteArray png;
+        QBuffer buffer(&png);
+        if (!buffer.open(QIODevice::WriteOnly) || !image.save(&buffer, "PNG")) return false;
         const std::string path =
             directory + "/icons/org.orlith.Concrete-" + std::to_string(size) + ".png";
-        if (!image.save(QString::fromStdString(path))) return false;
+        if (!writebytes(path, png)) return false;
+        pngs.emplace_back(size, png);
     }
-    return true;
+    // The same pictures for the Windows program's resources.
+    return writebytes(directory + "/icons/org.orlith.Concrete.ico", icofile(pngs));
 }
 
 bool writejpeg(const QImage& image, const std::string& path) {

@@ -2,7 +2,7 @@
 # SPDX-License-Identifier: MIT
 # Builds libjpeg-turbo for Windows x64 as a static library from Debian's
 # source package of the host's version, into the same cache as Qt (keyed by
-# version and toolchain file). Prints where it is (last line).
+# version and toolchain file). Prints where it is on standard output.
 #   tools/windows/build-jpeg.sh
 set -euo pipefail
 cd "$(dirname "$0")/../.."
@@ -13,7 +13,7 @@ version=$(installed_version libjpeg62-turbo-dev)
 key=$( (echo "$version"; cat cmake/mingw-w64.cmake) | sha256sum | cut -c1-16)
 prefix=$windows_cache/jpeg-$key
 if [ -f "$prefix/.complete" ]; then
-  echo "libjpeg-turbo for Windows: cache warm ($prefix)"
+  echo "libjpeg-turbo for Windows: cache warm ($prefix)" >&2
   echo "$prefix"
   exit 0
 fi
@@ -32,5 +32,5 @@ cmake --build "$build" >"$windows_cache/jpeg-build.log" ||
 cmake --install "$build" >/dev/null
 rm -rf "$build"
 touch "$prefix/.complete"
-echo "libjpeg-turbo for Windows: built in $(($(date +%s) - start)) s"
+echo "libjpeg-turbo for Windows: built in $(($(date +%s) - start)) s" >&2
 echo "$prefix"

@@ -6,7 +6,8 @@
 # rcc, uic, lrelease) serve the cross-build through QT_HOST_PATH, since the
 # versions are the same. The result stays in a cache keyed by the source
 # version, the options and the toolchain file; a second run with the same key
-# reuses it. Prints where Qt is (last line) and whether the cache was warm.
+# reuses it. Prints where Qt is on standard output, and on standard error
+# whether the cache was warm or cold and how long a build took.
 #   tools/windows/build-qt.sh
 set -euo pipefail
 cd "$(dirname "$0")/../.."
@@ -41,11 +42,11 @@ key=$( (echo "$version"; printf '%s\n' "${options[@]}"; cat cmake/mingw-w64.cmak
 prefix=$windows_cache/qt-$key
 
 if [ -f "$prefix/.complete" ]; then
-  echo "Qt for Windows: cache warm ($prefix)"
+  echo "Qt for Windows: cache warm ($prefix)" >&2
   echo "$prefix"
   exit 0
 fi
-echo "Qt for Windows: cache cold, building qtbase $version (about half an hour on two cores)"
+echo "Qt for Windows: cache cold, building qtbase $version (about half an hour on two cores)" >&2
 start=$(date +%s)
 source=$(debian_source qt6-base "$version" "$windows_cache/source")
 build=$windows_cache/qt-build-$key
@@ -60,5 +61,5 @@ cmake --build "$build" >"$windows_cache/qt-build.log" ||
 cmake --install "$build" --strip >/dev/null
 rm -rf "$build"
 touch "$prefix/.complete"
-echo "Qt for Windows: built in $(($(date +%s) - start)) s"
+echo "Qt for Windows: built in $(($(date +%s) - start)) s" >&2
 echo "$prefix"
