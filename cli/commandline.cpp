@@ -318,6 +318,14 @@ Request readrequest(const QCommandLineParser& parser) {
 }
 
 std::string outputbytes(const QString& value, int argc, char** argv) {
+#ifdef _WIN32
+    // Windows names are UTF-16, which Qt read whole from the command line;
+    // the writer takes them as UTF-8. The narrow arguments are in the ANSI
+    // code page and could not carry every name.
+    (void)argc;
+    (void)argv;
+    return value.toStdString();
+#endif
     std::string found;
     bool seen = false;
     for (int i = 1; i < argc; ++i) {

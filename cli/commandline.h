@@ -21,7 +21,8 @@ Request readrequest(const QCommandLineParser& parser);
 
 // The bytes that -o was given, as the system passed them: Qt reads the
 // arguments as text, which cannot hold a name whose bytes are not UTF-8, so
-// the value is looked up among the raw arguments (argc, argv of main).
+// the value is looked up among the raw arguments (argc, argv of main). On
+// Windows the value's UTF-8, which the writer turns into the UTF-16 name.
 std::string outputbytes(const QString& value, int argc, char** argv);
 
 }  // namespace orlith::cli

@@ -297,10 +297,9 @@ std::string run(const Request& request) {
                 if (request.saveproject) {
                     Model m = curvesfor(request, request.inputs.front());
                     backbonesfor(m);
-                    writeprojectfile(
-                        QFile::decodeName(QByteArray::fromStdString(*request.saveproject)),
-                        projectof(request, request.inputs.front(), m),
-                        std::string("Orlith concrete ") + ORLITH_VERSION);
+                    writeprojectfile(QString::fromStdString(*request.saveproject),
+                                     projectof(request, request.inputs.front(), m),
+                                     std::string("Orlith concrete ") + ORLITH_VERSION);
                 }
                 return out;
             }

@@ -12,6 +12,7 @@
 #include "model/jsontext.h"
 #include "model/numbertext.h"
 #include "model/sides.h"
+#include "project/systemnames.h"
 
 namespace orlith {
 
@@ -223,7 +224,7 @@ Project readprojectfile(const QString& path) {
 void writeprojectfile(const QString& path, const Project& project, const std::string& program) {
     const QByteArray bytes = projectjson(project, program);
     try {
-        writefile(QFile::encodeName(path).toStdString(),
+        writefile(writername(path),
                   std::string_view(bytes.data(), static_cast<std::size_t>(bytes.size())));
     } catch (const WriteError& error) {
         throw ProjectError(error.described());

@@ -12,6 +12,7 @@
 #include "model/filewriter.h"
 #include "model/opensees.h"
 #include "model/report.h"
+#include "project/systemnames.h"
 
 namespace orlith {
 
@@ -96,12 +97,11 @@ QString savereport(const QString& path, ReportFormat format, const ReportContent
         paintsheet(writer, content);
     }
     try {
-        writefile(QFile::encodeName(path).toStdString(),
-                  std::string_view(bytes.data(), bytes.size()));
+        writefile(writername(path), std::string_view(bytes.data(), bytes.size()));
     } catch (const WriteError& error) {
         return QCoreApplication::translate("orlith::Handover",
                                            "Cannot save the report to \"%1\": %2")
-            .arg(path, QString::fromLocal8Bit(error.reason()));
+            .arg(path, reasontext(error.reason()));
     }
     return QString();
 }
