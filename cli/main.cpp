@@ -7,11 +7,20 @@
 #include <QDateTime>
 #include <cstdio>
 #include <string>
+#ifdef _WIN32
+#include <fcntl.h>
+#include <io.h>
+#endif
 
 #include "cli/commandline.h"
 #include "cli/results.h"
 
 int main(int argc, char** argv) {
+#ifdef _WIN32
+    // The bytes as they are: the C runtime would turn each line end of the
+    // CSV, JSON and comp.txt written to standard output into CR LF.
+    _setmode(_fileno(stdout), _O_BINARY);
+#endif
     QCoreApplication application(argc, argv);
     QCoreApplication::setApplicationName("orlith-concrete-cli");
     QCoreApplication::setApplicationVersion(ORLITH_VERSION);
