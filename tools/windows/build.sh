@@ -11,7 +11,10 @@ ORLITH_WINDOWS_QT=$(bash tools/windows/build-qt.sh)
 ORLITH_WINDOWS_JPEG=$(bash tools/windows/build-jpeg.sh)
 export ORLITH_WINDOWS_QT ORLITH_WINDOWS_JPEG
 cmake --preset windows >/dev/null
-# Where the tests' runner finds the DLLs when ctest runs later.
+# Where the runner finds the DLLs when it runs later, and where Qt finds its
+# plugins for the programs run from the build folder (the packages carry
+# their own).
 echo "$ORLITH_WINDOWS_QT" >build/windows/qt-prefix
+printf '[Paths]\nPrefix=Z:%s\n' "$ORLITH_WINDOWS_QT" >build/windows/qt.conf
 cmake --build --preset windows
 echo "Windows build done in $(($(date +%s) - start)) s" >&2

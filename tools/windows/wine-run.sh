@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: MIT
 # Runs a cross-built Windows program under Wine: the cross-built Qt's DLLs and
-# plugins and the MinGW runtime's DLLs on its path, in a Wine prefix of the
+# the MinGW runtime's DLLs on its path (its plugins come from the qt.conf that
+# build.sh writes beside the programs), in a Wine prefix of the
 # cache's own (made on first use, without Mono and Gecko, which nothing here
 # needs). CTest runs every Windows test through it.
 #   tools/windows/wine-run.sh PROGRAM.exe [ARGUMENTS...]
@@ -16,8 +17,6 @@ qt=${ORLITH_WINDOWS_QT:-$(cat "$here/build/windows/qt-prefix" 2>/dev/null || tru
 windows() { printf 'Z:%s' "${1//\//\\}"; }
 runtime=$(dirname "$(x86_64-w64-mingw32-g++-posix -print-file-name=libstdc++-6.dll)")
 export WINEPATH="$(windows "$qt/bin");$(windows "$runtime");$(windows /usr/x86_64-w64-mingw32/lib)"
-export QT_PLUGIN_PATH
-QT_PLUGIN_PATH=$(windows "$qt/plugins")
 if [ ! -f "$WINEPREFIX/system.reg" ]; then
   mkdir -p "$WINEPREFIX"
   wineboot --init >/dev/null 2>&1
