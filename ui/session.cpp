@@ -194,7 +194,6 @@ Project ConcreteSession::readproject(const QString& path) {
 
 void ConcreteSession::adoptproject(const QString& path, const Project& project,
                                    const InputTexts& shown) {
-    enddrag();
     // The backbones as saved, for the curves just computed; no undo step
     // leads back to the state before the file.
     setbackbones(model_, Backbones{project.compoint, project.tenpoint, std::nullopt});

@@ -94,8 +94,9 @@ class ConcreteSession : public QObject {
     // Reads a project; ProjectError ends it before anything changes (a text
     // where a number counts included).
     static Project readproject(const QString& path);
-    // After the curves of an opened project's texts were computed (whether
-    // or not that failed) and the texts are shown: its backbones as saved,
+    // After a drag under way was ended and the curves of an opened project's
+    // texts were computed (whether or not that failed) and the texts are
+    // shown: its backbones as saved,
     // bit for bit, a fresh undo history, no current outputs, and the project
     // in use as the shown texts give it.
     void adoptproject(const QString& path, const Project& project, const InputTexts& shown);
