@@ -32,8 +32,20 @@ int main(int argc, char** argv) {
     };
     if (!parser.parse(QCoreApplication::arguments()))
         return fail(2, parser.errorText().toStdString());
-    if (parser.isSet("help")) parser.showHelp(0);
-    if (parser.isSet("version")) parser.showVersion();
+    // Help and version on standard output on every system. Qt's own would
+    // open a message box on Windows when the program has no console (started
+    // by a script or a service without one), and a script would wait on it.
+    const auto print = [](const QString& text) {
+        const QByteArray bytes = text.toUtf8();
+        return std::fwrite(bytes.data(), 1, bytes.size(), stdout) == std::size_t(bytes.size()) &&
+                       std::fflush(stdout) == 0
+                   ? 0
+                   : 1;
+    };
+    if (parser.isSet("help")) return print(parser.helpText());
+    if (parser.isSet("version"))
+        return print(QCoreApplication::applicationName() + ' ' +
+                     QCoreApplication::applicationVersion() + '\n');
     try {
         orlith::cli::Request request = orlith::cli::readrequest(parser);
         // The day the material is written; a build that must be reproducible

@@ -5,9 +5,36 @@
 # `ctest --preset quick`), probe (the slow exhaustive runs: every system call
 # failing, the exact-arithmetic oracle, the real start-up), package (the
 # desktop files and the Debian package).
+# Tests that are this system's by nature stay out of the Windows build:
+# the fault injection wraps POSIX calls at link time (--wrap), the oracle
+# needs MPFR and GMP built for the host, the export's POSIX cases switch
+# users and mount namespaces, and the pictures, desktop and package checks
+# belong to the Debian build. Windows has writer tests of its own instead.
 enable_testing()
-find_package(GTest REQUIRED)
+if(WIN32 AND CMAKE_CROSSCOMPILING)
+  # Debian ships GoogleTest's source; built here with the cross-compiler.
+  set(BUILD_GMOCK OFF CACHE BOOL "" FORCE)
+  set(INSTALL_GTEST OFF CACHE BOOL "" FORCE)
+  add_subdirectory(/usr/src/googletest/googletest ${CMAKE_BINARY_DIR}/googletest EXCLUDE_FROM_ALL)
+  # (its CMake file names the targets GTest::gtest and GTest::gtest_main too)
+else()
+  find_package(GTest REQUIRED)
+endif()
 include(GoogleTest)
+# Listing a test program's tests may take a while: the window tests start Qt.
+set(discovery_timeout DISCOVERY_TIMEOUT 30)
+if(CMAKE_CROSSCOMPILING)
+  # Qt's offscreen platform on Windows reads its fonts from one folder: the
+  # same fonts the tests have here (the chart's, the default sans serif and
+  # the Chinese ones), copied beside the test programs, which point Qt there.
+  file(GLOB test_fonts /usr/share/fonts/truetype/liberation/LiberationSans-*.ttf
+    /usr/share/fonts/truetype/dejavu/DejaVuSans*.ttf /usr/share/fonts/truetype/wqy/*.ttc)
+  file(COPY ${test_fonts} DESTINATION ${CMAKE_BINARY_DIR}/fonts)
+  # The tests are listed when CTest runs, through the emulator (Wine), not
+  # while building; a first start of Wine takes longer than five seconds.
+  set(CMAKE_GTEST_DISCOVER_TESTS_DISCOVERY_MODE PRE_TEST)
+  set(discovery_timeout DISCOVERY_TIMEOUT 120)
+endif()
 
 add_executable(model_tests
   tests/numbertext_test.cpp
@@ -16,8 +43,6 @@ add_executable(model_tests
   tests/backbone_test.cpp
   tests/outputs_test.cpp
   tests/outputtable_test.cpp
-  tests/export_test.cpp
-  tests/filewriter_test.cpp
   tests/confinement_test.cpp
   tests/warnings_test.cpp
   tests/faults_test.cpp
@@ -27,9 +52,15 @@ add_executable(model_tests
   tests/inputs_test.cpp
   tests/energy_test.cpp
   tests/abaqus_test.cpp)
+if(WIN32)
+  target_sources(model_tests PRIVATE tests/filewriter_windows_test.cpp)
+else()
+  target_sources(model_tests PRIVATE tests/export_test.cpp tests/filewriter_test.cpp)
+endif()
 target_link_libraries(model_tests PRIVATE orlith_model GTest::gtest_main)
-gtest_discover_tests(model_tests NO_PRETTY_VALUES PROPERTIES LABELS quick)
+gtest_discover_tests(model_tests NO_PRETTY_VALUES ${discovery_timeout} PROPERTIES LABELS quick)
 
+if(NOT WIN32)
 # The export with its system calls failing on demand: every call the export
 # makes goes through a wrapper (--wrap) that can fail it.
 set(wrapped_calls open write fsync close rename fchmod fstat lstat unlink readlink getcwd stat
@@ -38,20 +69,21 @@ list(TRANSFORM wrapped_calls PREPEND "-Wl,--wrap=" OUTPUT_VARIABLE wrap_options)
 add_executable(export_fault_tests tests/export_faults_test.cpp tests/syscall_faults.cpp)
 target_link_libraries(export_fault_tests PRIVATE orlith_model GTest::gtest_main)
 target_link_options(export_fault_tests PRIVATE ${wrap_options})
-gtest_discover_tests(export_fault_tests NO_PRETTY_VALUES PROPERTIES TIMEOUT 600 LABELS probe)
+gtest_discover_tests(export_fault_tests NO_PRETTY_VALUES ${discovery_timeout} PROPERTIES TIMEOUT 600 LABELS probe)
 
 # The number texts against an exact oracle built on MPFR and GMP.
 find_package(PkgConfig REQUIRED)
 pkg_check_modules(MPFR REQUIRED IMPORTED_TARGET mpfr gmp)
 add_executable(oracle_tests tests/numbertext_oracle_test.cpp)
 target_link_libraries(oracle_tests PRIVATE orlith_model PkgConfig::MPFR GTest::gtest_main)
-gtest_discover_tests(oracle_tests NO_PRETTY_VALUES PROPERTIES TIMEOUT 1200 LABELS probe)
+gtest_discover_tests(oracle_tests NO_PRETTY_VALUES ${discovery_timeout} PROPERTIES TIMEOUT 1200 LABELS probe)
+endif()
 
 add_executable(chart_tests
   tests/chart_test.cpp
   tests/dragging_test.cpp)
 target_link_libraries(chart_tests PRIVATE orlith_chart GTest::gtest_main)
-gtest_discover_tests(chart_tests NO_PRETTY_VALUES PROPERTIES LABELS quick)
+gtest_discover_tests(chart_tests NO_PRETTY_VALUES ${discovery_timeout} PROPERTIES LABELS quick)
 
 # Every source file says its licence.
 add_test(NAME Sources.EveryFileHasItsLicenceLine
@@ -78,32 +110,50 @@ if(ORLITH_UI)
     tests/window_project_test.cpp
     tests/session_test.cpp
     tests/translation_test.cpp)
+  if(WIN32)
+    target_sources(qt_tests PRIVATE tests/window_regional_test.cpp)
+  endif()
   target_link_libraries(qt_tests PRIVATE orlith_window Qt6::Test GTest::gtest)
   add_dependencies(qt_tests orlith-concrete-cli)
   target_compile_definitions(qt_tests PRIVATE
     ORLITH_CLI="$<TARGET_FILE:orlith-concrete-cli>"
     ORLITH_TS_FILE="${CMAKE_CURRENT_SOURCE_DIR}/i18n/orlith_zh_CN.ts"
     ORLITH_LUPDATE="$<TARGET_FILE:Qt6::lupdate>")
-  gtest_discover_tests(qt_tests NO_PRETTY_VALUES
-    PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen" TIMEOUT 300 LABELS quick
-    DISCOVERY_TIMEOUT 30)
+  gtest_discover_tests(qt_tests NO_PRETTY_VALUES ${discovery_timeout}
+    PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen" TIMEOUT 300 LABELS quick)
 
-  # The real start-up, alone in its process.
-  add_executable(startup_tests tests/startup_test.cpp)
-  target_link_libraries(startup_tests PRIVATE orlith_window GTest::gtest_main)
-  gtest_discover_tests(startup_tests NO_PRETTY_VALUES
-    PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen" LABELS probe)
+  # The real start-up, alone in its process; it reads what the process has
+  # mapped from /proc.
+  if(NOT WIN32)
+    add_executable(startup_tests tests/startup_test.cpp)
+    target_link_libraries(startup_tests PRIVATE orlith_window GTest::gtest_main)
+    gtest_discover_tests(startup_tests NO_PRETTY_VALUES ${discovery_timeout}
+      PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen" LABELS probe)
+  endif()
 
   add_executable(project_tests tests/projectfile_test.cpp)
   target_link_libraries(project_tests PRIVATE orlith_project GTest::gtest_main)
-  gtest_discover_tests(project_tests NO_PRETTY_VALUES PROPERTIES LABELS quick)
+  gtest_discover_tests(project_tests NO_PRETTY_VALUES ${discovery_timeout} PROPERTIES LABELS quick)
 
   add_executable(cli_tests tests/cli_test.cpp)
   target_link_libraries(cli_tests PRIVATE orlith_project Qt6::Core GTest::gtest)
   target_compile_definitions(cli_tests PRIVATE ORLITH_CLI="$<TARGET_FILE:orlith-concrete-cli>"
     ORLITH_VERSION="${PROJECT_VERSION}" ORLITH_SOURCE_DIR="${CMAKE_CURRENT_SOURCE_DIR}")
   add_dependencies(cli_tests orlith-concrete-cli)
-  gtest_discover_tests(cli_tests NO_PRETTY_VALUES PROPERTIES LABELS quick)
+  gtest_discover_tests(cli_tests NO_PRETTY_VALUES ${discovery_timeout} PROPERTIES LABELS quick)
+
+  if(WIN32)
+    # The same bytes from both systems' command lines and windows, against
+    # this system's build of the same sources (skipped without it).
+    set(ORLITH_LINUX_BUILD ${CMAKE_SOURCE_DIR}/build/default CACHE PATH
+      "This system's build, whose outputs the Windows ones are compared with")
+    add_test(NAME Windows.OutputsAreTheSameBytesAsThisSystems
+      COMMAND bash ${CMAKE_SOURCE_DIR}/tools/windows/compare-outputs.sh ${ORLITH_LINUX_BUILD}
+        ${CMAKE_BINARY_DIR})
+    set_tests_properties(Windows.OutputsAreTheSameBytesAsThisSystems PROPERTIES
+      SKIP_RETURN_CODE 77 TIMEOUT 600 LABELS quick)
+    return()
+  endif()
 
   # The committed pictures and icons are what the pictures tool draws from the
   # output table and the icon's drawing today, byte for byte.

@@ -20,19 +20,32 @@ install(FILES
 install(FILES ${qt_prefix}/plugins/platforms/qwindows.dll DESTINATION platforms)
 install(FILES ${qt_prefix}/plugins/styles/qwindowsvistastyle.dll DESTINATION styles)
 
-# The compiler's runtime, found where the compiler keeps it.
+# The compiler's runtime, found where the compiler keeps it, without its
+# symbols (Debian ships libstdc++ with them: 24 MB rather than 2).
 foreach(dll libstdc++-6.dll libgcc_s_seh-1.dll libssp-0.dll)
   execute_process(COMMAND ${CMAKE_CXX_COMPILER} -print-file-name=${dll}
     OUTPUT_VARIABLE runtime_dll OUTPUT_STRIP_TRAILING_WHITESPACE)
-  install(FILES ${runtime_dll} DESTINATION .)
+  list(APPEND runtime_dlls ${runtime_dll})
 endforeach()
-install(FILES /usr/x86_64-w64-mingw32/lib/libwinpthread-1.dll DESTINATION .)
+list(APPEND runtime_dlls /usr/x86_64-w64-mingw32/lib/libwinpthread-1.dll)
+file(MAKE_DIRECTORY ${CMAKE_CURRENT_BINARY_DIR}/runtime)
+foreach(dll ${runtime_dlls})
+  get_filename_component(name ${dll} NAME)
+  execute_process(COMMAND ${CMAKE_STRIP} --strip-unneeded -o
+    ${CMAKE_CURRENT_BINARY_DIR}/runtime/${name} ${dll} COMMAND_ERROR_IS_FATAL ANY)
+  install(FILES ${CMAKE_CURRENT_BINARY_DIR}/runtime/${name} DESTINATION .)
+endforeach()
 
 # Qt's own texts (buttons of its dialogs) in Chinese, from Debian's
 # translations package: data, the same on every system.
 install(FILES /usr/share/qt6/translations/qtbase_zh_CN.qm DESTINATION translations)
-file(WRITE ${CMAKE_CURRENT_BINARY_DIR}/qt.conf "[Paths]\nPrefix=.\nPlugins=.\nTranslations=translations\n")
-install(FILES ${CMAKE_CURRENT_BINARY_DIR}/qt.conf DESTINATION .)
+file(WRITE ${CMAKE_CURRENT_BINARY_DIR}/package/qt.conf
+  "[Paths]\nPrefix=.\nPlugins=.\nTranslations=translations\n")
+install(FILES ${CMAKE_CURRENT_BINARY_DIR}/package/qt.conf DESTINATION .)
+# The programs and tests run from the build folder (under Wine, whose Z:
+# drive is this system's root) find Qt's plugins where Qt is; Qt takes no
+# plugin path from the environment there.
+file(WRITE ${CMAKE_CURRENT_BINARY_DIR}/qt.conf "[Paths]\nPrefix=Z:${qt_prefix}\n")
 install(FILES LICENSE DESTINATION . RENAME LICENSE.txt)
 
 set(CPACK_PACKAGE_NAME "orlith-concrete")
@@ -44,8 +57,10 @@ set(CPACK_PACKAGE_INSTALL_DIRECTORY "Orlith concrete")
 set(CPACK_PACKAGE_EXECUTABLES "orlith-concrete" "Orlith concrete")
 set(CPACK_RESOURCE_FILE_LICENSE ${CMAKE_CURRENT_SOURCE_DIR}/LICENSE)
 set(CPACK_GENERATOR NSIS ZIP)
+set(CPACK_STRIP_FILES ON)  # the programs without their symbols
 set(CPACK_ZIP_COMPONENT_INSTALL OFF)
 set(CPACK_INCLUDE_TOPLEVEL_DIRECTORY ON)
+set(CPACK_PROJECT_CONFIG_FILE ${CMAKE_CURRENT_SOURCE_DIR}/cmake/cpack-options.cmake)
 
 set(CPACK_NSIS_DISPLAY_NAME "Orlith concrete")
 set(CPACK_NSIS_PACKAGE_NAME "Orlith concrete")
@@ -72,4 +87,29 @@ set(CPACK_NSIS_EXTRA_UNINSTALL_COMMANDS "
   DeleteRegKey SHCTX 'Software\\\\Classes\\\\.orlith'
   System::Call 'shell32::SHChangeNotify(i 0x08000000, i 0, p 0, p 0)'
 ")
+# Installs for the person running it, into their own programs folder
+# (%LOCALAPPDATA%\Programs) and registry, with no administrator's rights;
+# run as administrator it installs for all users into Program Files. CPack's
+# own template asks for administrator's rights always and puts a one-user
+# install in Documents: the same template with those lines changed, made at
+# configure time from the CMake that builds it.
+file(READ ${CMAKE_ROOT}/Modules/Internal/CPack/NSIS.template.in nsis_template)
+foreach(expected "RequestExecutionLevel admin" "StrCpy $INSTDIR \"$DOCUMENTS\\"
+    "; You must define these values")
+  string(FIND "${nsis_template}" "${expected}" found)
+  if(found EQUAL -1)
+    message(FATAL_ERROR "CPack's NSIS template has no '${expected}' to change")
+  endif()
+endforeach()
+string(REPLACE "RequestExecutionLevel admin" "RequestExecutionLevel user"
+  nsis_template "${nsis_template}")
+# A 64-bit installer, as the programs are (Debian's NSIS has the stubs and
+# plugins): it needs no 32-bit layer, under Wine neither.
+string(REPLACE "; You must define these values" "Target amd64-unicode\n; You must define these values"
+  nsis_template "${nsis_template}")
+string(REPLACE "StrCpy $INSTDIR \"$DOCUMENTS\\" "StrCpy $INSTDIR \"$LOCALAPPDATA\\Programs\\"
+  nsis_template "${nsis_template}")
+file(WRITE ${CMAKE_CURRENT_BINARY_DIR}/nsis/NSIS.template.in "${nsis_template}")
+list(PREPEND CMAKE_MODULE_PATH ${CMAKE_CURRENT_BINARY_DIR}/nsis)
+
 include(CPack)

@@ -216,8 +216,9 @@ TEST(AbaqusMaterial, OptionsOutsideWhatAbaqusTakesAreRefused) {
 
 TEST(AbaqusMaterial, WritesPointsUnderACommaLocale) {
     const Model m = model2010(classpresets[3]);
-    if (!std::setlocale(LC_ALL, "de_DE.UTF-8"))
-        GTEST_SKIP() << "the de_DE.UTF-8 locale is not installed";
+    // The locale's name here, and on Windows.
+    if (!std::setlocale(LC_ALL, "de_DE.UTF-8") && !std::setlocale(LC_ALL, "German_Germany.1252"))
+        GTEST_SKIP() << "no German locale is installed";
     const std::string text = write(m, DamageMethod::Energy);
     std::setlocale(LC_ALL, "C");
     const Blocks b = parse(text);  // whole numbers with "." only, or it fails

@@ -21,7 +21,10 @@
 #include "tests/casenames.h"
 #include "tests/fixtures.h"
 #include "tests/qt_files.h"
+#include "tests/system_texts.h"
+#ifndef _WIN32
 #include "tests/write_targets.h"
+#endif
 
 namespace orlith {
 namespace {
@@ -39,8 +42,12 @@ Result cli(const QStringList& arguments, const QStringList& environment = {}) {
     process.setProcessEnvironment(env);
     process.start(ORLITH_CLI, arguments);
     process.waitForFinished(30000);
+    QByteArray err = process.readAllStandardError();
+#ifdef _WIN32
+    err.replace("\r\n", "\n");  // standard error is text, with Windows' line ends
+#endif
     return {process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1,
-            process.readAllStandardOutput(), process.readAllStandardError()};
+            process.readAllStandardOutput(), err};
 }
 
 TEST(Cli, CurvesOfEveryClassAsCsv) {
@@ -178,7 +185,7 @@ struct Refusal {
     const char* name;
     std::vector<const char*> arguments;
     int status;
-    const char* message;
+    std::string message;
 };
 
 class CliRefuses : public ::testing::TestWithParam<Refusal> {};
@@ -239,7 +246,8 @@ INSTANTIATE_TEST_SUITE_P(
         Refusal{"CannotWrite",
                 {"comp", "--class", "C30", "-o", "/nonexistent/dir/c.txt"},
                 1,
-                "Cannot create file \"/nonexistent/dir/c.txt\". No such file or directory"},
+                "Cannot create file \"" + shownpath("/nonexistent/dir/c.txt") + "\". " +
+                    missingfolderreason()},
         Refusal{"ConfinementOptionWithoutConfined",
                 {"curves", "--class", "C30", "--rho-s", "0.01"},
                 2,
@@ -363,21 +371,21 @@ TEST(Cli, ConfinedCurveWithItsValues) {
     ASSERT_EQ(r.status, 0) << r.err.toStdString();
     const QJsonObject c40 = QJsonDocument::fromJson(r.out).array()[0].toObject();
     const QJsonObject c = c40["confinement"].toObject();
-    const auto near = [](double value, double expected) {
+    const auto nearly = [](double value, double expected) {
         EXPECT_NEAR(value / expected, 1, 5e-8) << value;
     };
     EXPECT_EQ(c["fyh"].toDouble(), 400);
     EXPECT_EQ(c["ke"].toDouble(), 0.75);
     EXPECT_EQ(c["eps_su"].toDouble(), 0.09);
-    near(c["fl"].toDouble(), 1.8);
-    near(c["fcc"].toDouble(), 37.592516);
-    near(c["eps_cc"].toDouble(), 4.79278273e-3);
-    near(c["r"].toDouble(), 1.3181145);
-    near(c["eps_cu"].toDouble(), 2.00883087e-2);
+    nearly(c["fl"].toDouble(), 1.8);
+    nearly(c["fcc"].toDouble(), 37.592516);
+    nearly(c["eps_cc"].toDouble(), 4.79278273e-3);
+    nearly(c["r"].toDouble(), 1.3181145);
+    nearly(c["eps_cu"].toDouble(), 2.00883087e-2);
     const QJsonArray compression = c40["compression"].toArray();
-    near(compression[0].toObject()["stress"].toDouble(), 11.6608812);
-    near(compression[49].toObject()["strain"].toDouble(), 2.00883087e-2);
-    near(compression[49].toObject()["stress"].toDouble(), 29.9686217);
+    nearly(compression[0].toObject()["stress"].toDouble(), 11.6608812);
+    nearly(compression[49].toObject()["strain"].toDouble(), 2.00883087e-2);
+    nearly(compression[49].toObject()["stress"].toDouble(), 29.9686217);
     // Unconfined, there is no confinement object.
     const Result plain = cli({"curves", "--class", "C40", "--format", "json"});
     EXPECT_FALSE(QJsonDocument::fromJson(plain.out).array()[0].toObject().contains("confinement"));
@@ -410,6 +418,7 @@ TEST(Cli, WarningsGoToStandardErrorAndTheJson) {
     EXPECT_TRUE(csv.err.contains("The compression curve has strains that do not increase"));
 }
 
+#ifndef _WIN32  // links, devices, named pipes and a full file system: POSIX targets
 // The command line as a shell runs it, for a child process (where QProcess
 // cannot serve): its standard error, or "exit N" when it ends otherwise.
 std::string shellcli(const std::string& arguments) {
@@ -477,6 +486,7 @@ TEST(CliOutput, AFullFileSystemKeepsTheEarlierFileAndSaysWhy) {
         GTEST_SKIP() << "no user namespaces here to mount a small file system in";
     EXPECT_EQ(outcome, 0) << "4: wrong message, 5: a temporary file left, 6: earlier file lost";
 }
+#endif  // the POSIX targets
 
 // The energy factors of fit are those of the fitted backbone; with typed
 // 2002 strengths they need --ec, which counts for them alone.
@@ -685,7 +695,7 @@ TEST(CliProjectFile, ABrokenFileIsNamedAndNothingIsWritten) {
         cli({"fit", "--class", "C30", "--save-project", "/nonexistent/dir/p.orlith"});
     EXPECT_EQ(unwritable.status, 1);
     EXPECT_TRUE(unwritable.out.isEmpty());
-    EXPECT_TRUE(unwritable.err.contains("/nonexistent/dir/p.orlith"))
+    EXPECT_TRUE(unwritable.err.contains(shownpath("/nonexistent/dir/p.orlith")))
         << unwritable.err.toStdString();
 }
 

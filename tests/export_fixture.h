@@ -4,14 +4,16 @@
 // child process (as another user, or with limits of its own).
 #pragma once
 
+#include <gtest/gtest.h>
+#ifndef _WIN32
 #include <fcntl.h>
 #include <grp.h>
-#include <gtest/gtest.h>
 #include <sched.h>
 #include <sys/mount.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
+#endif
 
 #include <filesystem>
 #include <fstream>
@@ -44,6 +46,7 @@ inline std::vector<std::string> crlflines(const std::string& text) {
     return lines;
 }
 
+#ifndef _WIN32  // the rest switches users and mounts file systems
 // Runs each test in a fresh working directory of its own.
 class ExportTest : public ::testing::Test {
   protected:
@@ -142,5 +145,7 @@ inline int infullfilesystem(const std::function<void()>& prepare,
         return result;
     });
 }
+
+#endif  // POSIX
 
 }  // namespace orlith

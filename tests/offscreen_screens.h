@@ -6,6 +6,7 @@
 #pragma once
 
 #include <QByteArray>
+#include <QDir>
 #include <QTemporaryFile>
 
 namespace orlith {
@@ -14,13 +15,20 @@ namespace orlith {
 inline bool useoffscreenscreens(QTemporaryFile& screens) {
     const QByteArray platform = qgetenv("QT_QPA_PLATFORM");
     if (!platform.isEmpty() && platform != "offscreen") return true;
+#ifdef _WIN32
+    // Qt splits the platform's arguments at colons, a drive's among them: the
+    // file goes in the working folder, and is named from there.
+    screens.setFileTemplate("offscreen-screens-XXXXXX.json");
+#endif
     if (!screens.open()) return false;
     screens.write(R"({"screens": [
         {"name": "ratio1", "x": 0, "y": 0, "width": 1200, "height": 900, "logicalDpi": 96, "dpr": 1},
         {"name": "ratio2", "x": 1200, "y": 0, "width": 1200, "height": 900, "logicalDpi": 96, "dpr": 2},
         {"name": "ratio1.5", "x": 2400, "y": 0, "width": 1200, "height": 900, "logicalDpi": 96, "dpr": 1.5}]})");
     screens.flush();
-    qputenv("QT_QPA_PLATFORM", "offscreen:configfile=" + screens.fileName().toLocal8Bit());
+    qputenv("QT_QPA_PLATFORM",
+            "offscreen:configfile=" +
+                QDir::current().relativeFilePath(screens.fileName()).toLocal8Bit());
     return true;
 }
 

@@ -11,6 +11,7 @@
 
 #include "model/fit.h"
 #include "tests/fixtures.h"
+#include "tests/system_texts.h"
 
 namespace orlith {
 namespace {
@@ -202,8 +203,8 @@ TEST(ProjectFile, WritingAndReadingFailuresNameThePathAndTheReason) {
     const Project p = fitted("C30", DesignCode::GB2002, "20.1", "2.01", "30000");
     const std::string written =
         failuremessage([&] { writeprojectfile("/nonexistent/dir/p.orlith", p, "t"); });
-    EXPECT_NE(written.find("/nonexistent/dir/p.orlith"), std::string::npos) << written;
-    EXPECT_NE(written.find("No such file or directory"), std::string::npos) << written;
+    EXPECT_NE(written.find(shownpath("/nonexistent/dir/p.orlith")), std::string::npos) << written;
+    EXPECT_NE(written.find(missingfolderreason()), std::string::npos) << written;
     const std::string read = failuremessage([&] { readprojectfile("/nonexistent/p.orlith"); });
     EXPECT_EQ(read.substr(0, 38), "/nonexistent/p.orlith: cannot be read:") << read;
     // Written and read through files, the same project.

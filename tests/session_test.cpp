@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QDir>
 #include <QFile>
 #include <QSignalSpy>
 #include <QTemporaryDir>
@@ -186,7 +187,7 @@ TEST(Session, ABadFileChangesNothing) {
     const QString nowhere = dir.filePath("no/such/dir/p.orlith");
     EXPECT_NE(failuremessage([&] {
                   session.saveproject(nowhere, session.project(c30(".")), "test");
-              }).find("no/such/dir/p.orlith"),
+              }).find(QDir::toNativeSeparators("no/such/dir/p.orlith").toStdString()),
               std::string::npos);
     EXPECT_FALSE(session.projectpath());
 }

@@ -19,6 +19,7 @@
 namespace orlith {
 namespace {
 
+#ifndef _WIN32  // lupdate is the build machine's program; the sources are the same for both
 // context and source -> translation ("" when unfinished) of a .ts file.
 std::map<std::pair<QString, QString>, QString> messages(const QString& path) {
     std::map<std::pair<QString, QString>, QString> found;
@@ -68,6 +69,7 @@ TEST(Translation, EverySourceTextHasAFinishedChineseTranslation) {
             << "no translation of " << key.first.toStdString() << ": " << key.second.toStdString();
     }
 }
+#endif
 
 class Chinese : public WindowTest {
   protected:

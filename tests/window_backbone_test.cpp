@@ -22,7 +22,9 @@
 #include "model/outputs.h"
 #include "model/report.h"
 #include "tests/window_fixture.h"
+#ifndef _WIN32
 #include "tests/write_targets.h"
+#endif
 #include "ui/handover.h"
 
 namespace orlith {
@@ -332,6 +334,7 @@ TEST_F(Report, AFailedSaveSaysWhereAndWhyAndLeavesNoFile) {
     EXPECT_FALSE(form->SavedNote->isVisible());
 }
 
+#ifndef _WIN32  // links, devices, named pipes and a full file system: POSIX targets
 // The report's content as the window hands it over, for saving it directly.
 ReportContent content(const TForm1& form) {
     ReportContent c;
@@ -371,6 +374,7 @@ TEST_F(Report, AFullFileSystemKeepsTheEarlierReportAndSaysWhy) {
         EXPECT_EQ(outcome, 0) << "4: wrong message, 5: a temporary file left, 6: earlier file lost";
     }
 }
+#endif  // the POSIX targets
 
 TEST_F(Report, TheButtonAsksForTheHeaderThenAFileAndAddsTheExtension) {
     form->reportheader.engineer = "earlier";
@@ -465,6 +469,7 @@ TEST_F(Report, PrintingPaintsTheSameSheet) {
     EXPECT_EQ(printed.count("/Type /Page\n") + printed.count("/Type /Page\r") +
                   printed.count("/Type /Page "),
               pages);
+#ifndef _WIN32  // Windows' print dialog is the system's own, not a Qt widget to drive
     // Ctrl+P opens the print dialog.
     bool asked = false;
     QTimer::singleShot(0, [&] {
@@ -481,6 +486,7 @@ TEST_F(Report, PrintingPaintsTheSameSheet) {
     });
     QTest::keyClick(form.get(), Qt::Key_P, Qt::ControlModifier);
     EXPECT_TRUE(asked);
+#endif
 }
 
 }  // namespace

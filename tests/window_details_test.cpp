@@ -38,6 +38,9 @@ TEST(InterfaceLanguage, TheFirstListedLanguageWithATranslationOrEnglishWins) {
         EXPECT_EQ(interfacelanguage(c.preferred, translated), c.expected) << c.name;
 }
 
+// On Windows Qt keeps its own settings in the registry, as every Qt program
+// there does; the folder of this test is the XDG one.
+#ifndef _WIN32
 TEST(QtSettings, TheFileDialogsMemoryStaysInTheProgramsFolder) {
     QTemporaryDir home;
     const QByteArray previous = qgetenv("XDG_CONFIG_HOME");
@@ -57,6 +60,7 @@ TEST(QtSettings, TheFileDialogsMemoryStaysInTheProgramsFolder) {
     else
         qputenv("XDG_CONFIG_HOME", previous);
 }
+#endif
 
 TEST_F(WindowTest, ASmallScreenShowsTheWindowInAScrollAreaThatFits) {
     // A 1366 x 768 laptop at 150 %: 910 x 512 logical pixels, less a panel.

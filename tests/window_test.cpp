@@ -2,9 +2,11 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QFile>
 #include <QLocale>
 #include <QMessageBox>
 #include <QSignalSpy>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 #include <filesystem>
@@ -171,10 +173,10 @@ TEST_F(WindowTest, OutputDataBeforeMakeCurveFailsAndChangesNothing) {
 }
 
 TEST_F(WindowTest, ExportAndAnInvalidFt) {
-    char pattern[] = "/tmp/orlith-window-XXXXXX";
-    ASSERT_NE(mkdtemp(pattern), nullptr);
+    const QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
     const fs::path previous = fs::current_path();
-    fs::current_path(pattern);
+    fs::current_path(folder.path().toStdString());
     const QImage before = form->Image1->bitmap();
     form->Edit1->setText("30");
     form->Edit2->setText("x");
@@ -188,7 +190,35 @@ TEST_F(WindowTest, ExportAndAnInvalidFt) {
     EXPECT_EQ(text.str().size(), 1165u);
     EXPECT_EQ(text.str().substr(0, 38), "strain,stress\r\n1.468E-004,4.043E+000\r\n");
     fs::current_path(previous);
-    fs::remove_all(pattern);
+}
+
+// comp.txt as the window writes it, for every class of both design codes and
+// both curves, into the folder ORLITH_COMP_DIR names. The Windows build's
+// files are compared byte for byte with this system's
+// (tools/windows/compare-outputs.sh runs it on both).
+TEST_F(WindowTest, WritesCompTxtOfEveryClassForTheComparison) {
+    const QString folder = qEnvironmentVariable("ORLITH_COMP_DIR");
+    if (folder.isEmpty()) GTEST_SKIP() << "run by the comparison of both systems' outputs";
+    const fs::path previous = fs::current_path();
+    fs::current_path(folder.toStdString());
+    for (int code = 0; code < form->ComboBox5->count(); ++code) {
+        form->ComboBox5->setCurrentIndex(code);
+        for (int preset = 0; preset < form->ComboBox1->count(); ++preset) {
+            form->ComboBox1->setCurrentIndex(preset);
+            for (int curve = 0; curve < form->ComboBox3->count(); ++curve) {
+                form->ComboBox3->setCurrentIndex(curve);
+                QTest::mouseClick(form->Button3, Qt::LeftButton);
+                const QString name = QString("code%1-%2-curve%3.txt")
+                                         .arg(code)
+                                         .arg(form->ComboBox1->currentText())
+                                         .arg(curve);
+                QFile::remove(name);
+                ASSERT_TRUE(QFile::rename("comp.txt", name)) << name.toStdString();
+            }
+        }
+    }
+    fs::current_path(previous);
+    EXPECT_TRUE(errors.isEmpty()) << errors.join('\n').toStdString();
 }
 
 TEST_F(WindowTest, ALocaleChangeEventRereadsTheSeparator) {

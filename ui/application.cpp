@@ -18,6 +18,7 @@
 
 #include "ui/Unit1.h"
 #include "ui/pngimage.h"
+#include "ui/regionalsettings.h"
 
 namespace orlith {
 
@@ -63,6 +64,9 @@ int runapplication(int argc, char** argv, const std::function<void(TForm1&)>& cr
     QApplication::setApplicationVersion(ORLITH_VERSION);
     QApplication::setDesktopFileName(ORLITH_APP_ID);
     keepqtsettingsapart();
+    // The decimal symbol again when Windows says the regional settings changed.
+    RegionalSettingsWatch regionalsettings;
+    application.installNativeEventFilter(&regionalsettings);
     // The interface in the user's language where there is a translation
     // (English is the source and the default), and then Qt's own texts too.
     QTranslator ours, qts;

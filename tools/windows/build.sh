@@ -1,8 +1,10 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: MIT
 # The Windows build from a fresh clone: the cross-built Qt and libjpeg-turbo
-# (from the cache, or built first), then the program and its command line
-# with the `windows` preset. tools/windows/wine-run.sh runs them under Wine.
+# (from the cache, or built first), then the program, its command line and
+# the tests with the `windows` preset, and the installer and the portable zip
+# in build/windows. tools/windows/wine-run.sh runs them under Wine;
+# `ctest --preset windows` runs the tests.
 #   bash tools/windows/build.sh
 set -euo pipefail
 cd "$(dirname "$0")/../.."
@@ -11,10 +13,10 @@ ORLITH_WINDOWS_QT=$(bash tools/windows/build-qt.sh)
 ORLITH_WINDOWS_JPEG=$(bash tools/windows/build-jpeg.sh)
 export ORLITH_WINDOWS_QT ORLITH_WINDOWS_JPEG
 cmake --preset windows >/dev/null
-# Where the runner finds the DLLs when it runs later, and where Qt finds its
-# plugins for the programs run from the build folder (the packages carry
-# their own).
+# Where the runner finds the DLLs when it runs later.
 echo "$ORLITH_WINDOWS_QT" >build/windows/qt-prefix
-printf '[Paths]\nPrefix=Z:%s\n' "$ORLITH_WINDOWS_QT" >build/windows/qt.conf
 cmake --build --preset windows
+# The installer and the portable zip.
+(cd build/windows && cpack -G "NSIS;ZIP" >cpack.log) || { cat build/windows/cpack.log; exit 1; }
+ls -l build/windows/orlith-concrete-*-win64.exe build/windows/orlith-concrete-*-win64.zip >&2
 echo "Windows build done in $(($(date +%s) - start)) s" >&2

@@ -11,7 +11,8 @@ mkdir -p "$windows_cache"
 install_windows_packages() {
   local wanted=(g++-mingw-w64-x86-64-posix binutils-mingw-w64-x86-64 mingw-w64-tools nsis
     wine64 dpkg-dev nasm ninja-build cmake xvfb zip qt6-base-dev qt6-base-dev-tools
-    qt6-tools-dev-tools qt6-translations-l10n)
+    qt6-tools-dev-tools qt6-translations-l10n googletest fonts-liberation fonts-dejavu-core
+    fonts-wqy-microhei imagemagick xdotool)
   local missing=()
   for p in "${wanted[@]}"; do
     dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "ok installed" || missing+=("$p")

@@ -16,6 +16,12 @@ qt=${ORLITH_WINDOWS_QT:-$(cat "$here/build/windows/qt-prefix" 2>/dev/null || tru
 [ -n "$qt" ] || { echo "wine-run.sh: no cross-built Qt (run tools/windows/build.sh)" >&2; exit 2; }
 windows() { printf 'Z:%s' "${1//\//\\}"; }
 runtime=$(dirname "$(x86_64-w64-mingw32-g++-posix -print-file-name=libstdc++-6.dll)")
+# Wine keeps the host's QT_* variables from Windows programs (they are meant
+# for the host's Qt); its WINEQT_* form reaches them as QT_*. Tests set
+# QT_QPA_PLATFORM=offscreen, for one.
+while IFS='=' read -r name _; do
+  [[ $name == QT_* ]] && export "WINE$name=${!name}"
+done < <(env)
 export WINEPATH="$(windows "$qt/bin");$(windows "$runtime");$(windows /usr/x86_64-w64-mingw32/lib)"
 if [ ! -f "$WINEPREFIX/system.reg" ]; then
   mkdir -p "$WINEPREFIX"

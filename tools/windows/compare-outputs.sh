@@ -1,0 +1,51 @@
+#!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
+# The same numbers on both systems: the Windows command line's curves and
+# fits of every class (both design codes, CSV and JSON) and the comp.txt the
+# Windows window writes (offscreen) are compared byte for byte with this
+# system's. Exits 77 (skipped) when this system's build is not there.
+#   tools/windows/compare-outputs.sh LINUX_BUILD WINDOWS_BUILD
+set -euo pipefail
+here=$(cd "$(dirname "$0")" && pwd)
+linux=$1 windows=$2
+for f in "$linux/orlith-concrete-cli" "$linux/qt_tests"; do
+  [ -x "$f" ] || { echo "no $f: build this system's tests first (cmake --build --preset default)"; exit 77; }
+done
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+differ=0
+compare() {  # name linux-file windows-file
+  if cmp -s "$2" "$3"; then
+    echo "same: $1 ($(wc -c <"$2") bytes)"
+  else
+    echo "DIFFERENT: $1"
+    cmp "$2" "$3" | head -3 || true
+    differ=1
+  fi
+}
+for command in curves fit; do
+  for code in 2002 2010; do
+    for format in csv json; do
+      arguments=("$command" --class all --code "$code" --format "$format")
+      "$linux/orlith-concrete-cli" "${arguments[@]}" >"$work/linux.out" 2>"$work/linux.err"
+      "$here/wine-run.sh" "$windows/orlith-concrete-cli.exe" "${arguments[@]}" >"$work/windows.out" \
+        2>"$work/windows.err"
+      compare "${arguments[*]}" "$work/linux.out" "$work/windows.out"
+    done
+  done
+done
+
+mkdir -p "$work/linux" "$work/windows"
+test=--gtest_filter=WindowTest.WritesCompTxtOfEveryClassForTheComparison
+ORLITH_COMP_DIR="$work/linux" QT_QPA_PLATFORM=offscreen "$linux/qt_tests" "$test" >"$work/log" 2>&1 ||
+  { cat "$work/log"; exit 1; }
+ORLITH_COMP_DIR="Z:$work/windows" QT_QPA_PLATFORM=offscreen \
+  "$here/wine-run.sh" "$windows/qt_tests.exe" "$test" >"$work/log" 2>&1 || { cat "$work/log"; exit 1; }
+count=0
+for file in "$work/linux"/*.txt; do
+  compare "comp.txt $(basename "$file")" "$file" "$work/windows/$(basename "$file")"
+  count=$((count + 1))
+done
+[ "$count" -gt 0 ] || { echo "the window wrote no comp.txt"; exit 1; }
+[ "$(ls "$work/windows" | wc -l)" = "$count" ] || { echo "the windows differ in how many files they wrote"; exit 1; }
+exit $differ
