@@ -152,6 +152,12 @@ if(ORLITH_UI)
         ${CMAKE_BINARY_DIR})
     set_tests_properties(Windows.OutputsAreTheSameBytesAsThisSystems PROPERTIES
       SKIP_RETURN_CODE 77 TIMEOUT 600 LABELS quick)
+    # The installer and the zip that tools/windows/build.sh packs, installed,
+    # started and removed again in a fresh Wine prefix under Xvfb.
+    add_test(NAME Windows.InstallerAndZipRunAndLeaveNothingBehind
+      COMMAND bash ${CMAKE_SOURCE_DIR}/tools/windows/check-installer.sh ${CMAKE_BINARY_DIR})
+    set_tests_properties(Windows.InstallerAndZipRunAndLeaveNothingBehind PROPERTIES
+      SKIP_RETURN_CODE 77 TIMEOUT 900 RUN_SERIAL TRUE LABELS package)
     return()
   endif()
 

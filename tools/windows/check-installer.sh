@@ -8,12 +8,17 @@
 #   installed command line answers; the uninstaller (/S) takes all of it away.
 # - the zip, unpacked into a folder whose name has spaces and Chinese
 #   characters: its window comes up and its command line writes comp.txt.
+# Exits 77 (skipped) when the packages have not been made.
 #   tools/windows/check-installer.sh BUILD_FOLDER
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
 build=$(cd "$1" && pwd)
-installer=$(ls "$build"/orlith-concrete-*-win64.exe | head -1)
-zip=$(ls "$build"/orlith-concrete-*-win64.zip | head -1)
+installer=$(ls "$build"/orlith-concrete-*-win64.exe 2>/dev/null | head -1)
+zip=$(ls "$build"/orlith-concrete-*-win64.zip 2>/dev/null | head -1)
+if [ -z "$installer" ] || [ -z "$zip" ]; then
+  echo "no installer or zip in $build: tools/windows/build.sh packs them"
+  exit 77
+fi
 version=$(basename "$installer" | sed 's/^orlith-concrete-\(.*\)-win64\.exe$/\1/')
 
 work=$(mktemp -d)
