@@ -35,6 +35,9 @@ trap cleanup EXIT
 wineboot --init >/dev/null 2>&1
 wineserver --wait
 
+# What a screen reader asks of the window, built here.
+x86_64-w64-mingw32-gcc -municode -O1 -o "$work/probe.exe" "$here/probe.c"
+
 failures=0
 check() {  # description, then the command that must succeed
   local what=$1
@@ -42,15 +45,21 @@ check() {  # description, then the command that must succeed
   if "$@"; then echo "ok: $what"; else echo "FAILED: $what"; failures=$((failures + 1)); fi
 }
 unix() { winepath -u "$1" 2>/dev/null; }
-# The window of a program comes up on the screen within a minute.
+# The window of a program comes up on the screen within a minute; then the
+# command given after it, if any, must succeed while it is there.
 window_shows() {
   local program=$1
+  shift
   wine "$program" >/dev/null 2>&1 &
   local shown=1
   for _ in $(seq 60); do
     if xdotool search --onlyvisible --name "Brenlow" >/dev/null 2>&1; then shown=0; break; fi
     sleep 1
   done
+  if [ $shown = 0 ] && [ $# -gt 0 ]; then
+    sleep 2
+    "$@" || shown=1
+  fi
   wineserver -k 2>/dev/null || true
   wineserver --wait 2>/dev/null || true
   return $shown
@@ -70,7 +79,8 @@ check "the Start-menu entry" test -f "$menu/Orlith concrete.lnk"
 check "the Apps list has its version" registry_has "$uninstall" DisplayVersion "$version"
 check "the Apps list has its publisher" registry_has "$uninstall" Publisher Orlith
 check ".orlith opens with the program" registry_has 'HKLM\Software\Classes\Orlith.Concrete.Project\shell\open\command' '' orlith-concrete.exe
-check "the installed window comes up" window_shows "$folder/orlith-concrete.exe"
+check "the installed window comes up and offers screen readers its UI Automation tree" \
+  window_shows "$folder/orlith-concrete.exe" wine "$work/probe.exe" uia Brenlow
 check "the installed command line answers" \
   bash -c "wine '$folder/orlith-concrete-cli.exe' --version | tr -d '\r' | grep -qx 'orlith-concrete-cli $version'"
 
