@@ -99,6 +99,23 @@ bool writeall(HANDLE file, std::string_view bytes) {
     return true;
 }
 
+// A temporary name beside `target`: its own name, a random part and ".tmp".
+// Where that would pass the longest name a folder entry can have (255 UTF-16
+// units), the target's name is cut (not inside a surrogate pair) so that the
+// temporary name is no longer than the target's.
+std::wstring temporaryname(const std::wstring& target, const std::wstring& random) {
+    constexpr std::size_t kLongestName = 255;
+    const std::size_t separator = target.find_last_of(L"\\/");
+    const std::size_t start = separator == std::wstring::npos ? 0 : separator + 1;
+    const std::wstring tail = L"." + random + L".tmp";
+    std::size_t keep = target.size() - start;
+    if (keep + tail.size() > kLongestName) {
+        keep = keep > tail.size() ? keep - tail.size() : 0;
+        while (keep > 0 && target[start + keep] >= 0xDC00 && target[start + keep] <= 0xDFFF) --keep;
+    }
+    return target.substr(0, start + keep) + tail;
+}
+
 // A new file beside the target, removed again unless it is kept.
 class TemporaryFile {
   public:
@@ -118,7 +135,7 @@ class TemporaryFile {
                              (static_cast<std::uint64_t>(GetCurrentProcessId()) << 32) ^ counter++;
         for (int attempt = 0; attempt < 100; ++attempt) {
             seed = seed * 6364136223846793005ULL + 1442695040888963407ULL;
-            name_ = target + L"." + suffix(seed >> 16) + L".tmp";
+            name_ = temporaryname(target, suffix(seed >> 16));
             file_ = CreateFileW(name_.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_NEW,
                                 FILE_ATTRIBUTE_NORMAL, nullptr);
             if (file_ != INVALID_HANDLE_VALUE) {

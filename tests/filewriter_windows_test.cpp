@@ -188,6 +188,32 @@ TEST_F(WindowsWriterTest, APathLongerThanMaxPath) {
     EXPECT_EQ(readback(target), "again");
 }
 
+// Names as long as a folder entry can be, where the usual temporary name
+// would be longer: new, and over an earlier file. NTFS takes 255 UTF-16
+// units; Wine's folders are Linux's, which take 255 bytes of UTF-8, so every
+// name here (and its temporary one) is within both.
+TEST_F(WindowsWriterTest, NamesAtTheLongestAFolderTakes) {
+    struct Case {
+        const char* name;
+        std::wstring file;
+    };
+    const Case cases[] = {{"Ascii255", std::wstring(255, L'a')},
+                          {"Ascii244", std::wstring(244, L'b')},
+                          {"Chinese80", std::wstring(80, L'\u5f20')},
+                          // 253 units; the cut for the temporary name falls inside the pair.
+                          {"SurrogatePairAtTheCut",
+                           std::wstring(239, L'c') + L"\U0001F600" + std::wstring(12, L'd')}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const fs::path target = dir_ / c.file;
+        EXPECT_EQ(writing(target, "first").message, "");
+        EXPECT_EQ(writing(target, "second").message, "");
+        EXPECT_EQ(readback(target), "second");
+        EXPECT_EQ(entries().size(), 1u) << "a temporary left";
+        fs::remove(target);
+    }
+}
+
 TEST_F(WindowsWriterTest, AFolderAtTheNameIsAnErrorAndStays) {
     const fs::path target = dir_ / "comp.txt";
     fs::create_directory(target);
