@@ -23,9 +23,11 @@ version=$(basename "$installer" | sed 's/^orlith-concrete-\(.*\)-win64\.exe$/\1/
 
 work=$(mktemp -d)
 export WINEPREFIX=$work/prefix WINEDEBUG=-all WINEDLLOVERRIDES=mscoree,mshtml=
-export DISPLAY=:78
-Xvfb "$DISPLAY" -screen 0 1280x1024x24 >/dev/null 2>&1 &
+# A display of its own, on a number no other server has.
+Xvfb -displayfd 3 -screen 0 1280x1024x24 3>"$work/display" >/dev/null 2>&1 &
 xvfb=$!
+for _ in $(seq 50); do [ -s "$work/display" ] && break; sleep 0.1; done
+export DISPLAY=:$(cat "$work/display")
 cleanup() {
   wineserver -k 2>/dev/null || true
   kill $xvfb 2>/dev/null || true
