@@ -25,8 +25,15 @@ version=$(installed_version qt6-base-dev)
 # - tablet events: Debian's source has no src/3rdparty/wintab (its licence),
 #   which only the windows plugin's tablet support reads. Screen readers go
 #   through UI Automation, which needs no third-party source.
+# - the Direct2D platform plugin (the program uses the windows one),
+#   QGraphicsView and the print preview built on it: unused, and together
+#   about a tenth of the build.
 # The bundled zlib, PCRE2, libpng, HarfBuzz, FreeType and double-conversion
-# stand in for the host's. Release (-O2), no debug information.
+# stand in for the host's. Release, no debug information, optimised at -O1
+# rather than Qt's -O2 (set in its source, below): a cold build then fits in
+# CI's time, and nothing the program does waits on Qt's code for long. The
+# program keeps its own flags.
+qt_optimize=-O1
 options=(
   -DCMAKE_BUILD_TYPE=Release -DBUILD_SHARED_LIBS=ON
   -DQT_BUILD_EXAMPLES=OFF -DQT_BUILD_TESTS=OFF -DQT_BUILD_BENCHMARKS=OFF
@@ -36,8 +43,10 @@ options=(
   -DFEATURE_system_zlib=OFF -DFEATURE_system_pcre2=OFF -DFEATURE_system_png=OFF
   -DFEATURE_system_harfbuzz=OFF -DFEATURE_system_freetype=OFF
   -DFEATURE_system_doubleconversion=OFF
+  -DFEATURE_direct2d=OFF -DFEATURE_graphicsview=OFF -DFEATURE_printpreviewwidget=OFF
+  -DFEATURE_printpreviewdialog=OFF
   -DFEATURE_printsupport=ON -DFEATURE_testlib=ON -DFEATURE_widgets=ON)
-key=$( (echo "$version"; printf '%s\n' "${options[@]}"; cat cmake/mingw-w64.cmake) |
+key=$( (echo "$version $qt_optimize"; printf '%s\n' "${options[@]}"; cat cmake/mingw-w64.cmake) |
   sha256sum | cut -c1-16)
 prefix=$windows_cache/qt-$key
 
@@ -49,6 +58,9 @@ fi
 echo "Qt for Windows: cache cold, building qtbase $version (about half an hour on two cores)" >&2
 start=$(date +%s)
 source=$(debian_source qt6-base "$version" "$windows_cache/source")
+# Qt's optimisation level for GCC, in the source's one place for it.
+sed -i '/^if(GCC OR CLANG AND NOT WASM)/,/^endif()/ s/set(QT_CFLAGS_OPTIMIZE "[^"]*")/set(QT_CFLAGS_OPTIMIZE "'"$qt_optimize"'")/' \
+  "$source/cmake/QtCompilerOptimization.cmake"
 build=$windows_cache/qt-build-$key
 rm -rf "$build" "$prefix"
 cmake -S "$source" -B "$build" -G Ninja -Wno-dev \
