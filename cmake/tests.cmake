@@ -4,12 +4,17 @@
 # checks of what is installed. Labels: quick (what a change is checked by,
 # `ctest --preset quick`), probe (the slow exhaustive runs: every system call
 # failing, the exact-arithmetic oracle, the real start-up), package (the
-# desktop files and the Debian package).
-# Tests that are this system's by nature stay out of the Windows build:
-# the fault injection wraps POSIX calls at link time (--wrap), the oracle
-# needs MPFR and GMP built for the host, the export's POSIX cases switch
-# users and mount namespaces, and the pictures, desktop and package checks
-# belong to the Debian build. Windows has writer tests of its own instead.
+# desktop files, the Debian package, the Windows installer and zip).
+#
+# Tests that are this system's by nature stay out of the Windows build (the
+# `windows` preset, run under Wine): the fault injection wraps POSIX calls at
+# link time (--wrap); the oracle needs MPFR and GMP built for the host; the
+# export's and the outputs' POSIX targets (links, devices, named pipes, other
+# users, a full file system in a mount namespace); the start-up probe reads
+# /proc; the translation check runs the host's lupdate; Qt's settings folder
+# is the XDG one; the print dialog is Windows' own there, not a Qt widget;
+# and the pictures, desktop and package checks belong to the Debian build.
+# Windows has writer tests of its own instead (tests/filewriter_windows_test.cpp).
 enable_testing()
 if(WIN32 AND CMAKE_CROSSCOMPILING)
   # Debian ships GoogleTest's source; built here with the cross-compiler.
