@@ -25,9 +25,9 @@ version=$(installed_version qt6-base-dev)
 # - tablet events: Debian's source has no src/3rdparty/wintab (its licence),
 #   which only the windows plugin's tablet support reads. Screen readers go
 #   through UI Automation, which needs no third-party source.
-# - the Direct2D platform plugin (the program uses the windows one),
-#   QGraphicsView and the print preview built on it: unused, and together
-#   about a tenth of the build.
+# - QGraphicsView and the print preview built on it: unused. (Direct2D stays:
+#   without it Qt builds no DirectWrite font engine, and its print support
+#   does not link.)
 # The bundled zlib, PCRE2, libpng, HarfBuzz, FreeType and double-conversion
 # stand in for the host's. Release, no debug information, optimised at -O1
 # rather than Qt's -O2 (set in its source, below): a cold build then fits in
@@ -43,7 +43,7 @@ options=(
   -DFEATURE_system_zlib=OFF -DFEATURE_system_pcre2=OFF -DFEATURE_system_png=OFF
   -DFEATURE_system_harfbuzz=OFF -DFEATURE_system_freetype=OFF
   -DFEATURE_system_doubleconversion=OFF
-  -DFEATURE_direct2d=OFF -DFEATURE_graphicsview=OFF -DFEATURE_printpreviewwidget=OFF
+  -DFEATURE_graphicsview=OFF -DFEATURE_printpreviewwidget=OFF
   -DFEATURE_printpreviewdialog=OFF
   -DFEATURE_printsupport=ON -DFEATURE_testlib=ON -DFEATURE_widgets=ON)
 key=$( (echo "$version $qt_optimize"; printf '%s\n' "${options[@]}"; cat cmake/mingw-w64.cmake) |
