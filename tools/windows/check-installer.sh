@@ -38,7 +38,7 @@ wineboot --init >/dev/null 2>&1
 wineserver --wait
 
 # What a screen reader asks of the window, built here.
-x86_64-w64-mingw32-gcc -municode -O1 -o "$work/probe.exe" "$here/probe.c"
+x86_64-w64-mingw32-gcc-posix -municode -O1 -o "$work/probe.exe" "$here/probe.c"
 
 failures=0
 check() {  # description, then the command that must succeed

@@ -6,13 +6,15 @@
 windows_cache=${ORLITH_WINDOWS_CACHE:-${XDG_CACHE_HOME:-$HOME/.cache}/orlith-concrete/windows}
 mkdir -p "$windows_cache"
 
-# The MinGW-w64 compiler (POSIX threads), the tools, NSIS, Wine and what
-# building Debian's sources takes.
+# The MinGW-w64 compilers (POSIX threads), the tools, NSIS, Wine and what
+# building Debian's sources takes; for the tests under Wine, GoogleTest's
+# source, the fonts the offscreen platform reads, Xvfb, xdotool and unzip.
 install_windows_packages() {
-  local wanted=(g++-mingw-w64-x86-64-posix binutils-mingw-w64-x86-64 mingw-w64-tools nsis
-    wine64 dpkg-dev nasm ninja-build cmake xvfb zip qt6-base-dev qt6-base-dev-tools
+  local wanted=(g++-mingw-w64-x86-64-posix gcc-mingw-w64-x86-64-posix binutils-mingw-w64-x86-64
+    mingw-w64-tools nsis
+    wine wine64 dpkg-dev nasm ninja-build cmake xvfb zip qt6-base-dev qt6-base-dev-tools
     qt6-tools-dev-tools qt6-translations-l10n googletest fonts-liberation fonts-dejavu-core
-    fonts-wqy-microhei imagemagick xdotool)
+    fonts-wqy-microhei xdotool unzip)
   local missing=()
   for p in "${wanted[@]}"; do
     dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "ok installed" || missing+=("$p")
