@@ -46,6 +46,8 @@ install(FILES ${CMAKE_CURRENT_BINARY_DIR}/package/qt.conf DESTINATION .)
 # drive is this system's root) find Qt's plugins where Qt is; Qt takes no
 # plugin path from the environment there.
 file(WRITE ${CMAKE_CURRENT_BINARY_DIR}/qt.conf "[Paths]\nPrefix=Z:${qt_prefix}\n")
+# Where tools/windows/wine-run.sh finds Qt's DLLs for them.
+file(WRITE ${CMAKE_CURRENT_BINARY_DIR}/qt-prefix "${qt_prefix}\n")
 install(FILES LICENSE DESTINATION . RENAME LICENSE.txt)
 
 set(CPACK_PACKAGE_NAME "orlith-concrete")

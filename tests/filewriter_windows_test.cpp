@@ -88,13 +88,16 @@ Outcome writing(const fs::path& target, const std::string& bytes) {
     }
 }
 
-// Each test in a fresh folder "项目 1 <n>" under the temporary folder.
+// Each test in a fresh folder "项目 1 <process> <tick>" under the temporary
+// folder: CTest runs two test processes at once.
 class WindowsWriterTest : public ::testing::Test {
   protected:
     void SetUp() override {
         dir_ = fs::temp_directory_path() /
                fs::path(u8"项目 1 " + std::u8string(reinterpret_cast<const char8_t*>(
-                                          std::to_string(GetTickCount64()).c_str())));
+                                          (std::to_string(GetCurrentProcessId()) + " " +
+                                           std::to_string(GetTickCount64()))
+                                              .c_str())));
         removetree(longform(dir_));
         ASSERT_TRUE(fs::create_directories(dir_));
     }

@@ -18,7 +18,9 @@
 
 #include "ui/Unit1.h"
 #include "ui/pngimage.h"
+#ifdef Q_OS_WIN
 #include "ui/regionalsettings.h"
+#endif
 
 namespace orlith {
 
@@ -64,9 +66,11 @@ int runapplication(int argc, char** argv, const std::function<void(TForm1&)>& cr
     QApplication::setApplicationVersion(ORLITH_VERSION);
     QApplication::setDesktopFileName(ORLITH_APP_ID);
     keepqtsettingsapart();
+#ifdef Q_OS_WIN
     // The decimal symbol again when Windows says the regional settings changed.
     RegionalSettingsWatch regionalsettings;
     application.installNativeEventFilter(&regionalsettings);
+#endif
     // The interface in the user's language where there is a translation
     // (English is the source and the default), and then Qt's own texts too.
     QTranslator ours, qts;

@@ -5,17 +5,14 @@
 #include <QEvent>
 #include <QWidget>
 
-#ifdef Q_OS_WIN
 #include <windows.h>
 
 #include <cwchar>
-#endif
 
 namespace orlith {
 
 bool RegionalSettingsWatch::nativeEventFilter(const QByteArray& type, void* message,
                                               qintptr* /*result*/) {
-#ifdef Q_OS_WIN
     if (type != "windows_generic_MSG") return false;
     const MSG* msg = static_cast<const MSG*>(message);
     if (msg->message != WM_SETTINGCHANGE || msg->lParam == 0 ||
@@ -25,10 +22,6 @@ bool RegionalSettingsWatch::nativeEventFilter(const QByteArray& type, void* mess
     // not the place to re-lay out widgets.
     for (QWidget* widget : QApplication::topLevelWidgets())
         QCoreApplication::postEvent(widget, new QEvent(QEvent::LocaleChange));
-#else
-    (void)type;
-    (void)message;
-#endif
     return false;
 }
 

@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: MIT
-// Windows announces a change of the regional settings (a new decimal symbol
-// among them) by sending WM_SETTINGCHANGE with "intl" to every top-level
-// window. Qt's Windows platform passes that on to no widget, where on other
-// systems the application gives each window a LocaleChange event. This
-// filter does the same on Windows; elsewhere it sees nothing of the kind.
+// Windows only: Windows announces a change of the regional settings (a new
+// decimal symbol among them) by sending WM_SETTINGCHANGE with "intl" to every
+// top-level window. Qt's Windows platform passes that on to no widget, where
+// on other systems the application gives each window a LocaleChange event.
+// This filter does the same on Windows.
 #pragma once
 
 #include <QAbstractNativeEventFilter>

@@ -13,8 +13,6 @@ ORLITH_WINDOWS_QT=$(bash tools/windows/build-qt.sh)
 ORLITH_WINDOWS_JPEG=$(bash tools/windows/build-jpeg.sh)
 export ORLITH_WINDOWS_QT ORLITH_WINDOWS_JPEG
 cmake --preset windows >/dev/null
-# Where the runner finds the DLLs when it runs later.
-echo "$ORLITH_WINDOWS_QT" >build/windows/qt-prefix
 cmake --build --preset windows
 # The installer and the portable zip.
 (cd build/windows && cpack -G "NSIS;ZIP" >cpack.log) || { cat build/windows/cpack.log; exit 1; }
