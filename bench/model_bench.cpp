@@ -47,7 +47,7 @@ BENCHMARK(BM_snprintf_3E);
 
 void BM_computecurves(benchmark::State& state) {
     orlith::Model model;
-    orlith::storeinputs(model, {orlith::DesignCode::GB2002, "", 20, 2, 0, {}});
+    orlith::storeinputs(model, {orlith::DesignCode::GB2002, "", 20, 2, 0, {}, {}});
     for (auto _ : state) {
         orlith::computecurves(model);
         benchmark::DoNotOptimize(model);
@@ -57,7 +57,7 @@ BENCHMARK(BM_computecurves);
 
 // The best fit of both sides of fc = 20, ft = 2.0.
 void BM_FitBackbone(benchmark::State& state) {
-    orlith::Model model = orlith::curvesfrom({orlith::DesignCode::GB2002, "", 20, 2.0, 0, {}});
+    orlith::Model model = orlith::curvesfrom({orlith::DesignCode::GB2002, "", 20, 2.0, 0, {}, {}});
     for (auto _ : state) {
         orlith::fitbothsides(model);
         benchmark::DoNotOptimize(model);

@@ -2,6 +2,8 @@
 #include "cli/commandline.h"
 
 #include <QFile>
+#include <cstring>
+#include <iterator>
 #include <limits>
 #include <string_view>
 
@@ -32,41 +34,27 @@ double number(const QString& text) {
     }
 }
 
-InputSet preset(const ClassPreset& p, DesignCode code) {
-    return {classinputs(p, code), std::string(p.fc), std::string(p.ft), std::string(p.modulus),
-            std::nullopt};
-}
-
-// The inputs of a project file; the file's own faults are the calculation's
-// (exit status 1), with the file named.
+// The inputs and backbones of a project file; the file's own faults are the
+// calculation's (exit status 1), with the file named.
 void readproject(const QString& path, Request& request) {
-    Project p;
-    InputSet inputs;
     try {
-        p = readprojectfile(path);
-        inputs.values = projectinputs(p, path);
+        request.project = readprojectfile(path);
     } catch (const ProjectError& e) {
         throw CalculationError{e.message()};
     }
-    request.code = p.code;
-    request.shown = p.shown;
-    request.confinement = inputs.values.confinement;
-    inputs.fctext = p.fc;
-    inputs.fttext = p.ft;
-    inputs.ectext = p.ec;
-    inputs.saved = Backbones{p.compoint, p.tenpoint, std::nullopt};
-    request.inputs.push_back(inputs);
+    request.code = request.project->inputs.code;
+    request.inputs.push_back(request.project->inputs);
 }
 
-// The confinement options: all or none with --confined.
-Confinement readconfinement(const QCommandLineParser& parser, DesignCode code, bool typed) {
-    Confinement c;
-    c.enabled = parser.isSet("confined");
-    if (!c.enabled) {
+// The confinement options' texts: all or none with --confined (each
+// checked to read as a number).
+std::optional<ConfinementTexts> readconfinement(const QCommandLineParser& parser, DesignCode code,
+                                                bool typed) {
+    if (!parser.isSet("confined")) {
         for (const char* option : {"rho-s", "fyh", "hoop", "ke", "eps-su"})
             if (parser.isSet(option))
                 throw UsageError{"--" + std::string(option) + " goes with --confined"};
-        return c;
+        return std::nullopt;
     }
     if (!parser.isSet("rho-s")) throw UsageError{"--confined needs --rho-s"};
     if (parser.isSet("fyh") == parser.isSet("hoop"))
@@ -74,7 +62,14 @@ Confinement readconfinement(const QCommandLineParser& parser, DesignCode code, b
     // The curve reads the modulus with either code.
     if (typed && !designcodeinfo(code).readsmodulus && !parser.isSet("ec"))
         throw UsageError{"--confined needs --ec, the elastic modulus"};
-    c.rhos = number(parser.value("rho-s"));
+    const Confinement defaults;
+    const auto text = [&](const char* option, double fallback) {
+        if (!parser.isSet(option)) return shortesttext(fallback);
+        number(parser.value(option));  // a number, or the usage error
+        return parser.value(option).toStdString();
+    };
+    ConfinementTexts c;
+    c.rhos = text("rho-s", 0);
     if (parser.isSet("hoop")) {
         const QString name = parser.value("hoop");
         const HoopGrade* grade = nullptr;
@@ -83,13 +78,25 @@ Confinement readconfinement(const QCommandLineParser& parser, DesignCode code, b
         if (grade == nullptr)
             throw UsageError{"unknown hoop grade '" + name.toStdString() +
                              "'; use HPB300, HRB400 or HRB500"};
-        c.fyh = number(QString::fromUtf8(grade->characteristic));
+        c.fyh = std::string(grade->characteristic);
     } else {
-        c.fyh = number(parser.value("fyh"));
+        c.fyh = text("fyh", 0);
     }
-    if (parser.isSet("ke")) c.ke = number(parser.value("ke"));
-    if (parser.isSet("eps-su")) c.epssu = number(parser.value("eps-su"));
+    c.ke = text("ke", defaults.ke);
+    c.epssu = text("eps-su", defaults.epssu);
     return c;
+}
+
+// The inputs of texts with ".", read as the window reads its fields; a value
+// beyond a double is the calculation's fault.
+Inputs inputsof(DesignCode code, std::string_view classname, const InputTexts& texts) {
+    try {
+        return readinputs(code, classname, texts, ".");
+    } catch (const InputError& e) {
+        throw UsageError{e.message()};
+    } catch (const Failure& e) {
+        throw CalculationError{e.message()};
+    }
 }
 
 // The options of abaqus and opensees; each is refused with another command.
@@ -103,6 +110,8 @@ void readmaterialoptions(const QCommandLineParser& parser, Request& request) {
     only(Command::Abaqus, "abaqus",
          {"damage", "dilation", "eccentricity", "fb0-fc0", "k", "viscosity", "poisson", "force"});
     only(Command::OpenSees, "opensees", {"tag", "python"});
+    only(Command::Report, "report",
+         {"sheet-project", "sheet-member", "sheet-engineer", "sheet-checker", "sheet-remarks"});
     CdpOptions& o = request.cdp;
     if (parser.isSet("damage")) {
         const QString method = parser.value("damage");
@@ -138,20 +147,52 @@ void readmaterialoptions(const QCommandLineParser& parser, Request& request) {
 
 }  // namespace
 
+namespace {
+
+// The commands, their words and what each writes: the help, the check of
+// the command word and its messages read them here.
+struct CommandInfo {
+    const char* word;
+    Command command;
+    const char* help;
+};
+constexpr CommandInfo kCommands[] = {
+    {"curves", Command::Curves, "the fifty samples of both curves (CSV unless --format json)"},
+    {"fit", Command::Fit,
+     "the best-fit backbone of both sides, J and the fifteen parameters (JSON unless --format "
+     "csv)"},
+    {"comp", Command::Comp, "the bytes of comp.txt (to standard output, or to the file of -o)"},
+    {"abaqus", Command::Abaqus,
+     "an Abaqus material with concrete damaged plasticity (with --code 2010)"},
+    {"opensees", Command::OpenSees,
+     "OpenSees's ConcreteD material, Tcl or --python (with --code 2010)"},
+    {"report", Command::Report,
+     "the calculation sheet as the window saves it: PDF or CSV (by -o's extension or --format)"},
+};
+
+// "curves, fit, comp, abaqus, opensees or report".
+std::string commandwords() {
+    std::string words;
+    const std::size_t count = std::size(kCommands);
+    for (std::size_t i = 0; i < count; ++i)
+        words += std::string(i == 0 ? "" : i + 1 == count ? " or " : ", ") + kCommands[i].word;
+    return words;
+}
+
+}  // namespace
+
 void describe(QCommandLineParser& parser) {
-    parser.setApplicationDescription(
+    std::string commands;
+    for (const CommandInfo& c : kCommands)
+        commands +=
+            "  " + std::string(c.word) + std::string(10 - std::strlen(c.word), ' ') + c.help + "\n";
+    parser.setApplicationDescription(QString::fromStdString(
         "The uniaxial stress-strain curves of concrete by GB 50010, the best-fit backbone and its "
-        "material parameters, and comp.txt, for scripts.\n\n"
-        "Commands:\n"
-        "  curves  the fifty samples of both curves (CSV unless --format json)\n"
-        "  fit     the best-fit backbone of both sides, J and the fifteen parameters (JSON "
-        "unless --format csv)\n"
-        "  comp    the bytes of comp.txt (to standard output, or to the file of -o)\n"
-        "  abaqus  an Abaqus material with concrete damaged plasticity (with --code 2010)\n"
-        "  opensees  OpenSees's ConcreteD material, Tcl or --python (with --code 2010)");
+        "material parameters, comp.txt and the calculation sheet, for scripts.\n\nCommands:\n" +
+        commands));
     parser.addHelpOption();
     parser.addVersionOption();
-    parser.addPositionalArgument("command", "curves, fit, comp, abaqus or opensees");
+    parser.addPositionalArgument("command", QString::fromStdString(commandwords()));
     parser.addOptions({
         {"code",
          QString::fromStdString("The design code: " + designcodekeys() + " (" +
@@ -161,11 +202,11 @@ void describe(QCommandLineParser& parser) {
         {"fc", "Compressive strength in N/mm² (with --ft).", "number"},
         {"ft", "Tensile strength in N/mm² (with --fc).", "number"},
         {"ec",
-         "Elastic modulus in N/mm² (with --fc and --ft; for 2010, --confined or fit's energy "
-         "factors).",
+         "Elastic modulus in N/mm² (with --fc and --ft; for 2010, --confined or the energy "
+         "factors of fit and report).",
          "number"},
-        {"format", "csv or json.", "format"},
-        {{"o", "output"}, "comp, abaqus, opensees: write to this file instead.", "file"},
+        {"format", "csv or json; report: pdf or csv.", "format"},
+        {{"o", "output"}, "comp, abaqus, opensees, report: write to this file instead.", "file"},
         {"confined", "The compression curve of concrete confined by hoops (Mander's model)."},
         {"rho-s", "With --confined: the volumetric ratio of hoops, above 0 and at most 0.1.",
          "ratio"},
@@ -184,10 +225,16 @@ void describe(QCommandLineParser& parser) {
         {"force", "abaqus: write the material although rows break the plastic-strain check."},
         {"tag", "opensees: the first material's tag (default 1), one up for each class.", "number"},
         {"python", "opensees: an OpenSeesPy call instead of a Tcl line."},
-        {"project", "fit, comp: the inputs and backbones of a project file (.orlith).", "file"},
+        {"project", "fit, comp, report: the inputs and backbones of a project file (.orlith).",
+         "file"},
         {"refit", "With --project: fit the backbones again instead of using the saved ones."},
         {"save-project", "fit: also save the inputs and fitted backbones as a project file.",
          "file"},
+        {"sheet-project", "report: the sheet's project (a project file's own by default).", "text"},
+        {"sheet-member", "report: the sheet's member or element.", "text"},
+        {"sheet-engineer", "report: the engineer who signs the sheet.", "text"},
+        {"sheet-checker", "report: the checker.", "text"},
+        {"sheet-remarks", "report: the sheet's remarks.", "text"},
     });
 }
 
@@ -199,37 +246,32 @@ Request readrequest(const QCommandLineParser& parser) {
                              option.toStdString() + " is given more than once"};
     Request request;
     const QStringList words = parser.positionalArguments();
-    if (words.size() != 1)
-        throw UsageError{"give one command: curves, fit, comp, abaqus or opensees"};
+    if (words.size() != 1) throw UsageError{"give one command: " + commandwords()};
     const QString command = words.front();
-    if (command == "curves") {
-        request.command = Command::Curves;
-    } else if (command == "fit") {
-        request.command = Command::Fit;
-    } else if (command == "comp") {
-        request.command = Command::Comp;
-    } else if (command == "abaqus") {
-        request.command = Command::Abaqus;
-    } else if (command == "opensees") {
-        request.command = Command::OpenSees;
-    } else {
-        throw UsageError{"unknown command '" + command.toStdString() +
-                         "'; use curves, fit, comp, abaqus or opensees"};
-    }
+    const CommandInfo* known = nullptr;
+    for (const CommandInfo& c : kCommands)
+        if (command == QLatin1String(c.word)) known = &c;
+    if (!known)
+        throw UsageError{"unknown command '" + command.toStdString() + "'; use " + commandwords()};
+    request.command = known->command;
 
     const std::string code = parser.value("code").toStdString();
-    const std::optional<DesignCode> known = designcodeforkey(code);
-    if (!known) throw UsageError{"unknown design code '" + code + "'; use " + designcodekeys()};
-    request.code = *known;
+    const std::optional<DesignCode> edition = designcodeforkey(code);
+    if (!edition) throw UsageError{"unknown design code '" + code + "'; use " + designcodekeys()};
+    request.code = *edition;
 
     const bool material =
         request.command == Command::Abaqus || request.command == Command::OpenSees;
+    const bool report = request.command == Command::Report;
     if (material && request.code != DesignCode::GB2010)
         throw UsageError{command.toStdString() +
                          " writes a material of the GB 50010-2010 curves; give --code 2010"};
     readmaterialoptions(parser, request);
 
     request.format = request.command == Command::Fit ? Format::Json : Format::Csv;
+    if (report && parser.isSet("output") &&
+        parser.value("output").endsWith(".pdf", Qt::CaseInsensitive))
+        request.format = Format::Pdf;
     if (parser.isSet("format")) {
         if (request.command == Command::Comp)
             throw UsageError{"comp writes comp.txt's own format; --format does not apply"};
@@ -239,34 +281,50 @@ Request readrequest(const QCommandLineParser& parser) {
         const QString format = parser.value("format");
         if (format == "csv") {
             request.format = Format::Csv;
-        } else if (format == "json") {
+        } else if (format == "json" && !report) {
             request.format = Format::Json;
+        } else if (format == "pdf" && report) {
+            request.format = Format::Pdf;
         } else {
-            throw UsageError{"unknown format '" + format.toStdString() + "'; use csv or json"};
+            throw UsageError{"unknown format '" + format.toStdString() + "'; use " +
+                             (report ? "pdf or csv" : "csv or json")};
         }
     }
     if (parser.isSet("output")) {
-        if (request.command != Command::Comp && !material)
-            throw UsageError{"-o goes with comp, abaqus and opensees"};
+        if (request.command != Command::Comp && !material && !report)
+            throw UsageError{"-o goes with comp, abaqus, opensees and report"};
         request.output = parser.value("output").toStdString();
     }
+    const std::pair<const char*, std::string*> header[] = {
+        {"sheet-project", &request.header.project},
+        {"sheet-member", &request.header.member},
+        {"sheet-engineer", &request.header.engineer},
+        {"sheet-checker", &request.header.checker},
+        {"sheet-remarks", &request.header.remarks}};
 
     // A project gives the inputs: the options that give them do not go with it.
     if (parser.isSet("project")) {
-        if (request.command != Command::Fit && request.command != Command::Comp)
-            throw UsageError{"--project goes with fit and comp"};
+        if (request.command != Command::Fit && request.command != Command::Comp && !report)
+            throw UsageError{"--project goes with fit, comp and report"};
         for (const char* option : {"class", "fc", "ft", "ec", "code", "confined", "rho-s", "fyh",
                                    "hoop", "ke", "eps-su", "save-project"})
             if (parser.isSet(option))
                 throw UsageError{"--project gives the inputs; --" + std::string(option) +
                                  " does not go with it"};
         request.refit = parser.isSet("refit");
-        if (request.refit && request.command != Command::Fit)
-            throw UsageError{"--refit goes with fit"};
-        request.project = parser.value("project").toStdString();
+        if (request.refit && request.command != Command::Fit && !report)
+            throw UsageError{"--refit goes with fit and report"};
+        request.projectpath = parser.value("project").toStdString();
         readproject(parser.value("project"), request);
+        // The sheet's header is the project's, where no option says otherwise.
+        const ReportHeader kept = request.project->header;
+        request.header = kept;
+        for (const auto& [option, text] : header)
+            if (parser.isSet(option)) *text = parser.value(option).toStdString();
         return request;
     }
+    for (const auto& [option, text] : header)
+        if (parser.isSet(option)) *text = parser.value(option).toStdString();
     if (parser.isSet("refit")) throw UsageError{"--refit goes with --project"};
     if (parser.isSet("save-project")) {
         if (request.command != Command::Fit) throw UsageError{"--save-project goes with fit"};
@@ -276,42 +334,41 @@ Request readrequest(const QCommandLineParser& parser) {
     const bool byclass = parser.isSet("class"), fc = parser.isSet("fc"), ft = parser.isSet("ft");
     if (byclass && (fc || ft || parser.isSet("ec")))
         throw UsageError{"give --class, or --fc and --ft (and --ec), not both"};
+    const std::optional<ConfinementTexts> confinement = readconfinement(parser, request.code, fc);
     if (byclass) {
         const QString name = parser.value("class");
         for (const ClassPreset& p : classpresets)
             if (name.compare("all", Qt::CaseInsensitive) == 0 ||
-                name.compare(QString::fromUtf8(p.name), Qt::CaseInsensitive) == 0)
-                request.inputs.push_back(preset(p, request.code));
+                name.compare(QString::fromUtf8(p.name), Qt::CaseInsensitive) == 0) {
+                InputTexts texts{std::string(p.fc), std::string(p.ft), std::string(p.modulus),
+                                 confinement};
+                request.inputs.push_back(inputsof(request.code, p.name, texts));
+            }
         if (request.inputs.empty())
             throw UsageError{"unknown class '" + name.toStdString() + "'; use C15 to C80 or all"};
     } else {
         if (fc != ft) throw UsageError{fc ? "--fc needs --ft" : "--ft needs --fc"};
         if (!fc) throw UsageError{"give --class, or --fc and --ft"};
-        const DesignCodeInfo& code = designcodeinfo(request.code);
-        if (code.readsmodulus && !parser.isSet("ec"))
-            throw UsageError{"--code " + std::string(code.key) +
+        const DesignCodeInfo& info = designcodeinfo(request.code);
+        if (info.readsmodulus && !parser.isSet("ec"))
+            throw UsageError{"--code " + std::string(info.key) +
                              " needs --ec, the elastic modulus"};
-        InputSet inputs;
-        inputs.values.code = request.code;
-        inputs.values.fc = number(parser.value("fc"));
-        inputs.values.ft = number(parser.value("ft"));
-        inputs.fctext = parser.value("fc").toStdString();
-        inputs.fttext = parser.value("ft").toStdString();
-        inputs.ectext = parser.value("ec").toStdString();
         // The 2002 curves do not read the modulus: a script that gives one
         // would believe it counted.
-        if (parser.isSet("ec") && !code.readsmodulus && !parser.isSet("confined") &&
-            request.command != Command::Fit)
-            throw UsageError{"the " + std::string(code.key) +
+        if (parser.isSet("ec") && !info.readsmodulus && !parser.isSet("confined") &&
+            request.command != Command::Fit && !report)
+            throw UsageError{"the " + std::string(info.key) +
                              " curves do not read the elastic modulus; --ec goes with --code 2010, "
-                             "--confined or fit (for the energy factors)"};
-        if (parser.isSet("ec")) inputs.values.ec = number(parser.value("ec"));
-        request.inputs.push_back(inputs);
+                             "--confined, fit or report (for the energy factors)"};
+        // Each a number, or the usage error, before any is read.
+        for (const char* option : {"fc", "ft", "ec"})
+            if (parser.isSet(option)) number(parser.value(option));
+        const InputTexts texts{parser.value("fc").toStdString(), parser.value("ft").toStdString(),
+                               parser.value("ec").toStdString(), confinement};
+        request.inputs.push_back(inputsof(request.code, "", texts));
     }
-    request.confinement = readconfinement(parser, request.code, fc);
-    for (InputSet& inputs : request.inputs) inputs.values.confinement = request.confinement;
-    if (request.command == Command::Comp && request.inputs.size() != 1)
-        throw UsageError{"comp takes one class or one set of strengths"};
+    if ((request.command == Command::Comp || report) && request.inputs.size() != 1)
+        throw UsageError{command.toStdString() + " takes one class or one set of strengths"};
     if (request.saveproject && request.inputs.size() != 1)
         throw UsageError{"--save-project takes one class or one set of strengths"};
     return request;

@@ -5,8 +5,12 @@
 // and nothing to standard output.
 #include <QCoreApplication>
 #include <QDateTime>
+#include <QGuiApplication>
 #include <cstdio>
+#include <exception>
+#include <memory>
 #include <string>
+#include <string_view>
 #ifdef _WIN32
 #include <fcntl.h>
 #include <io.h>
@@ -14,6 +18,23 @@
 
 #include "cli/commandline.h"
 #include "cli/results.h"
+#include "ui/handover.h"
+
+namespace {
+
+// Whether the command line asks for the calculation sheet: its command word
+// is "report" (the first argument that is no option or an option's value is
+// the command; the sheet's options all take a value).
+bool sheetcommand(int argc, char** argv) {
+    for (int i = 1; i < argc; ++i) {
+        const std::string_view argument = argv[i];
+        if (argument == "report") return true;
+        if (argument == "--") return i + 1 < argc && std::string_view(argv[i + 1]) == "report";
+    }
+    return false;
+}
+
+}  // namespace
 
 int main(int argc, char** argv) {
 #ifdef _WIN32
@@ -21,7 +42,17 @@ int main(int argc, char** argv) {
     // CSV, JSON and comp.txt written to standard output into CR LF.
     _setmode(_fileno(stdout), _O_BINARY);
 #endif
-    QCoreApplication application(argc, argv);
+    // The calculation sheet is painted with Qt's fonts, which need a Qt Gui
+    // application (on no display: the offscreen platform here, Windows' own
+    // there); every other command starts as a core application alone.
+    const bool painting = sheetcommand(argc, argv);
+#ifndef _WIN32
+    if (painting && qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+#endif
+    const std::unique_ptr<QCoreApplication> application =
+        painting ? std::make_unique<QGuiApplication>(argc, argv)
+                 : std::make_unique<QCoreApplication>(argc, argv);
     QCoreApplication::setApplicationName("orlith-concrete-cli");
     QCoreApplication::setApplicationVersion(ORLITH_VERSION);
     QCommandLineParser parser;
@@ -50,11 +81,7 @@ int main(int argc, char** argv) {
         orlith::cli::Request request = orlith::cli::readrequest(parser);
         // The day the material is written; a build that must be reproducible
         // fixes it through SOURCE_DATE_EPOCH.
-        const QByteArray epoch = qgetenv("SOURCE_DATE_EPOCH");
-        const QDateTime now = epoch.isEmpty()
-                                  ? QDateTime::currentDateTime()
-                                  : QDateTime::fromSecsSinceEpoch(epoch.toLongLong(), Qt::UTC);
-        request.date = now.date().toString(Qt::ISODate).toStdString();
+        request.date = orlith::reportmoment().date().toString(Qt::ISODate).toStdString();
         if (request.output)
             request.output = orlith::cli::outputbytes(parser.value("output"), argc, argv);
         const std::string out = orlith::cli::run(request);
@@ -67,5 +94,11 @@ int main(int argc, char** argv) {
         return fail(2, e.message + " (see --help)");
     } catch (const orlith::cli::CalculationError& e) {
         return fail(1, e.message);
+    } catch (const std::exception& e) {
+        // No path out of main without a message: what no step above names
+        // is the calculation's fault all the same.
+        return fail(1, e.what());
+    } catch (...) {
+        return fail(1, "unknown error");
     }
 }

@@ -12,37 +12,32 @@
 #include "model/backbone.h"
 #include "model/inputs.h"
 #include "model/model.h"
+#include "model/reportfacts.h"
+#include "project/projectfile.h"
 
 namespace orlith::cli {
 
-enum class Command { Curves, Fit, Comp, Abaqus, OpenSees };
-enum class Format { Csv, Json };
-
-// One set of inputs as the command line gives them: the values the curves
-// read (code and confinement as the whole line gives them), the texts a
-// project keeps, and a project's backbones.
-struct InputSet {
-    Inputs values;
-    std::string fctext, fttext, ectext;  // as given, with "." (what a project keeps)
-    std::optional<Backbones> saved;      // a project's backbones, used as they are
-};
+enum class Command { Curves, Fit, Comp, Abaqus, OpenSees, Report };
+enum class Format { Csv, Json, Pdf };
 
 struct Request {
     Command command = Command::Curves;
     DesignCode code = DesignCode::GB2002;
     Format format = Format::Csv;
-    std::optional<std::string> output;  // -o of comp, abaqus and opensees
-    std::vector<InputSet> inputs;
-    Confinement confinement;                 // of the compression curve, for every input
+    std::optional<std::string> output;  // -o of comp, abaqus, opensees and report
+    // One set of inputs, a class's or every class's: in the one shape every
+    // road takes, with the texts as given (with ".", what a project keeps).
+    std::vector<Inputs> inputs;
     CdpOptions cdp;                          // abaqus
     bool force = false;                      // abaqus: written although rows break the check
     int tag = 1;                             // opensees: of the first material, then one up
     bool python = false;                     // opensees: OpenSeesPy instead of Tcl
     std::string date;                        // abaqus: for its comment line
-    std::optional<std::string> project;      // --project: the inputs and backbones come from it
+    std::optional<std::string> projectpath;  // --project, as given
+    std::optional<Project> project;          // its inputs, backbones, curve type and header
     bool refit = false;                      // --refit: a project's backbones fitted again
     std::optional<std::string> saveproject;  // fit --save-project
-    Side shown = Side::Compression;          // a project's curve type, kept when it is saved
+    ReportHeader header;                     // report: the sheet's header
 };
 
 // A command line that asks for nothing the program does: exit status 2.

@@ -22,9 +22,11 @@
 #include "model/outputs.h"
 #include "model/outputtable.h"
 #include "model/report.h"
+#include "model/reportfacts.h"
 #include "model/sides.h"
 #include "model/warnings.h"
 #include "project/projectfile.h"
+#include "ui/handover.h"
 
 namespace orlith::cli {
 
@@ -38,12 +40,12 @@ std::string number(double value) {
     return shortesttext(value);
 }
 
-// Each warning of a model on standard error, after the inputs it is for; the
-// exit status stays as it is.
-void warn(const Model& m) {
-    for (const Warning& w : warnings(m))
-        std::fprintf(stderr, "orlith-concrete-cli: warning: %s: %s\n",
-                     inputsname(curveinputs(m)).c_str(), w.text.c_str());
+// Each warning of a snapshot on standard error, after the inputs it is for;
+// the exit status stays as it is.
+void warn(const ReportFacts& f) {
+    for (const Warning& w : f.warnings)
+        std::fprintf(stderr, "orlith-concrete-cli: warning: %s: %s\n", inputsname(f.inputs).c_str(),
+                     w.text.c_str());
 }
 
 // J as a number JSON and CSV can hold. A J beyond the double range says that
@@ -57,70 +59,59 @@ std::string misfitnumber(long double misfit, Side side) {
     return number(value);
 }
 
-// The curves of one set of inputs.
-Model curvesfor(const Request& request, const InputSet& inputs) {
-    Model model = curvesfrom(inputs.values);
-    // A project's backbones as they were saved, for these curves.
-    if (inputs.saved && !request.refit) {
-        setbackbones(model, *inputs.saved);
-        markbackbone(model);
+// The snapshot of one set of inputs: its curves, and for fit and report its
+// backbones (a project's as saved, unless --refit; else the best fit).
+ReportFacts factsfor(const Request& request, const Inputs& inputs, bool backbone) {
+    Model model = curvesfrom(inputs);
+    if (backbone) {
+        if (request.project && !request.refit) {
+            setbackbones(model, request.project->backbones);
+        }
+        if (!model.backbonefor) fitbothsides(model);
     }
-    return model;
-}
-
-// The backbones fit gives: a project's as saved, or else the best fit.
-void backbonesfor(Model& m) {
-    if (!m.backbonefor) fitbothsides(m);
+    return reportfacts(model, inputs, request.header,
+                       request.projectpath ? *request.projectpath : "");
 }
 
 // The project that fit --save-project writes: the inputs as given and the
 // backbones fit gave.
-Project projectof(const Request& request, const InputSet& inputs, const Model& m) {
-    Project p;
-    p.code = request.code;
-    p.shown = request.shown;
-    p.classname = inputs.values.classname;
-    p.fc = inputs.fctext;
-    p.ft = inputs.fttext;
-    p.ec = inputs.ectext;
-    if (request.confinement.enabled)
-        p.confinement = ConfinementTexts{
-            shortesttext(request.confinement.rhos), shortesttext(request.confinement.fyh),
-            shortesttext(request.confinement.ke), shortesttext(request.confinement.epssu)};
-    p.compoint = m.compoint;
-    p.tenpoint = m.tenpoint;
-    return p;
+Project projectof(const ReportFacts& f) {
+    return Project{f.inputs, "N mm", Side::Compression, backbones(f.model), f.header};
 }
 
 // The energy factors and unloading stiffness ratios of the compression
 // points, by point; null when the inputs give none (no modulus with 2002).
-std::string energyfields(const Model& m) {
-    EnergyFactors f;
-    try {
-        f = energyfactors(m);
-    } catch (const Failure&) {
+std::string energyfields(const ReportFacts& f) {
+    if (!f.energy.factors)
         return ",\n   \"energy_factors\": null, \"unloading_stiffness_ratios\": null";
-    }
-    std::string factors, ratios;
-    for (std::size_t k = 0; k < f.size(); ++k) {
+    const EnergyFactors& e = *f.energy.factors;
+    std::string factors, ratios, residual;
+    for (std::size_t k = 0; k < e.size(); ++k) {
         const std::string sep = k ? ", " : "";
-        factors += sep + "\"" + kPointNames[k] + "\": " + number(f[k].factor);
-        ratios += sep + "\"" + kPointNames[k] + "\": " + number(f[k].stiffnessratio);
+        factors += sep + "\"" + kPointNames[k] + "\": " + number(e[k].factor);
+        ratios += sep + "\"" + kPointNames[k] + "\": " + number(e[k].stiffnessratio);
+        residual += sep + "\"" + kPointNames[k] + "\": " + number(e[k].residualstrain);
     }
-    return ",\n   \"energy_factors\": {" + factors + "},\n   \"unloading_stiffness_ratios\": {" +
-           ratios + "}";
+    std::string out = ",\n   \"energy_factors\": {" + factors +
+                      "},\n   \"unloading_stiffness_ratios\": {" + ratios +
+                      "},\n   \"residual_strains\": {" + residual + "}";
+    // A stale backbone's factors are those of the inputs it was set for.
+    if (f.energy.setfor)
+        out += ",\n   \"energy_factors_read\": {\"ec\": " + number(f.energy.ec) +
+               ", \"eps_c\": " + number(f.energy.epsc) + "}";
+    return out;
 }
 
-std::string jsonclass(const InputSet& inputs) {
-    return inputs.values.classname.empty() ? "null" : jsonquoted(inputs.values.classname);
+std::string jsonclass(const Inputs& inputs) {
+    return inputs.classname.empty() ? "null" : jsonquoted(inputs.classname);
 }
 
-// The warnings of a model as a JSON array's items; each also goes to
+// The warnings of a snapshot as a JSON array's items; each also goes to
 // standard error, naming the inputs.
-std::string warningarray(const Model& m) {
+std::string warningarray(const ReportFacts& f) {
     std::string items;
-    for (const Warning& w : warnings(m)) items += (items.empty() ? "" : ", ") + jsonquoted(w.text);
-    warn(m);
+    for (const Warning& w : f.warnings) items += (items.empty() ? "" : ", ") + jsonquoted(w.text);
+    warn(f);
     return items;
 }
 
@@ -141,26 +132,22 @@ std::string confinement(const Model& m) {
 // lines; in JSON an array of each input's object, which opens with its class
 // and code.
 template <typename Lines, typename Fields>
-std::string perinput(const Request& request, const char* header, const Lines& lines,
+std::string perinput(const Request& request, bool backbone, const char* header, const Lines& lines,
                      const Fields& fields) {
     const bool csv = request.format == Format::Csv;
     std::string out = csv ? std::string(header) + "\n" : "[";
     bool first = true;
-    for (const InputSet& inputs : request.inputs) {
-        Model m = curvesfor(request, inputs);
+    for (const Inputs& inputs : request.inputs) {
+        const ReportFacts f = factsfor(request, inputs, backbone);
         // CSV lines start with the class and the code.
-        const std::string start = inputs.values.classname + "," + codename(request.code) + ",";
+        const std::string start = inputs.classname + "," + codename(inputs.code) + ",";
         if (csv) {
-            out += lines(m, start);
-            warn(m);
+            out += lines(f, start);
+            warn(f);
         } else {
-            // In this order: the fields may fit the backbone the warnings are about.
-            const std::string confined = confinement(m);
-            const std::string computed = fields(m);
-            const std::string warned = warningarray(m);
             out += std::string(first ? "\n" : ",\n") + "  {\"class\": " + jsonclass(inputs) +
-                   ", \"code\": \"" + codename(request.code) + "\"" + confined + computed +
-                   ",\n   \"warnings\": [" + warned + "]}";
+                   ", \"code\": \"" + codename(inputs.code) + "\"" + confinement(f.model) +
+                   fields(f) + ",\n   \"warnings\": [" + warningarray(f) + "]}";
         }
         first = false;
     }
@@ -170,24 +157,24 @@ std::string perinput(const Request& request, const char* header, const Lines& li
 
 std::string curves(const Request& request) {
     return perinput(
-        request, "class,code,side,i,strain,stress",
-        [](const Model& m, const std::string& start) {
+        request, false, "class,code,side,i,strain,stress",
+        [](const ReportFacts& f, const std::string& start) {
             std::string lines;
             for (const Side side : kSides)
                 for (int i = 0; i < kSamples; ++i)
                     lines += start + sidename(side) + "," + std::to_string(i + 1) + "," +
-                             number(sidestrains(m, side)[i]) + "," +
-                             number(sidestresses(m, side)[i]) + "\n";
+                             number(sidestrains(f.model, side)[i]) + "," +
+                             number(sidestresses(f.model, side)[i]) + "\n";
             return lines;
         },
-        [](const Model& m) {
+        [](const ReportFacts& f) {
             std::string fields;
             for (const Side side : kSides) {
                 fields += ",\n   \"" + std::string(sidename(side)) + "\": [";
                 for (int i = 0; i < kSamples; ++i)
                     fields += std::string(i ? ", " : "") + "{\"i\": " + std::to_string(i + 1) +
-                              ", \"strain\": " + number(sidestrains(m, side)[i]) +
-                              ", \"stress\": " + number(sidestresses(m, side)[i]) + "}";
+                              ", \"strain\": " + number(sidestrains(f.model, side)[i]) +
+                              ", \"stress\": " + number(sidestresses(f.model, side)[i]) + "}";
                 fields += "]";
             }
             return fields;
@@ -195,46 +182,52 @@ std::string curves(const Request& request) {
 }
 
 std::string fits(const Request& request) {
-    // The inputs' models are fitted where they are made into text.
     return perinput(
-        request, "class,code,kind,side,item,strain,stress,value,text",
-        [](Model& m, const std::string& start) {
+        request, true, "class,code,kind,side,item,strain,stress,value,text",
+        [](const ReportFacts& f, const std::string& start) {
             // The points and parameters as the report's CSV writes them.
-            backbonesfor(m);
-            return backbonelines(m, start, "\n");
+            return backbonelines(f, start, "\n");
         },
-        [](Model& m) {
-            backbonesfor(m);
+        [](const ReportFacts& f) {
+            raiseparameterfailure(f);
             std::string fields = ",\n   \"backbone\": {";
             for (const Side side : kSides) {
                 fields += std::string(side == Side::Compression ? "" : ", ") + "\"" +
                           sidename(side) + "\": [";
                 for (std::size_t k = 0; k < 5; ++k)
                     fields += std::string(k ? ", " : "") + "{\"point\": \"" + kPointNames[k] +
-                              "\", \"strain\": " + number(sidepoints(m, side)[k].strain) +
-                              ", \"stress\": " + number(sidepoints(m, side)[k].stress) + "}";
+                              "\", \"strain\": " + number(sidepoints(f.model, side)[k].strain) +
+                              ", \"stress\": " + number(sidepoints(f.model, side)[k].stress) + "}";
                 fields += "]";
             }
+            // J where the backbone ends at its curve's last strain; null, and
+            // why, where it does not (set for other curves, or moved off).
+            std::string reasons;
             fields += "},\n   \"J\": {";
-            for (const Side side : kSides)
+            for (const Side side : kSides) {
+                const MisfitFact& j = f.misfit[side == Side::Compression ? 0 : 1];
                 fields += std::string(side == Side::Compression ? "" : ", ") + "\"" +
-                          sidename(side) + "\": " +
-                          misfitnumber(backbonemisfit(sidestrains(m, side), sidestresses(m, side),
-                                                      sidepoints(m, side)),
-                                       side);
-            fields += "},\n   \"outputs\": [";
+                          sidename(side) +
+                          "\": " + (j.value ? misfitnumber(*j.value, side) : std::string("null"));
+                if (!j.value)
+                    reasons += std::string(reasons.empty() ? "" : ", ") + "\"" + sidename(side) +
+                               "\": " + jsonquoted(j.reason);
+            }
+            fields += "}";
+            if (!reasons.empty()) fields += ",\n   \"J_missing\": {" + reasons + "}";
+            fields += ",\n   \"outputs\": [";
             bool first = true;
-            outputparameters(m, ".", [&](int field, const std::string& text) {
-                const OutputParameter& row = *outputforfield(field);
+            for (const ParameterFact& p : f.parameters) {
+                const OutputParameter& row = *p.row;
                 fields += std::string(first ? "" : ",") +
                           "\n     {\"name\": " + jsonquoted(outputname(row)) +
-                          ", \"field\": \"Edit" + std::to_string(field) +
+                          ", \"field\": \"Edit" + std::to_string(row.field) +
                           "\", \"key\": " + jsonquoted(parameterkey(row)) +
-                          ", \"value\": " + number(storedouble(parametervalue(m, row))) +
-                          ", \"text\": " + jsonquoted(text) + "}";
+                          ", \"value\": " + number(storedouble(p.value)) +
+                          ", \"text\": " + jsonquoted(parametertext(p, ".")) + "}";
                 first = false;
-            });
-            return fields + "]" + energyfields(m);
+            }
+            return fields + "]" + energyfields(f);
         });
 }
 
@@ -246,24 +239,23 @@ std::string materials(const Request& request) {
     std::string out = request.command == Command::OpenSees ? openseespreamble(language) : "";
     std::string refused;
     int tag = request.tag;
-    for (const InputSet& inputs : request.inputs) {
-        const Model m = curvesfor(request, inputs);
-        warn(m);
+    for (const Inputs& inputs : request.inputs) {
+        const ReportFacts f = factsfor(request, inputs, false);
+        warn(f);
         if (request.command == Command::OpenSees) {
-            out += openseesmaterial(m, inputs.values.classname, tag++, language);
+            out += openseesmaterial(f.model, inputs.classname, tag++, language);
             continue;
         }
-        const std::vector<PlasticStrainBreak> breaks =
-            plasticstrainbreaks(cdptables(m, request.cdp.damage), m.ec);
-        if (!breaks.empty() && !request.force) {
-            refused += materialname(m, inputs.values.classname) + ":\n" + describebreaks(breaks);
+        const AbaqusFile file = abaqusfile(
+            f.model,
+            {inputs.classname, std::string("Orlith concrete ") + ORLITH_VERSION, request.date},
+            request.cdp, request.force);
+        if (file.text.empty()) {
+            refused +=
+                materialname(f.model, inputs.classname) + ":\n" + describebreaks(file.breaks);
             continue;
         }
-        out += (out.empty() ? "" : "**\n") +
-               abaqusmaterial(m,
-                              {inputs.values.classname,
-                               std::string("Orlith concrete ") + ORLITH_VERSION, request.date},
-                              request.cdp, request.force);
+        out += (out.empty() ? "" : "**\n") + file.text;
     }
     if (!refused.empty())
         throw CalculationError{
@@ -295,25 +287,34 @@ std::string run(const Request& request) {
             case Command::Fit: {
                 const std::string out = fits(request);
                 if (request.saveproject) {
-                    Model m = curvesfor(request, request.inputs.front());
-                    backbonesfor(m);
-                    writeprojectfile(QString::fromStdString(*request.saveproject),
-                                     projectof(request, request.inputs.front(), m),
+                    const ReportFacts f = factsfor(request, request.inputs.front(), true);
+                    writeprojectfile(QString::fromStdString(*request.saveproject), projectof(f),
                                      std::string("Orlith concrete ") + ORLITH_VERSION);
                 }
                 return out;
             }
             case Command::Comp: {
-                const Model m = curvesfor(request, request.inputs.front());
-                warn(m);
-                return tofile(request, comptext(m, "."));
+                const ReportFacts f = factsfor(request, request.inputs.front(), false);
+                warn(f);
+                return tofile(request, comptext(f.model, "."));
             }
             case Command::Abaqus:
             case Command::OpenSees:
                 return tofile(request, materials(request));
+            case Command::Report: {
+                const ReportFacts f = factsfor(request, request.inputs.front(), true);
+                warn(f);
+                const QByteArray bytes = reportbytes(
+                    request.format == Format::Pdf ? ReportFormat::Pdf : ReportFormat::Csv, f, ".",
+                    request.cdp, false);
+                return tofile(request, bytes.toStdString());
+            }
         }
     } catch (const Failure& failure) {
         throw CalculationError{failure.message()};
+    } catch (const std::exception& failure) {
+        // No fault of a calculation may end the program without a message.
+        throw CalculationError{failure.what()};
     }
     return "";
 }

@@ -381,16 +381,20 @@
         <translation>εca = max(εc / (εc + ε), 0.09 ε / εc) √(εc ε)；系数 = (A − σ (ε − εz) / 2) / (A − σ² / (2 E))，不大于 1，</translation>
     </message>
     <message>
-        <source>A the area under the backbone up to the point:</source>
-        <translation>A 为骨架曲线至该点下方的面积：</translation>
-    </message>
-    <message>
         <source>Ec = %1 N/mm², εc = %2, E = FY / DY = %3 N/mm²</source>
         <translation>Ec = %1 N/mm²，εc = %2，E = FY / DY = %3 N/mm²</translation>
     </message>
     <message>
         <source>Residual strain εz</source>
         <translation>残余应变 εz</translation>
+    </message>
+    <message>
+        <source>A the area under the backbone up to the point; Y lies on the line of E, where A = σ² / (2 E): its factor is 1:</source>
+        <translation>A 为骨架曲线至该点下方的面积；Y 位于初始刚度 E 的直线上，此时 A = σ² / (2 E)，其系数为 1：</translation>
+    </message>
+    <message>
+        <source>(Ec and εc of the inputs the backbone was set for, not of the curves above)</source>
+        <translation>（Ec 与 εc 取自骨架曲线所依据的输入，而非上方曲线的输入）</translation>
     </message>
 </context>
 <context>
@@ -746,6 +750,14 @@ Ctrl+Z 撤销骨架曲线的修改，Ctrl+Shift+Z 重做。</translation>
     <message>
         <source>No recent projects</source>
         <translation>没有最近的项目</translation>
+    </message>
+    <message>
+        <source>The elastic modulus typed gives no curves yet: %1</source>
+        <translation>所输入的弹性模量尚不能给出曲线：%1</translation>
+    </message>
+    <message>
+        <source>The fields hold inputs not yet computed; press input or Enter</source>
+        <translation>输入框中的数值尚未计算；请按 input 或回车键</translation>
     </message>
 </context>
 <context>

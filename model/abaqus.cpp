@@ -141,15 +141,14 @@ std::string materialname(const Model& model, const std::string& classname) {
     return name + "_GB2010";
 }
 
-std::string abaqusmaterial(const Model& m, const MaterialSource& source, const CdpOptions& o,
-                           bool force) {
+AbaqusFile abaqusfile(const Model& m, const MaterialSource& source, const CdpOptions& o,
+                      bool force) {
     checkoptions(o);
     const CdpTables t = cdptables(m, o.damage);
-    const std::vector<PlasticStrainBreak> breaks = plasticstrainbreaks(t, m.ec);
-    if (!breaks.empty() && !force)
-        throw MaterialError("The plastic strains of " + std::to_string(breaks.size()) +
-                            " rows are negative or fall, which Abaqus refuses:\n" +
-                            describebreaks(breaks));
+    AbaqusFile file;
+    file.breaks = plasticstrainbreaks(t, m.ec);
+    const std::vector<PlasticStrainBreak>& breaks = file.breaks;
+    if (!breaks.empty() && !force) return file;
     const std::string method = o.damage == DamageMethod::Code
                                    ? "the code's damage variables (GB 50010-2010 C.2.3, C.2.4)"
                                    : "energy equivalence, d = 1 - sqrt(sigma / (Ec eps))";
@@ -178,7 +177,18 @@ std::string abaqusmaterial(const Model& m, const MaterialSource& source, const C
     table("*Concrete Tension Stiffening", t.tension, false);
     table("*Concrete Compression Damage", t.compression, true);
     table("*Concrete Tension Damage", t.tension, true);
-    return out;
+    file.text = out;
+    return file;
+}
+
+std::string abaqusmaterial(const Model& m, const MaterialSource& source, const CdpOptions& o,
+                           bool force) {
+    const AbaqusFile file = abaqusfile(m, source, o, force);
+    if (!file.breaks.empty() && !force)
+        throw MaterialError("The plastic strains of " + std::to_string(file.breaks.size()) +
+                            " rows are negative or fall, which Abaqus refuses:\n" +
+                            describebreaks(file.breaks));
+    return file.text;
 }
 
 }  // namespace orlith

@@ -96,6 +96,18 @@ struct MaterialSource {
 // (a letter first; no dots or spaces).
 std::string materialname(const Model& model, const std::string& classname);
 
+// The material's file, or why Abaqus would refuse it: the one check that the
+// window and the command line make before they write. With rows that break
+// the plastic-strain check and no `force`, the text is empty and the breaks
+// say why; otherwise the text is abaqusmaterial's (breaks and all when
+// forced). Throws MaterialError as cdptables and checkoptions do.
+struct AbaqusFile {
+    std::string text;
+    std::vector<PlasticStrainBreak> breaks;
+};
+AbaqusFile abaqusfile(const Model& model, const MaterialSource& source, const CdpOptions& options,
+                      bool force);
+
 // The material's keyword lines (LF), after "**" comment lines naming the
 // program, the code, fc, ft, Ec, the damage method and the date; numbers are
 // the shortest texts that read back to the doubles, with "." in every

@@ -4,8 +4,6 @@
 #include <cstring>
 #include <stdexcept>
 
-#include "model/designcodes.h"
-
 namespace orlith {
 
 Backbones backbones(const Model& model) {
@@ -24,15 +22,18 @@ bool identical(const Backbones& a, const Backbones& b) {
            std::memcmp(&a.tenpoint, &b.tenpoint, sizeof a.tenpoint) == 0 && a.basis == b.basis;
 }
 
-CurveInputs curveinputs(const Model& model) {
-    CurveInputs inputs;
+Inputs curveinputs(const Model& model) {
+    Inputs inputs;
     inputs.code = model.designcode;
     inputs.fc = model.compeak;
     inputs.ft = model.ft;
-    const bool confined = model.confined.active;
-    if (designcodeinfo(model.designcode).readsmodulus || confined) inputs.ec = model.ec;
-    if (confined) inputs.confinement = model.confinement;
+    inputs.ec = model.ec;  // the energy factors read it with either code
+    if (model.confined.active) inputs.confinement = model.confinement;
     return inputs;
+}
+
+bool stalebackbone(const Model& model) {
+    return model.backbonefor && !samecurves(*model.backbonefor, curveinputs(model));
 }
 
 void markbackbone(Model& model) {

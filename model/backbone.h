@@ -12,7 +12,7 @@ namespace orlith {
 struct Backbones {
     Backbone compoint{};
     Backbone tenpoint{};
-    std::optional<CurveInputs> basis;
+    std::optional<Inputs> basis;  // as curvebasis gives them
 };
 
 Backbones backbones(const Model& model);
@@ -21,8 +21,12 @@ void setbackbones(Model& model, const Backbones& points);
 // were set for the same inputs.
 bool identical(const Backbones& a, const Backbones& b);
 
-// The inputs of the curves computed last.
-CurveInputs curveinputs(const Model& model);
+// The inputs of the curves computed last, as curvebasis gives them.
+Inputs curveinputs(const Model& model);
+
+// Whether the backbone was set for other curves than the model's: a stale
+// backbone, whose parameters belong to the inputs it was set for.
+bool stalebackbone(const Model& model);
 
 // Records that the backbone is now set for the curves computed last. Every
 // step that sets points does it: the defaults, the fit, a drag, a typed point.

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "model/curves.h"
 
+#include <algorithm>
 #include <cmath>
 #include <stdexcept>
 
@@ -9,6 +10,7 @@
 #include "model/faults.h"
 #include "model/inputs.h"
 #include "model/numbertext.h"
+#include "model/warnings.h"
 
 namespace orlith {
 
@@ -53,6 +55,11 @@ Real power(Real x, Real p) {
     return std::exp(p * std::log(x));
 }
 
+// The 2010 falling branch's parameter for a stored fc: 0.157 fc^0.785 - 0.905.
+Real alphac2010(Real fc) {
+    return 0.157L * power(fc, 0.785L) - 0.905L;
+}
+
 // The 2010 peak strain for a stored fc: (700 + 172 sqrt(fc)) 10^-6.
 double peakstrain2010(double fc) {
     return storedouble((700 + 172 * std::sqrt(static_cast<Real>(fc))) * 1e-6L);
@@ -69,10 +76,27 @@ void tensionsamples(Model& model, Real alphat) {
     }
 }
 
+// The 2002 parameters of a stored strength, each in extended precision
+// before it is stored: the quadratics of the curves, the square term first.
+Real epsc2002(Real fc) {
+    return (-1.04545455e-7L * (fc * fc) + 2.23984848e-5L * fc) + 0.00106163636L;
+}
+Real alphaa2002(Real fc) {
+    return (-6.06060606e-6L * (fc * fc) - 0.012030303L * fc) + 2.39290909L;
+}
+Real alphad2002(Real fc) {
+    return (-0.00018030303L * (fc * fc) + 0.0707954545L * fc) - 0.605090909L;
+}
+Real epst2002(Real ft) {
+    return ((-2.71428571L * (ft * ft) + 37.3571429L * ft) + 30.7142857L) * 1e-6L;
+}
+Real alphat2002(Real ft) {
+    return (0.312857143L * (ft * ft) - 0.00214285714L * ft) + 3.55271368e-15L;
+}
+
 // The 2002 peak strain for a stored fc.
 double peakstrain2002(double fc) {
-    const Real f = fc;
-    return storedouble((-1.04545455e-7L * (f * f) + 2.23984848e-5L * f) + 0.00106163636L);
+    return storedouble(epsc2002(fc));
 }
 
 CurveParameters computecurves2002(Model& model) {
@@ -81,10 +105,8 @@ CurveParameters computecurves2002(Model& model) {
     model.compeak = model.fc;
     const Real fc = model.fc;
     model.epsc = peakstrain2002(model.fc);
-    parameters.alphaa =
-        storedouble((-6.06060606e-6L * (fc * fc) - 0.012030303L * fc) + 2.39290909L);
-    parameters.alphad =
-        storedouble((-0.00018030303L * (fc * fc) + 0.0707954545L * fc) - 0.605090909L);
+    parameters.alphaa = storedouble(alphaa2002(fc));
+    parameters.alphad = storedouble(alphad2002(fc));
     for (int i = 1; i <= kSamples; ++i) {
         const double x = samplex(i);
         const double y = storedouble(compressiony(x, parameters.alphaa, parameters.alphad));
@@ -93,9 +115,8 @@ CurveParameters computecurves2002(Model& model) {
     }
 
     const Real ft = model.ft;
-    model.epst = storedouble(((-2.71428571L * (ft * ft) + 37.3571429L * ft) + 30.7142857L) * 1e-6L);
-    parameters.alphat =
-        storedouble((0.312857143L * (ft * ft) - 0.00214285714L * ft) + 3.55271368e-15L);
+    model.epst = storedouble(epst2002(ft));
+    parameters.alphat = storedouble(alphat2002(ft));
     tensionsamples(model, parameters.alphat);
     return parameters;
 }
@@ -124,7 +145,7 @@ CurveParameters computecurves2010(Model& model) {
     model.compeak = model.fc;
     const Real fc = model.fc;
     model.epsc = peakstrain2010(model.fc);
-    parameters.alphac = storedouble(0.157L * power(fc, 0.785L) - 0.905L);
+    parameters.alphac = storedouble(alphac2010(fc));
     const Real stiffness = static_cast<Real>(model.ec) * model.epsc;  // Ec epsc
     parameters.n = storedouble(stiffness / (stiffness - fc));
     for (int i = 1; i <= kSamples; ++i) {
@@ -159,25 +180,91 @@ void checkft(DesignCode code, double ft, std::string_view separator) {
         throw DomainError(needs(code) + "ft above 0, and ft is " + precisetext(ft, separator));
 }
 
-}  // namespace
-
-void checkstrengths(DesignCode code, double fc, double ft, std::string_view separator) {
-    checkfc(code, fc, separator);
-    checkft(code, ft, separator);
+// Where f changes its sign between low and high, by bisection.
+template <typename F>
+Real signchange(const F& f, Real low, Real high) {
+    const bool lowsign = f(low) > 0;
+    for (int i = 0; i < 200; ++i) {
+        const Real middle = (low + high) / 2;
+        if (middle == low || middle == high) break;
+        ((f(middle) > 0) == lowsign ? low : high) = middle;
+    }
+    return (low + high) / 2;
 }
 
+// A bound of a domain for a message: four significant digits, as short as
+// they go ("8.742", "182.2", "80").
+std::string boundtext(Real bound, std::string_view separator) {
+    const long double rounded = parsenumber(formatnumbers("%0.4e", {bound}, "."), ".");
+    return withseparator(shortesttext(storedouble(rounded)), separator);
+}
+
+// The 2002 curves rise from 0 to their peak and fall from it without a pole
+// only where epsc > 0, 0 <= alphaa <= 3 and alphad >= 0 (compression), and
+// epst > 0 and alphat >= 0 (tension): the strains then grow and every stress
+// lies from 0 to the peak. The message gives the strength range this
+// leaves, whose ends are where those parameters change sign.
+void checkdomain2002(double fc, double ft, std::string_view separator) {
+    const DesignCode code = DesignCode::GB2002;
+    const Real alphaa = alphaa2002(fc), alphad = alphad2002(fc);
+    if (!(epsc2002(fc) > 0 && alphaa >= 0 && alphaa <= 3 && alphad >= 0)) {
+        const Real low = signchange(alphad2002, 0.0L, 20.0L);
+        const Real high =
+            std::min({signchange(alphaa2002, 20.0L, 1000.0L), signchange(epsc2002, 20.0L, 1000.0L),
+                      signchange(alphad2002, 20.0L, 1000.0L)});
+        throw DomainError(needs(code) + "fc from " + boundtext(low, separator) + " to " +
+                          boundtext(high, separator) +
+                          " N/mm², where the compression curve rises to fc and falls from it "
+                          "without a pole, and fc is " +
+                          precisetext(fc, separator));
+    }
+    if (!(epst2002(ft) > 0 && alphat2002(ft) >= 0)) {
+        const Real low = signchange(alphat2002, 1e-6L, 1.0L);
+        const Real high = signchange(epst2002, 1.0L, 100.0L);
+        throw DomainError(needs(code) + "ft from " + boundtext(low, separator) + " to " +
+                          boundtext(high, separator) +
+                          " N/mm², where the tension curve rises to ft and falls from it, and "
+                          "ft is " +
+                          precisetext(ft, separator));
+    }
+}
+
+}  // namespace
+
 void checkdomain2010(double fc, double ft, double ec, std::string_view separator) {
-    const std::string need = needs(DesignCode::GB2010);
-    checkstrengths(DesignCode::GB2010, fc, ft, separator);
+    const DesignCode code = DesignCode::GB2010;
+    const std::string need = needs(code);
+    checkfc(code, fc, separator);
+    checkft(code, ft, separator);
+    // alphac <= 0: the falling branch stays at the peak or rises, and has a
+    // pole where the denominator alphac (x - 1)^2 + x reaches 0.
+    if (!(alphac2010(fc) > 0))
+        throw DomainError(need + "fc above " +
+                          boundtext(signchange(alphac2010, 1.0L, 80.0L), separator) +
+                          " N/mm², where alpha_c is above 0 and the compression curve falls from "
+                          "its peak without a pole, and fc is " +
+                          precisetext(fc, separator));
     if (!(ec > 0))
         throw DomainError(need + "an elastic modulus above 0, and it is " +
                           precisetext(ec, separator));
+    // n = Ec epsc / (Ec epsc - fc) above 1: a rising branch.
     const double epsc = peakstrain2010(fc);
-    if (!(static_cast<Real>(ec) * epsc - fc > 0))
-        throw DomainError(
-            need + "an elastic modulus above fc / epsc = " +
-            precisetext(static_cast<double>(fc / static_cast<Real>(epsc)), separator) +
-            ", and it is " + precisetext(ec, separator));
+    if (!(static_cast<Real>(ec) * epsc - fc > 0)) {
+        const std::string least =
+            precisetext(static_cast<double>(fc / static_cast<Real>(epsc)), separator);
+        const StrengthRange range = strengthrange(code);
+        // Far above the strengths the curves were made for, it is fc that
+        // is off, not the modulus.
+        if (fc > range.fchigh)
+            throw DomainError(need + "fc within the range they cover (" +
+                              boundtext(range.fclow, separator) + " to " +
+                              boundtext(range.fchigh, separator) +
+                              " N/mm²) unless the elastic modulus is above fc / epsc = " + least +
+                              ", and fc is " + precisetext(fc, separator) + " with a modulus of " +
+                              precisetext(ec, separator));
+        throw DomainError(need + "an elastic modulus above fc / epsc = " + least + ", and it is " +
+                          precisetext(ec, separator));
+    }
 }
 
 double unconfinedpeakstrain(DesignCode code, double fc) {
@@ -216,75 +303,74 @@ CurveParameters computecurves(Model& model) {
     return parameters;
 }
 
-namespace {
-
-long double readinput(std::string_view text, std::string_view separator, CalculationInput input) {
-    try {
-        return parsenumber(text, separator);
-    } catch (const ConversionError&) {
-        throw InputError(text, input);
+void checkinputs(const Inputs& inputs, std::string_view separator) {
+    switch (inputs.code) {
+        case DesignCode::GB2002:
+            checkfc(inputs.code, inputs.fc, separator);
+            checkft(inputs.code, inputs.ft, separator);
+            checkdomain2002(inputs.fc, inputs.ft, separator);
+            break;
+        case DesignCode::GB2010:
+            checkdomain2010(inputs.fc, inputs.ft, inputs.ec, separator);
+            break;
     }
+    if (inputs.confinement.enabled)
+        confinedcurve(inputs.fc, unconfinedpeakstrain(inputs.code, inputs.fc), inputs.ec,
+                      inputs.confinement, separator);
 }
 
-}  // namespace
+Inputs calculate(Model& model, DesignCode code, std::string_view classname, const InputTexts& texts,
+                 std::string_view separator) {
+    Inputs inputs;
+    try {
+        inputs = readinputs(code, classname, texts, separator);
+    } catch (...) {
+        // The 2002 calculation stores fc as soon as its text is read; a
+        // fault of the ft text leaves it stored (only the next calculation
+        // reads it).
+        if (!designcodeinfo(code).readsmodulus && !texts.confinement) {
+            try {
+                model.fc = storedouble(parsenumber(texts.fc, separator));
+            } catch (const Failure&) {
+                // fc's own fault: nothing stored
+            }
+        }
+        throw;
+    }
+    checkinputs(inputs, separator);  // before anything is stored
+    storeinputs(model, inputs);
+    computecurves(model);
+    return inputs;
+}
 
 void calculate(Model& model, std::string_view fctext, std::string_view fttext,
                std::string_view separator) {
-    // A strength of zero or below is no material: refused before it is
-    // stored. A text that is not a number keeps its place in the order: fc
-    // is stored before the ft text is read.
-    const double fc = storedouble(readinput(fctext, separator, CalculationInput::Fc));
-    checkfc(DesignCode::GB2002, fc, separator);
-    double ft;
-    try {
-        ft = storedouble(readinput(fttext, separator, CalculationInput::Ft));
-    } catch (...) {  // a text that is no number, or beyond a double
-        model.fc = fc;
-        throw;
-    }
-    checkft(DesignCode::GB2002, ft, separator);
-    model.fc = fc;
-    model.ft = ft;
-    model.designcode = DesignCode::GB2002;
-    computecurves(model);
+    calculate(model, DesignCode::GB2002, "",
+              InputTexts{std::string(fctext), std::string(fttext), "", std::nullopt}, separator);
 }
 
 void calculate(Model& model, DesignCode code, std::string_view fctext, std::string_view fttext,
                std::string_view ectext, std::string_view separator,
                const Confinement& confinement) {
-    if (code == DesignCode::GB2002 && !confinement.enabled) {
-        model.confinement = confinement;
-        // The 2002 curves do not read the modulus; the energy factors do,
-        // when its text reads as a number (0 otherwise, and no fault).
-        try {
-            model.ec = storedouble(parsenumber(ectext, separator));
-        } catch (const Failure&) {  // not a number, or beyond a double
-            model.ec = 0;
-        }
-        return calculate(model, fctext, fttext, separator);
+    if (!confinement.enabled) {
+        calculate(
+            model, code, "",
+            InputTexts{std::string(fctext), std::string(fttext), std::string(ectext), std::nullopt},
+            separator);
+        return;
     }
-    const double fc = storedouble(readinput(fctext, separator, CalculationInput::Fc));
-    const double ft = storedouble(readinput(fttext, separator, CalculationInput::Ft));
-    const double ec = storedouble(readinput(ectext, separator, CalculationInput::Ec));
-    // Before anything is stored.
-    if (code == DesignCode::GB2010) checkdomain2010(fc, ft, ec, separator);
-    if (confinement.enabled)
-        confinedcurve(fc, unconfinedpeakstrain(code, fc), ec, confinement, separator);
-    storeinputs(model, Inputs{code, "", fc, ft, ec, confinement});
+    // The confinement as values (any double, not a number included), the
+    // strengths and the modulus as texts, which it makes the curves read.
+    Inputs inputs =
+        readinputs(code, "",
+                   InputTexts{std::string(fctext), std::string(fttext), std::string(ectext),
+                              ConfinementTexts{"1", "1", "1", "1"}},
+                   separator);
+    inputs.confinement = confinement;
+    inputs.texts.confinement.reset();
+    checkinputs(inputs, separator);
+    storeinputs(model, inputs);
     computecurves(model);
-}
-
-Confinement readconfinement(bool enabled, std::string_view rhostext, std::string_view fyhtext,
-                            std::string_view ketext, std::string_view epssutext,
-                            std::string_view separator) {
-    Confinement c;
-    c.enabled = enabled;
-    if (!enabled) return c;  // its fields are not read then
-    c.rhos = storedouble(readinput(rhostext, separator, CalculationInput::RhoS));
-    c.fyh = storedouble(readinput(fyhtext, separator, CalculationInput::Fyh));
-    c.ke = storedouble(readinput(ketext, separator, CalculationInput::Ke));
-    c.epssu = storedouble(readinput(epssutext, separator, CalculationInput::EpsSu));
-    return c;
 }
 
 }  // namespace orlith

@@ -48,57 +48,45 @@ long double tensioncurve(long double x, long double alphat);
 // The peak strain of the code's compression curve for a stored fc.
 double unconfinedpeakstrain(DesignCode code, double fc);
 
-// Inputs outside the domain of the 2010 curves: fc, ft and Ec above zero, and
-// Ec above fc / epsc. The message says which condition fails, by what value.
+// Inputs outside the domain of a code's formulas, where a curve would not
+// rise from 0 to its peak and fall from it without a pole. The message names
+// the input, its value and the bound it breaks.
 class DomainError : public Failure {
   public:
     using Failure::Failure;
 };
 
-// Throws DomainError unless fc and ft are above 0, as a material's strengths
-// are, whatever the code: "The GB 50010-2002 curves need fc above 0, and fc
-// is <value>". computecurves itself takes any strengths.
-void checkstrengths(DesignCode code, double fc, double ft, std::string_view separator = ".");
+// Throws DomainError unless the inputs lie in the domain of their code's
+// formulas (ConfinementError for a confinement the confined curve does not
+// take); the separator is for the numbers of the message. In this order:
+//   every code: fc above 0, then ft above 0 ("The GB 50010-2002 curves need
+//   fc above 0, and fc is <value>");
+//   2002: epsc > 0, 0 <= alpha_a <= 3 and alpha_d >= 0, which leaves fc from
+//   8.742 to 182.2 N/mm^2; epst > 0 and alpha_t >= 0 (ft from 0.006849 to
+//   14.54);
+//   2010: alpha_c above 0 (fc above 9.313), Ec above 0, and Ec above
+//   fc / epsc (n above 1); where that fails with fc above the range the
+//   curves cover, the message names fc.
+// computecurves itself takes any strengths.
+void checkinputs(const Inputs& inputs, std::string_view separator = ".");
 
-// Throws DomainError unless fc, ft and ec (as stored doubles) lie in the
-// domain of the 2010 curves; the separator is for the numbers of the message.
+// The 2010 part of that, for stored doubles.
 void checkdomain2010(double fc, double ft, double ec, std::string_view separator = ".");
 
-// The input texts of the calculation.
-enum class CalculationInput { Fc, Ft, Ec, RhoS, Fyh, Ke, EpsSu };
+// The "input" calculation of texts with the user's separator: reads them
+// (readinputs: a text that is no number raises InputError, a value beyond a
+// double the overflow; with the 2002 curves unconfined, fc is stored once its
+// text is read), checks them (checkinputs) before anything is stored, then
+// stores them and computes the curves. The inputs read.
+Inputs calculate(Model& model, DesignCode code, std::string_view classname, const InputTexts& texts,
+                 std::string_view separator);
 
-// A text of the calculation that is not a number: the conversion error, with
-// which input it came from, so that the window can quote its field.
-class InputError : public ConversionError {
-  public:
-    InputError(std::string_view text, CalculationInput input)
-        : ConversionError(text), input_(input) {}
-    CalculationInput input() const { return input_; }
-
-  private:
-    CalculationInput input_;
-};
-
-// The "input" calculation: parses the fc text and stores it, parses the ft
-// text and stores it, then computes the curves. A text that is not a number
-// raises InputError; a strength of zero or below is refused (checkstrengths)
-// before it is stored.
+// The same for the 2002 curves from two texts, and for a code, three texts
+// and a confinement's values.
 void calculate(Model& model, std::string_view fctext, std::string_view fttext,
                std::string_view separator);
-
-// The calculation for a design code and a confinement. 2002 without
-// confinement is the calculation above and does not read the modulus text.
-// Otherwise all three texts are parsed, and the 2010 domain and the
-// confinement are checked before anything is stored; then fc, ft, ec, the
-// code and the confinement are stored and the curves computed.
 void calculate(Model& model, DesignCode code, std::string_view fctext, std::string_view fttext,
                std::string_view ectext, std::string_view separator,
                const Confinement& confinement = {});
-
-// The confinement of the texts of its fields (read only when enabled); a
-// text that is not a number raises InputError naming its input.
-Confinement readconfinement(bool enabled, std::string_view rhostext, std::string_view fyhtext,
-                            std::string_view ketext, std::string_view epssutext,
-                            std::string_view separator);
 
 }  // namespace orlith

@@ -46,16 +46,18 @@ EnergyFactors energyfactors(const Backbone& b, double epsc, double ec, std::stri
         area += (epsun - laststrain) * (sigun + laststress) / 2;
         laststrain = epsun;
         laststress = sigun;
-        if (k == 0) continue;  // Y: elastic, as initialised
         const Real epsca =
             std::max(peak / (peak + epsun), 0.09L * epsun / peak) * std::sqrt(peak * epsun);
         const Real epsz = epsun - (epsun + epsca) * sigun / (sigun + modulus * epsca);
-        const Real dcode = area - sigun * (epsun - epsz) / 2;
-        const Real dfull = area - sigun * sigun / (2 * e);
         Unloading& u = out[k];
         u.residualstrain = storedouble(epsz);
-        u.factor = dfull > 0 ? storedouble(std::clamp(dcode / dfull, 0.0L, 1.0L)) : 1.0;
         u.stiffnessratio = storedouble(divide(sigun / (epsun - epsz), e));
+        // Y lies on the initial line, so Dfull is 0 there (to rounding): it
+        // is elastic, factor 1, whatever the code's line from it does.
+        if (k == 0) continue;
+        const Real dcode = area - sigun * (epsun - epsz) / 2;
+        const Real dfull = area - sigun * sigun / (2 * e);
+        u.factor = dfull > 0 ? storedouble(std::clamp(dcode / dfull, 0.0L, 1.0L)) : 1.0;
     }
     return out;
 }

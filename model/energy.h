@@ -38,8 +38,9 @@ using EnergyFactors = std::array<Unloading, 5>;
 //   Dcode = A - sigun (epsun - epsz) / 2,  Dfull = A - sigun^2 / (2 E)
 // with A the area under the backbone from 0 to epsun; the factor is
 // Dcode / Dfull, kept within 0 and 1 (a point with no room under the initial
-// line, Dfull <= 0, is elastic: 1), and Er = sigun / (epsun - epsz). Y is
-// elastic: factor and ratio 1, epsz 0. Throws EnergyError unless ec and epsc
+// line, Dfull <= 0, is elastic: 1), and Er = sigun / (epsun - epsz). Y has
+// its epsz and Er / E by the same formulas; it lies on the initial line
+// (Dfull = 0), so its factor is 1. Throws EnergyError unless ec and epsc
 // are above 0 and every point has a strain and a stress above 0 (the
 // separator is for the numbers of the message); a value beyond a double
 // raises the calculation's own Failure.

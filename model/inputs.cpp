@@ -2,19 +2,132 @@
 #include "model/inputs.h"
 
 #include "model/curves.h"
-#include "model/numbertext.h"
+#include "model/designcodes.h"
+#include "model/faults.h"
+#include "model/model.h"
 
 namespace orlith {
 
+namespace {
+
+// A text of the program's own, with ".".
+double presetvalue(std::string_view text) {
+    return storedouble(parsenumber(text, "."));
+}
+
+long double readinput(std::string_view text, std::string_view separator, CalculationInput input) {
+    try {
+        return parsenumber(text, separator);
+    } catch (const ConversionError&) {
+        throw InputError(text, input);
+    }
+}
+
+double readvalue(std::string_view text, std::string_view separator, CalculationInput input) {
+    return storedouble(readinput(text, separator, input));
+}
+
+// A text with one separator put for another.
+std::string replaced(const std::string& text, std::string_view from, std::string_view to) {
+    if (from == to) return text;
+    std::string out = text;
+    for (std::size_t at = out.find(from); at != std::string::npos;
+         at = out.find(from, at + to.size()))
+        out.replace(at, from.size(), to);
+    return out;
+}
+
+InputTexts convert(const InputTexts& t, std::string_view from, std::string_view to) {
+    InputTexts out{replaced(t.fc, from, to), replaced(t.ft, from, to), replaced(t.ec, from, to),
+                   std::nullopt};
+    if (t.confinement)
+        out.confinement = ConfinementTexts{
+            replaced(t.confinement->rhos, from, to), replaced(t.confinement->fyh, from, to),
+            replaced(t.confinement->ke, from, to), replaced(t.confinement->epssu, from, to)};
+    return out;
+}
+
+}  // namespace
+
 Inputs classinputs(const ClassPreset& preset, DesignCode code) {
-    const auto value = [](std::string_view text) { return storedouble(parsenumber(text, ".")); };
     Inputs inputs;
     inputs.code = code;
     inputs.classname = std::string(preset.name);
-    inputs.fc = value(preset.fc);
-    inputs.ft = value(preset.ft);
-    inputs.ec = value(preset.modulus);
+    inputs.fc = presetvalue(preset.fc);
+    inputs.ft = presetvalue(preset.ft);
+    inputs.ec = presetvalue(preset.modulus);
+    inputs.texts = {std::string(preset.fc), std::string(preset.ft), std::string(preset.modulus),
+                    std::nullopt};
     return inputs;
+}
+
+InputTexts textswithpoint(const InputTexts& texts, std::string_view separator) {
+    return convert(texts, separator, ".");
+}
+
+InputTexts textswithseparator(const InputTexts& texts, std::string_view separator) {
+    return convert(texts, ".", separator);
+}
+
+bool readsmodulus(DesignCode code, const Confinement& confinement) {
+    return designcodeinfo(code).readsmodulus || confinement.enabled;
+}
+
+Confinement readconfinement(const std::optional<ConfinementTexts>& texts,
+                            std::string_view separator) {
+    Confinement c;
+    if (!texts) return c;  // its fields are not read then
+    c.enabled = true;
+    c.rhos = readvalue(texts->rhos, separator, CalculationInput::RhoS);
+    c.fyh = readvalue(texts->fyh, separator, CalculationInput::Fyh);
+    c.ke = readvalue(texts->ke, separator, CalculationInput::Ke);
+    c.epssu = readvalue(texts->epssu, separator, CalculationInput::EpsSu);
+    return c;
+}
+
+Inputs readinputs(DesignCode code, std::string_view classname, const InputTexts& texts,
+                  std::string_view separator) {
+    Inputs inputs;
+    inputs.code = code;
+    inputs.fc = readvalue(texts.fc, separator, CalculationInput::Fc);
+    inputs.ft = readvalue(texts.ft, separator, CalculationInput::Ft);
+    const bool confined = texts.confinement.has_value();
+    if (designcodeinfo(code).readsmodulus || confined) {
+        inputs.ec = readvalue(texts.ec, separator, CalculationInput::Ec);
+    } else {
+        // Not read by the curves; the energy factors read it when it is a
+        // number, and it is 0 (and no fault) when it is not.
+        try {
+            inputs.ec = storedouble(parsenumber(texts.ec, separator));
+        } catch (const Failure&) {
+            inputs.ec = 0;
+        }
+    }
+    inputs.confinement = readconfinement(texts.confinement, separator);
+    inputs.texts = textswithpoint(texts, separator);
+    for (const ClassPreset& preset : classpresets)
+        if (preset.name == classname && presetvalue(preset.fc) == inputs.fc &&
+            presetvalue(preset.ft) == inputs.ft &&
+            (!readsmodulus(code, inputs.confinement) || presetvalue(preset.modulus) == inputs.ec))
+            inputs.classname = std::string(classname);
+    return inputs;
+}
+
+Inputs curvebasis(const Inputs& inputs) {
+    Inputs basis;
+    basis.code = inputs.code;
+    basis.fc = inputs.fc;
+    basis.ft = inputs.ft;
+    basis.ec = inputs.ec;
+    if (inputs.confinement.enabled) basis.confinement = inputs.confinement;
+    return basis;
+}
+
+bool samecurves(const Inputs& a, const Inputs& b) {
+    if (a.code != b.code || !(a.fc == b.fc) || !(a.ft == b.ft)) return false;
+    if (a.confinement.enabled != b.confinement.enabled) return false;
+    if (a.confinement.enabled && !(a.confinement == b.confinement)) return false;
+    return !readsmodulus(a.code, a.confinement) || a.ec == b.ec;
 }
 
 void storeinputs(Model& model, const Inputs& inputs) {
@@ -26,7 +139,7 @@ void storeinputs(Model& model, const Inputs& inputs) {
 }
 
 Model curvesfrom(const Inputs& inputs) {
-    checkstrengths(inputs.code, inputs.fc, inputs.ft);
+    checkinputs(inputs);
     Model model;
     storeinputs(model, inputs);
     computecurves(model);

@@ -6,16 +6,14 @@
 #include <array>
 #include <optional>
 
+#include "model/inputs.h"
+
 namespace orlith {
 
 inline constexpr int kSamples = 50;
 
 // The two sides of the material, each with its curve and its backbone.
 enum class Side { Compression, Tension };
-
-// The edition of GB 50010 whose curves are computed: 2002 (the program's
-// own curves, the default) or 2010 (which also reads the elastic modulus).
-enum class DesignCode { GB2002, GB2010 };
 
 // A strain (plain ratio) and a stress (N/mm^2).
 struct StrainStress {
@@ -30,16 +28,6 @@ using Backbone = std::array<StrainStress, 5>;
 // The points' letters, as the pictures and every output name them.
 inline constexpr std::array<const char*, 5> kPointNames = {"Y", "U", "L", "R", "X"};
 
-// The hoops that confine the compression curve (Mander's model), as typed.
-struct Confinement {
-    bool enabled = false;  // off: the compression curve is the code's own
-    double rhos = 0.0;     // volumetric ratio of transverse reinforcement
-    double fyh = 0.0;      // yield strength of the hoops, N/mm^2
-    double ke = 0.75;      // confinement effectiveness coefficient
-    double epssu = 0.09;   // hoop strain at maximum stress
-    bool operator==(const Confinement&) const = default;
-};
-
 // What the confined curve was computed from and with; `active` only while
 // the compression samples are the confined ones.
 struct ConfinedCurve {
@@ -53,16 +41,6 @@ struct ConfinedCurve {
     double esec = 0.0;   // secant modulus at the peak, f'cc / epscc
     double r = 0.0;      // Ec / (Ec - Esec)
     double epscu = 0.0;  // ultimate strain, the last sample's
-};
-
-// The inputs a calculation's curves come from: what a backbone is set for.
-// The modulus counts only where the curves read it (2010, or confined), the
-// confinement only where it is enabled.
-struct CurveInputs {
-    DesignCode code = DesignCode::GB2002;
-    double fc = 0.0, ft = 0.0, ec = 0.0;
-    Confinement confinement;
-    bool operator==(const CurveInputs&) const = default;
 };
 
 struct Model {
@@ -80,9 +58,10 @@ struct Model {
     Backbone tenpoint{};               // points 6..10
     Confinement confinement;           // read by the next calculation
     ConfinedCurve confined;            // of the last calculation
-    // The curve inputs when the backbone was last made, fitted, dragged or
-    // typed; none before it ever was.
-    std::optional<CurveInputs> backbonefor;
+    // The inputs of the curves when the backbone was last made, fitted,
+    // dragged or typed (their values, as curvebasis gives them); none before
+    // it ever was.
+    std::optional<Inputs> backbonefor;
 };
 
 }  // namespace orlith

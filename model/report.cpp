@@ -1,16 +1,11 @@
 // SPDX-License-Identifier: MIT
 #include "model/report.h"
 
-#include "model/backbone.h"
 #include "model/confinement.h"
-#include "model/curves.h"
 #include "model/designcodes.h"
-#include "model/energy.h"
 #include "model/numbertext.h"
 #include "model/outputs.h"
-#include "model/outputtable.h"
 #include "model/sides.h"
-#include "model/warnings.h"
 
 namespace orlith {
 
@@ -53,39 +48,61 @@ class Lines {
     std::string_view prefix_, end_;
 };
 
-void pointsandparameters(const Model& model, Lines& line) {
-    for (const Side side : {Side::Compression, Side::Tension}) {
+void pointsandparameters(const ReportFacts& f, Lines& line) {
+    raiseparameterfailure(f);
+    const Model& model = f.model;
+    for (const Side side : kSides) {
         const Backbone& points = sidepoints(model, side);
         for (std::size_t i = 0; i < points.size(); ++i)
             line("point", side, kPointNames[i], csvnumber(points[i].strain),
                  csvnumber(points[i].stress), "", "");
     }
-    outputparameters(model, ".", [&](int field, const std::string& text) {
-        const OutputParameter& p = *outputforfield(field);
-        line("parameter", p.side, outputname(p), "", "",
-             csvnumber(storedouble(parametervalue(model, p))), text);
-    });
-    // The hysteresis data of the compression points, when the inputs give
-    // them (a modulus is needed).
-    EnergyFactors f;
-    try {
-        f = energyfactors(model);
-    } catch (const Failure&) {
-        return;
+    // J of each backbone over its curve, which "best fit" minimises.
+    for (const Side side : kSides) {
+        const MisfitFact& j = f.misfit[side == Side::Compression ? 0 : 1];
+        line("misfit", side, "J", "", "", j.value ? csvnumber(storedouble(*j.value)) : "",
+             j.value ? "" : j.reason);
     }
-    for (std::size_t k = 0; k < f.size(); ++k)
-        line("energy_factor", Side::Compression, kPointNames[k], "", "", csvnumber(f[k].factor),
-             outputtext(f[k].factor, "."));
-    for (std::size_t k = 0; k < f.size(); ++k)
+    for (const ParameterFact& p : f.parameters)
+        line("parameter", p.row->side, outputname(*p.row), "", "", csvnumber(storedouble(p.value)),
+             parametertext(p, "."));
+    // The hysteresis data of the compression points, when the inputs give
+    // them (a modulus is needed); for a stale backbone, those of the inputs
+    // it was set for.
+    if (!f.energy.factors) return;
+    const EnergyFactors& e = *f.energy.factors;
+    if (f.energy.setfor) {
+        const std::string basis = "the inputs the backbone was set for";
+        line("energy_basis", Side::Compression, "ec", "", "", csvnumber(f.energy.ec), basis);
+        line("energy_basis", Side::Compression, "eps_c", "", "", csvnumber(f.energy.epsc), basis);
+    }
+    for (std::size_t k = 0; k < e.size(); ++k)
+        line("energy_factor", Side::Compression, kPointNames[k], "", "", csvnumber(e[k].factor),
+             outputtext(e[k].factor, "."));
+    for (std::size_t k = 0; k < e.size(); ++k)
+        line("residual_strain", Side::Compression, kPointNames[k], "", "",
+             csvnumber(e[k].residualstrain), "");
+    for (std::size_t k = 0; k < e.size(); ++k)
         line("unloading_stiffness_ratio", Side::Compression, kPointNames[k], "", "",
-             csvnumber(f[k].stiffnessratio), "");
+             csvnumber(e[k].stiffnessratio), "");
+}
+
+// What the sheet says of itself: the header its signer gave, and the file
+// its inputs come from.
+void header(const ReportFacts& f, Lines& line) {
+    const std::pair<const char*, const std::string*> items[] = {
+        {"project", &f.header.project},   {"member", &f.header.member},
+        {"engineer", &f.header.engineer}, {"checker", &f.header.checker},
+        {"remarks", &f.header.remarks},   {"input_file", &f.projectfile}};
+    for (const auto& [item, text] : items) line("header", std::nullopt, item, "", "", "", *text);
 }
 
 // The inputs of the curves and the coefficients their formulas took.
-void inputsandcoefficients(const Model& model, Lines& line) {
-    const CurveInputs inputs = curveinputs(model);
-    const std::string name = inputsname(inputs);
-    if (name.starts_with('C')) line("input", std::nullopt, "class", "", "", "", name);
+void inputsandcoefficients(const ReportFacts& f, Lines& line) {
+    const Model& model = f.model;
+    const Inputs& inputs = f.inputs;
+    if (!inputs.classname.empty())
+        line("input", std::nullopt, "class", "", "", "", inputs.classname);
     const bool twentyten = model.designcode == DesignCode::GB2010;
     line("input", std::nullopt, "code", "", "", "",
          std::string(designcodeinfo(model.designcode).title));
@@ -93,16 +110,12 @@ void inputsandcoefficients(const Model& model, Lines& line) {
     line("input", std::nullopt, "ft", "", "", csvnumber(model.ft), "");
     // The modulus where the curves read it; with 2002, where only the energy
     // factors do, so that the sheet's data says what they were worked from.
-    if (inputs.ec != 0 || model.ec != 0)
+    const bool read = readsmodulus(model.designcode, model.confinement);
+    if (read || model.ec != 0)
         line("input", std::nullopt, "ec", "", "", csvnumber(model.ec),
-             inputs.ec != 0 ? "" : "energy factors only");
-    // The coefficients again, from the stored strengths.
-    CurveParameters k;
-    try {
-        k = curveparameters(model);
-    } catch (const Failure&) {
-        return;  // curves that fault have no coefficients to give
-    }
+             read ? "" : "energy factors only");
+    if (!f.coefficients) return;  // curves that fault have no coefficients to give
+    const CurveParameters& k = *f.coefficients;
     const std::pair<const char*, double> twentytens[] = {{"eps_c_r", model.epsc},
                                                          {"alpha_c", k.alphac},
                                                          {"n", k.n},
@@ -122,29 +135,30 @@ void inputsandcoefficients(const Model& model, Lines& line) {
 
 }  // namespace
 
-std::string backbonelines(const Model& model, std::string_view prefix, std::string_view end) {
+std::string backbonelines(const ReportFacts& facts, std::string_view prefix, std::string_view end) {
     std::string out;
     Lines line(out, prefix, end);
-    pointsandparameters(model, line);
+    pointsandparameters(facts, line);
     return out;
 }
 
-std::string reportcsv(const Model& model) {
+std::string reportcsv(const ReportFacts& f) {
+    raiseparameterfailure(f);
     std::string csv = "kind,side,item,strain,stress,value,text\r\n";
     Lines line(csv, "", "\r\n");
-    inputsandcoefficients(model, line);
-    for (const Side side : {Side::Compression, Side::Tension}) {
-        const Samples& strains = sidestrains(model, side);
-        const Samples& stresses = sidestresses(model, side);
+    header(f, line);
+    inputsandcoefficients(f, line);
+    for (const Side side : kSides) {
+        const Samples& strains = sidestrains(f.model, side);
+        const Samples& stresses = sidestresses(f.model, side);
         for (int i = 0; i < kSamples; ++i)
             line("sample", side, std::to_string(i + 1), csvnumber(strains[i]),
                  csvnumber(stresses[i]), "", "");
     }
-    pointsandparameters(model, line);
+    pointsandparameters(f, line);
     // What the sheet must not claim without a word.
-    const std::vector<Warning> list = warnings(model);
-    for (std::size_t i = 0; i < list.size(); ++i)
-        line("warning", std::nullopt, std::to_string(i + 1), "", "", "", list[i].text);
+    for (std::size_t i = 0; i < f.warnings.size(); ++i)
+        line("warning", std::nullopt, std::to_string(i + 1), "", "", "", f.warnings[i].text);
     return csv;
 }
 

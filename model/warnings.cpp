@@ -27,10 +27,11 @@ double presetvalue(std::string_view text) {
 }
 
 // The class whose values these are, if any.
-std::optional<std::string> classof(const CurveInputs& inputs) {
+std::optional<std::string> classof(const Inputs& inputs) {
+    const bool modulus = readsmodulus(inputs.code, inputs.confinement);
     for (const ClassPreset& p : classpresets)
         if (presetvalue(p.fc) == inputs.fc && presetvalue(p.ft) == inputs.ft &&
-            (inputs.ec == 0 || presetvalue(p.modulus) == inputs.ec))
+            (!modulus || presetvalue(p.modulus) == inputs.ec))
             return std::string(p.name);
     return std::nullopt;
 }
@@ -107,26 +108,44 @@ void backbonewarnings(const Backbone& b, Side side, std::vector<Warning>& out) {
 
 StrengthRange strengthrange(DesignCode code) {
     // 2002: the formulas' fitting range, C15 to C80's fc and ft. 2010: the
-    // fc,r of Table C.2.4; the code gives no range for ft.
+    // fc,r of Table C.2.4 and the ft,r of Table C.2.3.
     switch (code) {
         case DesignCode::GB2002:
             return {10, 50.2, 1.27, 3.11};
         case DesignCode::GB2010:
-            return {20, 80, 0, 0};
+            return {20, 80, 1.0, 4.0};
     }
     return {};  // not reached: the switch names every code
 }
 
-std::string inputsname(const CurveInputs& inputs) {
+std::string inputsname(const Inputs& inputs) {
     const std::optional<std::string> name = classof(inputs);
     std::string text = name ? *name : "fc " + number(inputs.fc) + ", ft " + number(inputs.ft);
-    if (!name && inputs.ec != 0) text += ", Ec " + number(inputs.ec);
+    if (!name && readsmodulus(inputs.code, inputs.confinement)) text += ", Ec " + number(inputs.ec);
     return text;
+}
+
+std::optional<std::string> stalewarning(const Model& model) {
+    if (!stalebackbone(model)) return std::nullopt;
+    const Inputs& then = *model.backbonefor;
+    const Inputs now = curveinputs(model);
+    std::string was = inputsname(then), is = inputsname(now);
+    if (then.code != now.code) {
+        was += std::string(" (") + codetitle(then.code) + ")";
+        is += std::string(" (") + codetitle(now.code) + ")";
+    }
+    if (then.confinement.enabled != now.confinement.enabled ||
+        (then.confinement.enabled && !(then.confinement == now.confinement))) {
+        was += then.confinement.enabled ? ", confined" : ", unconfined";
+        is += now.confinement.enabled ? ", confined" : ", unconfined";
+        if (then.confinement.enabled && now.confinement.enabled) is += " otherwise";
+    }
+    return "Backbone set for " + was + "; the curve is now " + is + " — best fit or make curve";
 }
 
 std::vector<Warning> warnings(const Model& model) {
     std::vector<Warning> out;
-    const CurveInputs now = curveinputs(model);
+    const Inputs now = curveinputs(model);
     const StrengthRange range = strengthrange(now.code);
     const std::string covers =
         std::string(" outside the range the ") + codetitle(now.code) + " curves cover (";
@@ -134,31 +153,22 @@ std::vector<Warning> warnings(const Model& model) {
         out.push_back({"fc " + number(now.fc) + " N/mm² lies" + covers + number(range.fclow) +
                            " to " + number(range.fchigh) + " N/mm²)",
                        {}});
-    if (range.fthigh > 0 && (now.ft < range.ftlow || now.ft > range.fthigh))
+    if (now.ft < range.ftlow || now.ft > range.fthigh)
         out.push_back({"ft " + number(now.ft) + " N/mm² lies" + covers + number(range.ftlow) +
                            " to " + number(range.fthigh) + " N/mm²)",
+                       {}});
+    // Concrete's tensile strength is a tenth of its compressive strength or
+    // so; a quarter is more than any class has (C15: 0.127) and a slip of
+    // the decimal point (20 for 2.0) far more.
+    if (static_cast<long double>(now.ft) > 0.25L * now.fc)
+        out.push_back({"ft " + number(now.ft) + " N/mm² is more than a quarter of fc " +
+                           number(now.fc) + " N/mm²; concrete's is about a tenth",
                        {}});
     const double compressionpeak = model.confined.active ? model.confined.epscc : model.epsc;
     curvewarnings(model.comstrain, model.comstress, compressionpeak, Side::Compression, out);
     curvewarnings(model.tenstrain, model.tenstress, model.epst, Side::Tension, out);
     if (!model.backbonefor) return out;
-    if (!(*model.backbonefor == now)) {
-        const CurveInputs& then = *model.backbonefor;
-        std::string was = inputsname(then), is = inputsname(now);
-        if (then.code != now.code) {
-            was += std::string(" (") + codetitle(then.code) + ")";
-            is += std::string(" (") + codetitle(now.code) + ")";
-        }
-        if (then.confinement.enabled != now.confinement.enabled ||
-            (then.confinement.enabled && !(then.confinement == now.confinement))) {
-            was += then.confinement.enabled ? ", confined" : ", unconfined";
-            is += now.confinement.enabled ? ", confined" : ", unconfined";
-            if (then.confinement.enabled && now.confinement.enabled) is += " otherwise";
-        }
-        out.push_back(
-            {"Backbone set for " + was + "; the curve is now " + is + " — best fit or make curve",
-             {}});
-    }
+    if (const std::optional<std::string> stale = stalewarning(model)) out.push_back({*stale, {}});
     backbonewarnings(model.compoint, Side::Compression, out);
     backbonewarnings(model.tenpoint, Side::Tension, out);
     return out;

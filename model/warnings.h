@@ -25,14 +25,18 @@ struct Warning {
 
 // The strength range each code's formulas cover, N/mm^2.
 struct StrengthRange {
-    double fclow, fchigh, ftlow, fthigh;  // ft bounds 0 where the code gives none
+    double fclow, fchigh, ftlow, fthigh;
 };
 StrengthRange strengthrange(DesignCode code);
 
 // "C30" when the inputs are a class's (its fc and ft, and its modulus where
-// the curves read it), "fc 20, ft 2" otherwise; with the code and
-// "confined" where they tell two sets apart.
-std::string inputsname(const CurveInputs& inputs);
+// the curves read it), "fc 20, ft 2" otherwise (with ", Ec 30000" where the
+// curves read the modulus).
+std::string inputsname(const Inputs& inputs);
+
+// The warning of a backbone set for other curves than the model's, naming
+// both; none when it is current (or was never set).
+std::optional<std::string> stalewarning(const Model& model);
 
 // Every warning for the model as it is, in the order: inputs, curves,
 // staleness, then each side's backbone. No backbone warnings before a

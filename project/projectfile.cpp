@@ -45,17 +45,6 @@ class Reader {
         if (!value.isString()) fail("the field " + path + " is not a text");
         return value.toString().toStdString();
     }
-    // An input text, which must read as a number with ".".
-    std::string numbertext(const QJsonObject& object, const char* key,
-                           const std::string& path) const {
-        const std::string value = text(object, key, path);
-        try {
-            parsenumber(value, ".");
-        } catch (const Failure&) {
-            fail("the field " + path + " (\"" + value + "\") is not a number");
-        }
-        return value;
-    }
     QJsonObject object(const QJsonObject& parent, const char* key, const std::string& path) const {
         const QJsonValue value = field(parent, key, path);
         if (!value.isObject()) fail("the field " + path + " is not an object");
@@ -106,29 +95,62 @@ Backbone readbackbone(const Reader& r, const QJsonObject& backbones, Side side) 
 
 }  // namespace
 
+namespace {
+
+std::string confinementjson(const ConfinementTexts& c) {
+    return "{\"rho_s\": " + jsonquoted(c.rhos) + ", \"fyh\": " + jsonquoted(c.fyh) +
+           ", \"ke\": " + jsonquoted(c.ke) + ", \"eps_su\": " + jsonquoted(c.epssu) + "}";
+}
+
+// The values a backbone was set for: numbers, since they are what the curves
+// read (no texts were typed for them).
+std::string basisjson(const std::optional<Inputs>& basis) {
+    if (!basis) return "null";
+    const Inputs& b = *basis;
+    std::string out = "{\"design_code\": " + jsonquoted(designcodeinfo(b.code).key) +
+                      ", \"fc\": " + backbonenumber(b.fc) + ", \"ft\": " + backbonenumber(b.ft) +
+                      ", \"ec\": " + backbonenumber(b.ec) + ",\n    \"confinement\": ";
+    if (!b.confinement.enabled) return out + "null}";
+    const Confinement& c = b.confinement;
+    return out + "{\"rho_s\": " + backbonenumber(c.rhos) + ", \"fyh\": " + backbonenumber(c.fyh) +
+           ", \"ke\": " + backbonenumber(c.ke) + ", \"eps_su\": " + backbonenumber(c.epssu) + "}}";
+}
+
+std::string headerjson(const ReportHeader& h) {
+    return "{\"project\": " + jsonquoted(h.project) + ", \"member\": " + jsonquoted(h.member) +
+           ",\n    \"engineer\": " + jsonquoted(h.engineer) +
+           ", \"checker\": " + jsonquoted(h.checker) + ", \"remarks\": " + jsonquoted(h.remarks) +
+           "}";
+}
+
+}  // namespace
+
+bool Project::operator==(const Project& other) const {
+    return inputs == other.inputs && unitsystem == other.unitsystem && shown == other.shown &&
+           identical(backbones, other.backbones) && header == other.header;
+}
+
 QByteArray projectjson(const Project& p, const std::string& program) {
     std::string out = "{\n";
     const auto line = [&](const std::string& key, const std::string& value, bool last = false) {
         out += "  " + jsonquoted(key) + ": " + value + (last ? "\n" : ",\n");
     };
+    const InputTexts& texts = p.inputs.texts;
     line("format", jsonquoted(kProjectFormat));
     line("version", std::to_string(kProjectVersion));
     line("written_by", jsonquoted(program));
-    line("design_code", jsonquoted(designcodeinfo(p.code).key));
+    line("header", headerjson(p.header));
+    line("design_code", jsonquoted(designcodeinfo(p.inputs.code).key));
     line("unit_system", jsonquoted(p.unitsystem));
     line("curve_shown", jsonquoted(sidename(p.shown)));
-    line("class", p.classname.empty() ? "null" : jsonquoted(p.classname));
-    line("inputs", "{\"fc\": " + jsonquoted(p.fc) + ", \"ft\": " + jsonquoted(p.ft) +
-                       ", \"ec\": " + jsonquoted(p.ec) + "}");
-    line("confinement", p.confinement
-                            ? "{\"rho_s\": " + jsonquoted(p.confinement->rhos) +
-                                  ", \"fyh\": " + jsonquoted(p.confinement->fyh) +
-                                  ", \"ke\": " + jsonquoted(p.confinement->ke) +
-                                  ", \"eps_su\": " + jsonquoted(p.confinement->epssu) + "}"
-                            : "null");
+    line("class", p.inputs.classname.empty() ? "null" : jsonquoted(p.inputs.classname));
+    line("inputs", "{\"fc\": " + jsonquoted(texts.fc) + ", \"ft\": " + jsonquoted(texts.ft) +
+                       ", \"ec\": " + jsonquoted(texts.ec) + "}");
+    line("confinement", texts.confinement ? confinementjson(*texts.confinement) : "null");
+    line("backbones_set_for", basisjson(p.backbones.basis));
     std::string backbones = "{";
     for (const Side side : kSides) {
-        const Backbone& b = side == Side::Compression ? p.compoint : p.tenpoint;
+        const Backbone& b = side == Side::Compression ? p.backbones.compoint : p.backbones.tenpoint;
         backbones += std::string(side == Side::Compression ? "\n" : ",\n") + "    " +
                      jsonquoted(sidename(side)) + ": [";
         for (std::size_t k = 0; k < b.size(); ++k)
@@ -141,6 +163,115 @@ QByteArray projectjson(const Project& p, const std::string& program) {
     out += "}\n";
     return QByteArray::fromStdString(out);
 }
+
+namespace {
+
+// The header, where a file has one.
+ReportHeader readheader(const Reader& r, const QJsonObject& root) {
+    ReportHeader h;
+    const QJsonValue value = root.value("header");
+    if (value.isUndefined() || value.isNull()) return h;
+    if (!value.isObject()) r.fail("the field header is neither an object nor null");
+    const QJsonObject o = value.toObject();
+    const std::pair<const char*, std::string*> fields[] = {{"project", &h.project},
+                                                           {"member", &h.member},
+                                                           {"engineer", &h.engineer},
+                                                           {"checker", &h.checker},
+                                                           {"remarks", &h.remarks}};
+    for (const auto& [key, text] : fields)
+        if (o.contains(QLatin1String(key))) *text = r.text(o, key, std::string("header.") + key);
+    return h;
+}
+
+// The inputs a backbone was set for, where a file says; otherwise the file's
+// own (or none, for a backbone never set: every point zero).
+std::optional<Inputs> readbasis(const Reader& r, const QJsonObject& root, const Inputs& inputs,
+                                const Backbones& points) {
+    const QJsonValue value = root.value("backbones_set_for");
+    if (value.isUndefined()) {
+        const Backbones zero;
+        if (identical(points, zero)) return std::nullopt;
+        return curvebasis(inputs);
+    }
+    if (value.isNull()) return std::nullopt;
+    if (!value.isObject()) r.fail("the field backbones_set_for is neither an object nor null");
+    const QJsonObject o = value.toObject();
+    Inputs basis;
+    const std::string code = r.text(o, "design_code", "backbones_set_for.design_code");
+    const std::optional<DesignCode> known = designcodeforkey(code);
+    if (!known)
+        r.fail("the design code \"" + code +
+               "\" of backbones_set_for is unknown; this program "
+               "knows " +
+               designcodekeys());
+    basis.code = *known;
+    basis.fc = r.number(o, "fc", "backbones_set_for.fc");
+    basis.ft = r.number(o, "ft", "backbones_set_for.ft");
+    basis.ec = r.number(o, "ec", "backbones_set_for.ec");
+    const QJsonValue c = r.field(o, "confinement", "backbones_set_for.confinement");
+    if (!c.isNull()) {
+        if (!c.isObject())
+            r.fail("the field backbones_set_for.confinement is neither an object nor null");
+        const QJsonObject k = c.toObject();
+        const std::string at = "backbones_set_for.confinement.";
+        basis.confinement = {true, r.number(k, "rho_s", at + "rho_s"),
+                             r.number(k, "fyh", at + "fyh"), r.number(k, "ke", at + "ke"),
+                             r.number(k, "eps_su", at + "eps_su")};
+    }
+    return basis;
+}
+
+// The input texts read as the calculation reads them, each fault naming
+// its field.
+Inputs readfileinputs(const Reader& r, DesignCode code, const std::string& classname,
+                      const InputTexts& texts) {
+    const auto path = [](CalculationInput input) -> std::string {
+        switch (input) {
+            case CalculationInput::Fc:
+                return "inputs.fc";
+            case CalculationInput::Ft:
+                return "inputs.ft";
+            case CalculationInput::Ec:
+                return "inputs.ec";
+            case CalculationInput::RhoS:
+                return "confinement.rho_s";
+            case CalculationInput::Fyh:
+                return "confinement.fyh";
+            case CalculationInput::Ke:
+                return "confinement.ke";
+            case CalculationInput::EpsSu:
+                return "confinement.eps_su";
+        }
+        return "inputs";
+    };
+    // Each text alone first, so that a value beyond a double names its field.
+    const std::pair<CalculationInput, const std::string*> each[] = {
+        {CalculationInput::Fc, &texts.fc},
+        {CalculationInput::Ft, &texts.ft},
+        {CalculationInput::Ec, &texts.ec},
+        {CalculationInput::RhoS, texts.confinement ? &texts.confinement->rhos : nullptr},
+        {CalculationInput::Fyh, texts.confinement ? &texts.confinement->fyh : nullptr},
+        {CalculationInput::Ke, texts.confinement ? &texts.confinement->ke : nullptr},
+        {CalculationInput::EpsSu, texts.confinement ? &texts.confinement->epssu : nullptr}};
+    const bool modulus = designcodeinfo(code).readsmodulus || texts.confinement.has_value();
+    for (const auto& [input, text] : each) {
+        if (!text || (input == CalculationInput::Ec && !modulus)) continue;
+        long double value = 0;
+        try {
+            value = parsenumber(*text, ".");
+        } catch (const Failure&) {
+            r.fail("the field " + path(input) + " (\"" + *text + "\") is not a number");
+        }
+        try {
+            storedouble(value);
+        } catch (const Failure& e) {  // beyond a double
+            r.fail("the field " + path(input) + ": " + e.message());
+        }
+    }
+    return readinputs(code, classname, texts, ".");
+}
+
+}  // namespace
 
 Project readprojectjson(const QByteArray& bytes, const QString& name) {
     const Reader r(name);
@@ -175,7 +306,6 @@ Project readprojectjson(const QByteArray& bytes, const QString& name) {
     if (!known)
         r.fail("the design code \"" + code + "\" is unknown; this program knows " +
                designcodekeys());
-    p.code = *known;
     p.unitsystem = r.text(root, "unit_system", "unit_system");
     if (p.unitsystem != "N mm")
         r.fail("the unit system \"" + p.unitsystem + "\" is unknown; this program knows N mm");
@@ -186,23 +316,25 @@ Project readprojectjson(const QByteArray& bytes, const QString& name) {
     const QJsonValue classname = r.field(root, "class", "class");
     if (!classname.isNull() && !classname.isString())
         r.fail("the field class is neither a text nor null");
-    p.classname = classname.toString().toStdString();
     const QJsonObject inputs = r.object(root, "inputs", "inputs");
-    p.fc = r.numbertext(inputs, "fc", "inputs.fc");
-    p.ft = r.numbertext(inputs, "ft", "inputs.ft");
-    p.ec = r.text(inputs, "ec", "inputs.ec");  // as the field held it; read where it counts
+    InputTexts texts;
+    texts.fc = r.text(inputs, "fc", "inputs.fc");
+    texts.ft = r.text(inputs, "ft", "inputs.ft");
+    texts.ec = r.text(inputs, "ec", "inputs.ec");  // as the field held it; read where it counts
     const QJsonValue confinement = r.field(root, "confinement", "confinement");
     if (!confinement.isNull()) {
         if (!confinement.isObject()) r.fail("the field confinement is neither an object nor null");
         const QJsonObject c = confinement.toObject();
-        p.confinement = ConfinementTexts{r.numbertext(c, "rho_s", "confinement.rho_s"),
-                                         r.numbertext(c, "fyh", "confinement.fyh"),
-                                         r.numbertext(c, "ke", "confinement.ke"),
-                                         r.numbertext(c, "eps_su", "confinement.eps_su")};
+        texts.confinement = ConfinementTexts{
+            r.text(c, "rho_s", "confinement.rho_s"), r.text(c, "fyh", "confinement.fyh"),
+            r.text(c, "ke", "confinement.ke"), r.text(c, "eps_su", "confinement.eps_su")};
     }
+    p.inputs = readfileinputs(r, *known, classname.toString().toStdString(), texts);
     const QJsonObject backbones = r.object(root, "backbones", "backbones");
-    p.compoint = readbackbone(r, backbones, Side::Compression);
-    p.tenpoint = readbackbone(r, backbones, Side::Tension);
+    p.backbones.compoint = readbackbone(r, backbones, Side::Compression);
+    p.backbones.tenpoint = readbackbone(r, backbones, Side::Tension);
+    p.backbones.basis = readbasis(r, root, p.inputs, p.backbones);
+    p.header = readheader(r, root);
     return p;
 }
 
@@ -229,61 +361,6 @@ void writeprojectfile(const QString& path, const Project& project, const std::st
     } catch (const WriteError& error) {
         throw ProjectError(error.described());
     }
-}
-
-Confinement projectconfinement(const Project& project, const QString& name) {
-    Confinement c;
-    if (!project.confinement) return c;
-    const Reader r(name);
-    const auto value = [&](const std::string& text, const char* field) {
-        try {
-            return storedouble(parsenumber(text, "."));
-        } catch (const Failure& e) {
-            r.fail(std::string("the field confinement.") + field + ": " + e.message());
-        }
-    };
-    c.enabled = true;
-    c.rhos = value(project.confinement->rhos, "rho_s");
-    c.fyh = value(project.confinement->fyh, "fyh");
-    c.ke = value(project.confinement->ke, "ke");
-    c.epssu = value(project.confinement->epssu, "eps_su");
-    return c;
-}
-
-Inputs projectinputs(const Project& project, const QString& name) {
-    const Reader r(name);
-    const auto value = [&](const std::string& text, const char* field) {
-        long double parsed = 0;
-        try {
-            parsed = parsenumber(text, ".");
-        } catch (const Failure&) {
-            r.fail(std::string("the field inputs.") + field + " (\"" + text +
-                   "\") is not a number");
-        }
-        try {
-            return storedouble(parsed);
-        } catch (const Failure& e) {  // beyond a double
-            r.fail(std::string("the field inputs.") + field + ": " + e.message());
-        }
-    };
-    Inputs inputs;
-    inputs.code = project.code;
-    inputs.classname = project.classname;
-    inputs.fc = value(project.fc, "fc");
-    inputs.ft = value(project.ft, "ft");
-    inputs.confinement = projectconfinement(project, name);
-    // The modulus counts where the curves read it; otherwise it serves the
-    // energy factors when it reads as a number, and is 0 when it does not.
-    if (designcodeinfo(project.code).readsmodulus || project.confinement) {
-        inputs.ec = value(project.ec, "ec");
-    } else {
-        try {
-            inputs.ec = storedouble(parsenumber(project.ec, "."));
-        } catch (const Failure&) {
-            inputs.ec = 0;
-        }
-    }
-    return inputs;
 }
 
 }  // namespace orlith

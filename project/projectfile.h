@@ -14,6 +14,7 @@
 #include "model/faults.h"
 #include "model/inputs.h"
 #include "model/model.h"
+#include "model/reportfacts.h"
 
 namespace orlith {
 
@@ -22,23 +23,17 @@ inline constexpr int kProjectVersion = 1;
 inline constexpr const char* kProjectMediaType = "application/x-orlith-concrete+json";
 inline constexpr qint64 kProjectMaxBytes = 1 << 20;  // 1 MiB
 
-// The confinement's input texts, with ".".
-struct ConfinementTexts {
-    std::string rhos, fyh, ke, epssu;
-    bool operator==(const ConfinementTexts&) const = default;
-};
-
 struct Project {
-    DesignCode code = DesignCode::GB2002;
+    // The inputs with the class and the texts (with ".", whatever the
+    // user's separator, so that they read back to the same values).
+    Inputs inputs;
     std::string unitsystem = "N mm";
     Side shown = Side::Compression;  // the curve type on the chart
-    std::string classname;           // empty for typed strengths
-    // The input texts with "." as the decimal separator, whatever the
-    // user's, so that they read back to the same values.
-    std::string fc, ft, ec;
-    std::optional<ConfinementTexts> confinement;  // none: unconfined
-    Backbone compoint{}, tenpoint{};
-    bool operator==(const Project&) const = default;
+    // Both backbones, with the inputs they were set for (none: never set).
+    Backbones backbones;
+    ReportHeader header;  // what the sheets of the project say of it
+    // The same file's content: the backbones bit for bit.
+    bool operator==(const Project& other) const;
 };
 
 // A file that is no project of this program's, or a broken one: the message
@@ -53,11 +48,16 @@ class ProjectError : public Failure {
 // negative zero as the text "-0", which keeps its sign).
 QByteArray projectjson(const Project& project, const std::string& program);
 
-// Reads a project's bytes. Throws ProjectError: "<name>: <what is wrong>"
-// for text that is not JSON (with its line), another format or a newer
-// version, a field that is missing or of the wrong type, an input text that
-// is not a number, a backbone whose pairs (U and L, R and X) do not share
-// their stress, or more than 1 MiB.
+// Reads a project's bytes, its input texts read as numbers with "."
+// (readinputs; the class stays only where its preset gives these values).
+// Throws ProjectError: "<name>: <what is wrong>" for text that is not JSON
+// (with its line), another format or a newer version, a field that is
+// missing or of the wrong type, an input text that is not a number where it
+// counts (the modulus counts with a code that reads it or a confined curve),
+// a backbone whose pairs (U and L, R and X) do not share their stress, or
+// more than 1 MiB. Older files without the header or the backbones' inputs
+// read with an empty header and the backbones set for the file's own
+// inputs (none when every point is zero).
 Project readprojectjson(const QByteArray& bytes, const QString& name);
 
 // The same for a file; a file that cannot be read names the system's reason.
@@ -66,14 +66,5 @@ Project readprojectfile(const QString& path);
 // Writes the project through the program's one safe writer. Throws
 // ProjectError with the path and the reason; an earlier file stays whole.
 void writeprojectfile(const QString& path, const Project& project, const std::string& program);
-
-// The confinement the texts give (enabled), or the unconfined default;
-// ProjectError names a text that is not a number.
-Confinement projectconfinement(const Project& project, const QString& name);
-
-// The values a project's texts give, its confinement's included; ProjectError
-// names a text that is not a number where it counts (the modulus counts with
-// a code that reads it or a confined curve; otherwise it is 0 then).
-Inputs projectinputs(const Project& project, const QString& name);
 
 }  // namespace orlith

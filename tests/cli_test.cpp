@@ -122,18 +122,21 @@ TEST(Cli, FitAsCsvGivesThePointsAndTheParameters) {
     const Result r = cli({"fit", "--class", "C15", "--format", "csv"});
     ASSERT_EQ(r.status, 0);
     const QList<QByteArray> lines = r.out.trimmed().split('\n');
-    ASSERT_EQ(lines.size(), 1 + 10 + 15 + 10);
+    // The points, J of each side, the parameters, and each point's energy
+    // factor, residual strain and unloading stiffness ratio.
+    ASSERT_EQ(lines.size(), 1 + 10 + 2 + 15 + 15);
     EXPECT_EQ(lines[0], "class,code,kind,side,item,strain,stress,value,text");
     EXPECT_TRUE(lines[1].startsWith("C15,2002,point,compression,Y,"));
     EXPECT_TRUE(lines[10].startsWith("C15,2002,point,tension,X,"));
+    EXPECT_TRUE(lines[11].startsWith("C15,2002,misfit,compression,J,,,"));
     EXPECT_TRUE(
-        lines[11].startsWith("C15,2002,parameter,compression,\"Stiffness, K0 Modulus, E\",,,"));
-    EXPECT_EQ(lines[26], "C15,2002,energy_factor,compression,Y,,,1,1.000E+000");
-    EXPECT_TRUE(lines[35].startsWith("C15,2002,unloading_stiffness_ratio,compression,X,,,"));
+        lines[13].startsWith("C15,2002,parameter,compression,\"Stiffness, K0 Modulus, E\",,,"));
+    EXPECT_EQ(lines[28], "C15,2002,energy_factor,compression,Y,,,1,1.000E+000");
+    EXPECT_TRUE(lines[42].startsWith("C15,2002,unloading_stiffness_ratio,compression,X,,,"));
     // The same lines as the report's CSV, after the class and code.
     Model m = curvesof(DesignCode::GB2002, 10.0, 1.27, 22000);
     fitbothsides(m);
-    const std::string report = reportcsv(m);
+    const std::string report = reportcsv(factsof(m, "C15"));
     for (int i = 1; i < lines.size(); ++i) {
         const std::string line = lines[i].mid(9).toStdString() + "\r\n";  // after "C15,2002,"
         EXPECT_NE(report.find(line), std::string::npos) << line;
@@ -319,7 +322,7 @@ INSTANTIATE_TEST_SUITE_P(
         Refusal{"ProjectWithCurves",
                 {"curves", "--project", "p.orlith"},
                 2,
-                "--project goes with fit and comp"},
+                "--project goes with fit, comp and report"},
         Refusal{"RefitWithoutProject",
                 {"fit", "--class", "C30", "--refit"},
                 2,
@@ -352,14 +355,26 @@ INSTANTIATE_TEST_SUITE_P(
                 {"fit", "--code", "2010", "--fc", "1e130", "--ft", "2", "--ec", "1e69"},
                 1,
                 "The compression backbone's misfit J is beyond the range of a double"},
+        // Strengths whose curves would not fall after their peak: refused
+        // before any curve is computed, naming the bound.
         Refusal{"A2002CurveThatNeverFalls",
                 {"fit", "--fc", "4.18", "--ft", "0.5"},
                 1,
-                "Cannot fit the compression backbone: the curve does not fall after its peak"},
+                "The GB 50010-2002 curves need fc from 8.742 to 182.2 N/mm², where the "
+                "compression curve rises to fc and falls from it without a pole, and fc is "
+                "4.180000E+000"},
         Refusal{"A2010CurveThatNeverFalls",
-                {"fit", "--code", "2010", "--fc", "7", "--ft", "0.8", "--ec", "20000"},
+                {"curves", "--code", "2010", "--fc", "5", "--ft", "0.5", "--ec", "20000"},
                 1,
-                "Cannot fit the compression backbone: the curve does not fall after its peak"}),
+                "The GB 50010-2010 curves need fc above 9.313 N/mm²"},
+        Refusal{"A2010StrengthFarAboveItsRange",
+                {"curves", "--code", "2010", "--fc", "300", "--ft", "3", "--ec", "32500"},
+                1,
+                "The GB 50010-2010 curves need fc within the range they cover (20 to 80 N/mm²)"},
+        Refusal{"A2002TensileStrengthOfTwenty",
+                {"comp", "--fc", "26.8", "--ft", "20"},
+                1,
+                "The GB 50010-2002 curves need ft from 0.006849 to 14.54 N/mm²"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 // The check case of the confined curve: 2010, C40, rho_s 0.012, HRB400
@@ -398,13 +413,15 @@ TEST(Cli, WarningsGoToStandardErrorAndTheJson) {
     ASSERT_EQ(r.status, 0) << r.err.toStdString();
     const QJsonArray list =
         QJsonDocument::fromJson(r.out).array()[0].toObject()["warnings"].toArray();
-    ASSERT_EQ(list.size(), 2);
+    ASSERT_EQ(list.size(), 3);
     EXPECT_EQ(list[0].toString(),
               "fc 9 N/mm² lies outside the range the GB 50010-2002 curves cover (10 to 50.2 "
               "N/mm²)");
     EXPECT_EQ(list[1].toString(),
               "ft 3.5 N/mm² lies outside the range the GB 50010-2002 curves cover (1.27 to 3.11 "
               "N/mm²)");
+    EXPECT_EQ(list[2].toString(),
+              "ft 3.5 N/mm² is more than a quarter of fc 9 N/mm²; concrete's is about a tenth");
     EXPECT_TRUE(r.err.contains("warning: fc 9, ft 3.5: fc 9 N/mm² lies outside"))
         << r.err.toStdString();
     // In range, nothing.
@@ -413,9 +430,11 @@ TEST(Cli, WarningsGoToStandardErrorAndTheJson) {
     EXPECT_TRUE(
         QJsonDocument::fromJson(c30.out).array()[0].toObject()["warnings"].toArray().isEmpty());
     // CSV: standard error only.
-    const Result csv = cli({"curves", "--fc", "300", "--ft", "2"});
+    const Result csv =
+        cli({"curves", "--code", "2010", "--fc", "26.8", "--ft", "20", "--ec", "32500"});
     EXPECT_EQ(csv.status, 0);
-    EXPECT_TRUE(csv.err.contains("The compression curve has strains that do not increase"));
+    EXPECT_TRUE(csv.err.contains("ft 20 N/mm² is more than a quarter of fc 26.8 N/mm²"));
+    EXPECT_FALSE(csv.out.contains("warning"));
 }
 
 #ifndef _WIN32  // links, devices, named pipes and a full file system: POSIX targets

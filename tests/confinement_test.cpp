@@ -198,7 +198,7 @@ INSTANTIATE_TEST_SUITE_P(
                 "The confined curve needs a hoop strain at maximum stress \xce\xb5su above 0 and "
                 "at most 0.3, and it is NAN"},
         Refusal{"FcZeroWith2002", DesignCode::GB2002, "0", "32500", kHoops,
-                "The confined curve needs fc above 0, and fc is 0.000000E+000"},
+                "The GB 50010-2002 curves need fc above 0, and fc is 0.000000E+000"},
         Refusal{"ModulusNotAboveTheSecant", DesignCode::GB2002, "20.1", "5000",
                 with(&Confinement::rhos, 0.002),
                 "The confined curve needs an elastic modulus above the secant modulus f'cc / "
@@ -214,14 +214,15 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(Confinement, ANonNumberTextNamesItsInput) {
     try {
-        readconfinement(true, "0.012", "4oo", "0.75", "0.09", ".");
+        readconfinement(ConfinementTexts{"0.012", "4oo", "0.75", "0.09"}, ".");
         ADD_FAILURE() << "read";
     } catch (const InputError& e) {
         EXPECT_EQ(e.input(), CalculationInput::Fyh);
     }
-    // Off: the texts are not read.
-    EXPECT_FALSE(readconfinement(false, "x", "y", "z", "w", ".").enabled);
-    const Confinement comma = readconfinement(true, "0,012", "400", "0,75", "0,09", ",");
+    // Off: no texts to read.
+    EXPECT_FALSE(readconfinement(std::nullopt, ".").enabled);
+    const Confinement comma =
+        readconfinement(ConfinementTexts{"0,012", "400", "0,75", "0,09"}, ",");
     EXPECT_EQ(comma.rhos, 0.012);
     EXPECT_EQ(comma.ke, 0.75);
 }

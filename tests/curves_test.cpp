@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <map>
+
 #include <cmath>
 
 #include "model/numbertext.h"
@@ -127,22 +129,19 @@ TEST(ComputeCurves, ZeroDenominatorStopsAtThatSample) {
 TEST(ComputeCurves, OverflowAtEpscKeepsEverythingFromThere) {
     const Model before = fc20model(false);
     Model m = before;
-    EXPECT_THROW(
-        {
-            try {
-                calculate(m, "1e200", "3", ".");
-            } catch (const Failure& e) {
-                EXPECT_STREQ(e.what(), "Floating point overflow");
-                throw;
-            }
-        },
-        Failure);
-    EXPECT_EQ(m.fc, 1e200);
-    EXPECT_EQ(m.ft, 3.0);
+    m.fc = 1e200;
+    m.ft = 3;
+    EXPECT_EQ(failuremessage([&] { computecurves(m); }), "Floating point overflow");
     EXPECT_EQ(m.compeak, 1e200);
     EXPECT_EQ(m.epsc, before.epsc);
     EXPECT_EQ(m.comstress, before.comstress);
     EXPECT_EQ(m.epst, before.epst);
+    // "input" refuses such a strength before anything is stored.
+    Model refused = before;
+    EXPECT_EQ(failuremessage([&] { calculate(refused, "1e200", "3", "."); }).substr(0, 48),
+              "The GB 50010-2002 curves need fc from 8.742 to 1");
+    EXPECT_EQ(refused.fc, 20.0);
+    EXPECT_EQ(refused.compeak, 20.0);
 }
 
 TEST(ComputeCurves, NoOverflowUpToTheStatedBounds) {
@@ -205,14 +204,15 @@ TEST(Calculate, InvalidFcChangesNothing) {
 }
 
 TEST(Calculate, TinyTextsBecomeSubnormalOrZero) {
-    Model m;
-    calculate(m, "1e-310", "1e-300", ".");
-    EXPECT_EQ(m.fc, 1e-310);
-    EXPECT_EQ(m.ft, 1e-300);
+    const Inputs tiny =
+        readinputs(DesignCode::GB2002, "", InputTexts{"1e-310", "1e-300", "", std::nullopt}, ".");
+    EXPECT_EQ(tiny.fc, 1e-310);
+    EXPECT_EQ(tiny.ft, 1e-300);
     // A text too small for a double reads as zero, which no strength is.
-    EXPECT_EQ(failuremessage([&] { calculate(m, "2", "1e-400", "."); }),
+    Model m = fc20model(false);
+    EXPECT_EQ(failuremessage([&] { calculate(m, "20", "1e-400", "."); }),
               "The GB 50010-2002 curves need ft above 0, and ft is 0.000000E+000");
-    EXPECT_EQ(m.fc, 1e-310);
+    EXPECT_EQ(m.ft, 2.0);
 }
 
 // A strength of zero or below is no material: refused with either code, with
@@ -246,6 +246,84 @@ TEST(Calculate, StrengthsOfZeroOrBelowAreRefused) {
                   c.message);
         EXPECT_EQ(m.fc, before.fc);
         EXPECT_EQ(m.ft, before.ft);
+        EXPECT_EQ(m.comstress, before.comstress);
+        EXPECT_EQ(m.tenstress, before.tenstress);
+    }
+}
+
+// Inputs outside the domain of a code's formulas, where a curve would not
+// rise to its peak and fall from it without a pole, are refused with the
+// input, its value and the bound, and nothing is stored. The bounds are the
+// roots of the parameters' quadratics, worked apart from the program:
+// alpha_d at fc 8.7416 and 383.9, alpha_a at 182.19, epsc at 254.2 (2002);
+// alpha_t at ft 0.0068493, epst at 14.541 (2002); alpha_c = 0.157 fc^0.785
+// - 0.905 at fc (0.905 / 0.157)^(1 / 0.785) = 9.3134 (2010).
+TEST(Calculate, InputsOutsideTheFormulasDomainAreRefused) {
+    struct Case {
+        const char* name;
+        DesignCode code;
+        const char *fc, *ft, *ec;
+        const char* message;  // its beginning; empty: taken
+    };
+    const std::string fc2002 =
+        "The GB 50010-2002 curves need fc from 8.742 to 182.2 N/mm², where "
+        "the compression curve rises to fc and falls from it without a "
+        "pole, and fc is ";
+    const std::string ft2002 =
+        "The GB 50010-2002 curves need ft from 0.006849 to 14.54 N/mm², "
+        "where the tension curve rises to ft and falls from it, and ft is ";
+    const std::string fc2010 =
+        "The GB 50010-2010 curves need fc above 9.313 N/mm², where alpha_c "
+        "is above 0 and the compression curve falls from its peak without "
+        "a pole, and fc is ";
+    const Case cases[] = {
+        {"Fc5Code2002", DesignCode::GB2002, "5", "0.5", "", ""},
+        {"Fc8_74Code2002", DesignCode::GB2002, "8.74", "0.9", "", ""},
+        {"Fc8_75Code2002", DesignCode::GB2002, "8.75", "0.9", "", nullptr},
+        {"Fc182_1Code2002", DesignCode::GB2002, "182.1", "3", "", nullptr},
+        {"Fc182_2Code2002", DesignCode::GB2002, "182.2", "3", "", ""},
+        {"Fc300Code2002", DesignCode::GB2002, "300", "3", "", ""},
+        {"Ft0_005Code2002", DesignCode::GB2002, "20", "0.005", "", ""},
+        {"Ft0_007Code2002", DesignCode::GB2002, "20", "0.007", "", nullptr},
+        {"Ft14_5Code2002", DesignCode::GB2002, "60", "14.5", "", nullptr},
+        {"Ft20Code2002", DesignCode::GB2002, "26.8", "20", "", ""},
+        {"Fc5Code2010", DesignCode::GB2010, "5", "0.5", "20000", ""},
+        {"Fc9_31Code2010", DesignCode::GB2010, "9.31", "1", "20000", ""},
+        {"Fc9_32Code2010", DesignCode::GB2010, "9.32", "1", "20000", nullptr},
+        {"Fc300Code2010", DesignCode::GB2010, "300", "3", "32500", ""},
+        {"SoftModulusCode2010", DesignCode::GB2010, "26.8", "2.39", "10000", ""},
+        {"Ft20Code2010", DesignCode::GB2010, "26.8", "20", "32500", nullptr},
+    };
+    const std::map<std::string, std::string> messages = {
+        {"Fc5Code2002", fc2002 + "5.000000E+000"},
+        {"Fc8_74Code2002", fc2002 + "8.740000E+000"},
+        {"Fc182_2Code2002", fc2002 + "1.822000E+002"},
+        {"Fc300Code2002", fc2002 + "3.000000E+002"},
+        {"Ft0_005Code2002", ft2002 + "5.000000E-003"},
+        {"Ft20Code2002", ft2002 + "2.000000E+001"},
+        {"Fc5Code2010", fc2010 + "5.000000E+000"},
+        {"Fc9_31Code2010", fc2010 + "9.310000E+000"},
+        // fc / epsc = 300 / ((700 + 172 sqrt(300)) 10^-6) = 81541: far
+        // above the range, fc is named, not the modulus.
+        {"Fc300Code2010",
+         "The GB 50010-2010 curves need fc within the range they cover (20 to 80 N/mm²) unless the "
+         "elastic modulus is above fc / epsc = 8.1541"},
+        // 26.8 / ((700 + 172 sqrt(26.8)) 10^-6) = 16851.
+        {"SoftModulusCode2010",
+         "The GB 50010-2010 curves need an elastic modulus above fc / epsc = 1.6850"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const Model before = fc20model(false);
+        Model m = before;
+        const std::string message =
+            failuremessage([&] { calculate(m, c.code, c.fc, c.ft, c.ec, "."); });
+        if (c.message == nullptr) {
+            EXPECT_EQ(message, "");
+            continue;
+        }
+        const std::string& expected = messages.at(c.name);
+        EXPECT_EQ(message.substr(0, expected.size()), expected);
+        EXPECT_EQ(m.compeak, before.compeak);
         EXPECT_EQ(m.comstress, before.comstress);
         EXPECT_EQ(m.tenstress, before.tenstress);
     }

@@ -50,7 +50,7 @@ Real zerocrossing(Vertex from, Vertex towards) {
 // GB 50010-2010 C.2.5) or at the initial stiffness, and back along zero
 // stress. Unclamped.
 struct Reference {
-    Real factor, ratio;
+    Real factor, ratio, residual;
 };
 Reference byloops(const Backbone& b, std::size_t k, Real epsc, Real ec) {
     const Real e = static_cast<Real>(b[0].stress) / b[0].strain;
@@ -63,7 +63,7 @@ Reference byloops(const Backbone& b, std::size_t k, Real epsc, Real ec) {
     std::vector<Vertex> code = loading, full = loading;
     code.push_back({epsz, 0});
     full.push_back({epsun - sigun / e, 0});
-    return {looparea(code) / looparea(full), sigun / (epsun - epsz) / e};
+    return {looparea(code) / looparea(full), sigun / (epsun - epsz) / e, epsz};
 }
 
 Model fitted(DesignCode code, double fc, double ft, double ec) {
@@ -93,10 +93,18 @@ class EnergyFactorTest : public ::testing::TestWithParam<Case> {};
 TEST_P(EnergyFactorTest, AgreeWithTheAreasOfTheLoops) {
     const Case& c = GetParam();
     const EnergyFactors f = energyfactors(c.backbone, c.epsc, c.ec);
+    // Y lies on the initial line: nothing between it and the backbone to
+    // dissipate, factor 1; its code line's residual strain and stiffness
+    // are the formula's all the same.
     EXPECT_EQ(f[0].factor, 1.0);
-    EXPECT_EQ(f[0].stiffnessratio, 1.0);
+    const Reference y = byloops(c.backbone, 0, c.epsc, c.ec);
+    EXPECT_NEAR(f[0].stiffnessratio, static_cast<double>(y.ratio), 1e-9 * y.ratio);
+    EXPECT_NEAR(f[0].residualstrain, static_cast<double>(y.residual), 1e-9 * std::fabs(y.residual));
     for (std::size_t k = 1; k < 5; ++k) {
         const Reference r = byloops(c.backbone, k, c.epsc, c.ec);
+        EXPECT_NEAR(f[k].residualstrain, static_cast<double>(r.residual),
+                    1e-9 * std::fabs(r.residual))
+            << kPointNames[k];
         const Real expected = std::min(std::max(r.factor, 0.0L), 1.0L);
         EXPECT_NEAR(f[k].factor, static_cast<double>(expected), 1e-9 * expected) << kPointNames[k];
         EXPECT_NEAR(f[k].stiffnessratio, static_cast<double>(r.ratio), 1e-9 * r.ratio)

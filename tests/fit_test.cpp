@@ -341,16 +341,13 @@ TEST(FitBackbone, CodeCurvesThatNeverFallAreRefused) {
         DesignCode code;
         double fc, ft, ec;
     };
+    // (The 2010 curves are not computed at all where they would not fall.)
     for (const Case& c : {Case{"Code2002Fc4_18", DesignCode::GB2002, 4.18, 0.5, 0},
-                          Case{"Code2002Fc8", DesignCode::GB2002, 8, 1, 0},
-                          Case{"Code2010Fc7", DesignCode::GB2010, 7, 0.8, 20000}}) {
+                          Case{"Code2002Fc8", DesignCode::GB2002, 8, 1, 0}}) {
         SCOPED_TRACE(c.name);
-        Model m;
-        m.designcode = c.code;
-        m.fc = c.fc;
-        m.ft = c.ft;
-        m.ec = c.ec;
-        computecurves(m);
+        // Outside the formulas' domain, which the calculation refuses; the
+        // fit refuses such curves all the same.
+        Model m = rawcurves(c.code, c.fc, c.ft, c.ec);
         // The curve as computed: its last sample is its highest.
         ASSERT_EQ(*std::max_element(m.comstress.begin(), m.comstress.end()), m.comstress.back());
         EXPECT_EQ(failuremessage([&] { fitbothsides(m); }),

@@ -9,6 +9,7 @@
 #include "model/curves.h"
 #include "model/faults.h"
 #include "model/inputs.h"
+#include "model/reportfacts.h"
 
 namespace orlith {
 
@@ -25,7 +26,16 @@ inline std::string failuremessage(const std::function<void()>& action) {
 // The curves of a code for stored strengths, modulus and confinement.
 inline Model curvesof(DesignCode code, double fc, double ft, double ec,
                       const Confinement& confinement = {}) {
-    return curvesfrom({code, "", fc, ft, ec, confinement});
+    return curvesfrom({code, "", fc, ft, ec, confinement, {}});
+}
+
+// The curves the formulas give for any strengths, outside their domain too:
+// stored and computed, with no check.
+inline Model rawcurves(DesignCode code, double fc, double ft, double ec) {
+    Model m;
+    storeinputs(m, {code, "", fc, ft, ec, {}, {}});
+    computecurves(m);
+    return m;
 }
 
 // The curves as the window's "input" computes them from its field texts.
@@ -33,6 +43,13 @@ inline Model calculated(DesignCode code, const char* fc, const char* ft, const c
     Model m;
     calculate(m, code, fc, ft, ec, ".");
     return m;
+}
+
+// The snapshot of a model, with the inputs its curves were computed from.
+inline ReportFacts factsof(const Model& model, const std::string& classname = "") {
+    Inputs inputs = curveinputs(model);
+    inputs.classname = classname;
+    return reportfacts(model, inputs);
 }
 
 // The curves of the start-up inputs fc = 20 and ft = 2.0, with the default

@@ -10,6 +10,7 @@
 #include <random>
 
 #include "model/fit.h"
+#include "model/inputs.h"
 #include "tests/fixtures.h"
 #include "tests/system_texts.h"
 
@@ -21,18 +22,14 @@ bool samebits(const Backbone& a, const Backbone& b) {
     return std::memcmp(a.data(), b.data(), sizeof a) == 0;
 }
 
+// A project of texts, its backbones the best fit to their curves.
 Project fitted(const char* classname, DesignCode code, const char* fc, const char* ft,
-               const char* ec) {
-    Model m = curvesof(code, std::stod(fc), std::stod(ft), std::strtod(ec, nullptr));
-    fitbothsides(m);
+               const char* ec, std::optional<ConfinementTexts> confinement = std::nullopt) {
     Project p;
-    p.code = code;
-    p.classname = classname;
-    p.fc = fc;
-    p.ft = ft;
-    p.ec = ec;
-    p.compoint = m.compoint;
-    p.tenpoint = m.tenpoint;
+    p.inputs = readinputs(code, classname, InputTexts{fc, ft, ec, confinement}, ".");
+    Model m = curvesfrom(p.inputs);
+    fitbothsides(m);
+    p.backbones = backbones(m);
     return p;
 }
 
@@ -51,15 +48,24 @@ Project oddnumbers() {
     Project p = fitted("C60", DesignCode::GB2010, "38.5", "2.85", "36000");
     // What a drag or a typed point can leave: a negative zero, the smallest
     // subnormal, a huge value, a pair kept at one stress.
-    p.compoint[0] = {5e-324, -0.0};
-    p.compoint[3].stress = p.compoint[4].stress = 0.1 + 0.2;
-    p.tenpoint[4].strain = 1.7976931348623157e308;
+    p.backbones.compoint[0] = {5e-324, -0.0};
+    p.backbones.compoint[3].stress = p.backbones.compoint[4].stress = 0.1 + 0.2;
+    p.backbones.tenpoint[4].strain = 1.7976931348623157e308;
     return p;
 }
 
 Project confined() {
-    Project p = fitted("C40", DesignCode::GB2010, "26.8", "2.39", "32500");
-    p.confinement = ConfinementTexts{"0.012", "400", "0.75", "0.09"};
+    Project p = fitted("C40", DesignCode::GB2010, "26.8", "2.39", "32500",
+                       ConfinementTexts{"0.012", "400", "0.75", "0.09"});
+    p.header = {"Tower A", "Wall W3", "Li Wei", "Zhang Min", "cores, \"quoted\""};
+    return p;
+}
+
+Project stale() {
+    // Fitted to C40, then the curves of C30: the backbone keeps what it was
+    // set for.
+    Project p = fitted("C30", DesignCode::GB2010, "20.1", "2.01", "30000");
+    p.backbones = fitted("C40", DesignCode::GB2010, "26.8", "2.39", "32500").backbones;
     return p;
 }
 
@@ -70,8 +76,10 @@ TEST_P(ProjectRoundTrip, ReadsBackWhatWasWrittenBitForBit) {
     const QByteArray bytes = projectjson(p, "Orlith concrete test");
     const Project back = readprojectjson(bytes, "p.orlith");
     EXPECT_EQ(back, p);
-    EXPECT_TRUE(samebits(back.compoint, p.compoint));
-    EXPECT_TRUE(samebits(back.tenpoint, p.tenpoint));
+    EXPECT_TRUE(samebits(back.backbones.compoint, p.backbones.compoint));
+    EXPECT_TRUE(samebits(back.backbones.tenpoint, p.backbones.tenpoint));
+    EXPECT_EQ(back.backbones.basis, p.backbones.basis);
+    EXPECT_EQ(back.header, p.header);
     // Written again, the same bytes.
     EXPECT_EQ(projectjson(back, "Orlith concrete test"), bytes);
 }
@@ -81,14 +89,15 @@ INSTANTIATE_TEST_SUITE_P(Cases, ProjectRoundTrip,
                                                                          "20.1", "2.01", "30000")},
                                            RoundTrip{"TypedTensionShown", tensionshown()},
                                            RoundTrip{"OddNumbers", oddnumbers()},
-                                           RoundTrip{"Confined", confined()}),
+                                           RoundTrip{"Confined", confined()},
+                                           RoundTrip{"StaleBackbone", stale()}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST(ProjectFile, AnyFiniteDoubleReadsBackBitForBit) {
     std::mt19937_64 random(20261215);
     Project p = fitted("C30", DesignCode::GB2002, "20.1", "2.01", "30000");
     for (int round = 0; round < 2000; ++round) {
-        for (auto* b : {&p.compoint, &p.tenpoint})
+        for (auto* b : {&p.backbones.compoint, &p.backbones.tenpoint})
             for (StrainStress& point : *b)
                 for (double* v : {&point.strain, &point.stress}) {
                     do {
@@ -96,13 +105,13 @@ TEST(ProjectFile, AnyFiniteDoubleReadsBackBitForBit) {
                         std::memcpy(v, &bits, sizeof *v);
                     } while (!std::isfinite(*v));
                 }
-        for (auto* b : {&p.compoint, &p.tenpoint}) {
+        for (auto* b : {&p.backbones.compoint, &p.backbones.tenpoint}) {
             (*b)[2].stress = (*b)[1].stress;
             (*b)[4].stress = (*b)[3].stress;
         }
         const Project back = readprojectjson(projectjson(p, "t"), "p");
-        ASSERT_TRUE(samebits(back.compoint, p.compoint)) << round;
-        ASSERT_TRUE(samebits(back.tenpoint, p.tenpoint)) << round;
+        ASSERT_TRUE(samebits(back.backbones.compoint, p.backbones.compoint)) << round;
+        ASSERT_TRUE(samebits(back.backbones.tenpoint, p.backbones.tenpoint)) << round;
     }
 }
 
@@ -117,13 +126,10 @@ class BadProject : public ::testing::TestWithParam<BadFile> {};
 // A project whose numbers are known texts.
 Project plain() {
     Project p;
-    p.code = DesignCode::GB2010;
-    p.classname = "C30";
-    p.fc = "20.1";
-    p.ft = "2.01";
-    p.ec = "30000";
-    p.compoint = {{{0.001, 15}, {0.002, 20}, {0.003, 20}, {0.004, 10}, {0.005, 10}}};
-    p.tenpoint = {{{1e-4, 1.5}, {1.5e-4, 2}, {2e-4, 2}, {3e-4, 0.5}, {4e-4, 0.5}}};
+    p.inputs = classinputs(classpresets[3], DesignCode::GB2010);
+    p.backbones.compoint = {{{0.001, 15}, {0.002, 20}, {0.003, 20}, {0.004, 10}, {0.005, 10}}};
+    p.backbones.tenpoint = {{{1e-4, 1.5}, {1.5e-4, 2}, {2e-4, 2}, {3e-4, 0.5}, {4e-4, 0.5}}};
+    p.backbones.basis = curvebasis(p.inputs);
     return p;
 }
 
@@ -171,7 +177,14 @@ INSTANTIATE_TEST_SUITE_P(
         BadFile{"StrainAsText", "\"strain\": 0.001,", "\"strain\": \"0.001\",",
                 "wall.orlith: the field backbones.compression[0].strain is not a number"},
         BadFile{"BeyondADouble", "\"strain\": 0.001,", "\"strain\": 1e400,",
-                "wall.orlith: not JSON at line 13: "},
+                "wall.orlith: not JSON at line 17: "},
+        BadFile{"BasisCodeUnknown", "{\"design_code\": \"2010\", \"fc\"",
+                "{\"design_code\": \"1989\", \"fc\"",
+                "wall.orlith: the design code \"1989\" of backbones_set_for is unknown"},
+        BadFile{"BasisNumberAsText", "\"fc\": 20.1,", "\"fc\": \"20.1\",",
+                "wall.orlith: the field backbones_set_for.fc is not a number"},
+        BadFile{"HeaderNotText", "\"engineer\": \"\"", "\"engineer\": 7",
+                "wall.orlith: the field header.engineer is not a text"},
         BadFile{"PairApart", "\"point\": \"L\", \"strain\": 0.003, \"stress\": 20",
                 "\"point\": \"L\", \"strain\": 0.003, \"stress\": 20.5",
                 "wall.orlith: the compression backbone's U and L do not share their stress (20 "
@@ -214,38 +227,77 @@ TEST(ProjectFile, WritingAndReadingFailuresNameThePathAndTheReason) {
 }
 
 TEST(ProjectFile, TheConfinementTextsGiveTheConfinement) {
-    const Project p = confined();
-    const Confinement c = projectconfinement(p, "c.orlith");
+    const Project p = readprojectjson(projectjson(confined(), "t"), "c.orlith");
+    const Confinement& c = p.inputs.confinement;
     EXPECT_TRUE(c.enabled);
     EXPECT_EQ(c.rhos, 0.012);
     EXPECT_EQ(c.fyh, 400.0);
-    EXPECT_FALSE(
-        projectconfinement(fitted("C30", DesignCode::GB2002, "20.1", "2.01", "3"), "x").enabled);
+    EXPECT_FALSE(fitted("C30", DesignCode::GB2002, "20.1", "2.01", "3").inputs.confinement.enabled);
+}
+
+// The texts of a project read with an input put in.
+Project withinput(Project p, std::string InputTexts::*field, const std::string& text) {
+    std::string written = projectjson(p, "t").toStdString();
+    const std::string key = field == &InputTexts::fc   ? "\"fc\": \""
+                            : field == &InputTexts::ft ? "\"ft\": \""
+                                                       : "\"ec\": \"";
+    const std::size_t at = written.find(key) + key.size();
+    written.replace(at, written.find('"', at) - at, text);
+    return readprojectjson(QByteArray::fromStdString(written), "e.orlith");
 }
 
 TEST(ProjectFile, TheInputTextsGiveTheValuesWhereTheyCount) {
-    const Inputs c40 = projectinputs(confined(), "c.orlith");
-    EXPECT_EQ(c40.code, DesignCode::GB2010);
-    EXPECT_EQ(c40.classname, "C40");
-    EXPECT_EQ(c40.fc, 26.8);
-    EXPECT_EQ(c40.ft, 2.39);
-    EXPECT_EQ(c40.ec, 32500.0);
-    EXPECT_TRUE(c40.confinement.enabled);
+    const Project c40 = readprojectjson(projectjson(confined(), "t"), "c.orlith");
+    EXPECT_EQ(c40.inputs.code, DesignCode::GB2010);
+    EXPECT_EQ(c40.inputs.classname, "C40");
+    EXPECT_EQ(c40.inputs.fc, 26.8);
+    EXPECT_EQ(c40.inputs.ft, 2.39);
+    EXPECT_EQ(c40.inputs.ec, 32500.0);
+    EXPECT_TRUE(c40.inputs.confinement.enabled);
     // The 2002 curves do not read the modulus: a text that is no number is 0
     // (no energy factors), not a fault.
-    const Inputs typed = projectinputs(tensionshown(), "t.orlith");
-    EXPECT_EQ(typed.fc, 20.1);
-    EXPECT_EQ(typed.ft, 2.0);
-    EXPECT_EQ(typed.ec, 0.0);
+    const Project typed = readprojectjson(projectjson(tensionshown(), "t"), "t.orlith");
+    EXPECT_EQ(typed.inputs.fc, 20.1);
+    EXPECT_EQ(typed.inputs.ft, 2.0);
+    EXPECT_EQ(typed.inputs.ec, 0.0);
+    EXPECT_EQ(typed.inputs.texts.ec, "abc");
     // Where it is read, it must be a number; and a value beyond a double says so.
-    Project p = fitted("", DesignCode::GB2010, "20.1", "2.01", "30000");
-    p.ec = "3e4x";
-    EXPECT_EQ(failuremessage([&] { projectinputs(p, "e.orlith"); }),
+    const Project p = fitted("", DesignCode::GB2010, "20.1", "2.01", "30000");
+    EXPECT_EQ(failuremessage([&] { withinput(p, &InputTexts::ec, "3e4x"); }),
               "e.orlith: the field inputs.ec (\"3e4x\") is not a number");
-    p.ec = "30000";
-    p.fc = "1e400";
-    EXPECT_EQ(failuremessage([&] { projectinputs(p, "e.orlith").fc; }).substr(0, 28),
-              "e.orlith: the field inputs.f");
+    EXPECT_EQ(failuremessage([&] { withinput(p, &InputTexts::fc, "1e400"); }),
+              "e.orlith: the field inputs.fc: Floating point overflow");
+    // A class whose preset is not these values is not kept: typed strengths.
+    EXPECT_EQ(withinput(plain(), &InputTexts::fc, "30").inputs.classname, "");
+    EXPECT_EQ(withinput(plain(), &InputTexts::fc, "20.10").inputs.classname, "C30");
+}
+
+// A file of an earlier version of the program, without the header and the
+// backbones' inputs: read with an empty header and its backbones set for its
+// own inputs, or never set where every point is zero.
+TEST(ProjectFile, AnOlderFileReadsWithItsBackbonesSetForItsOwnInputs) {
+    const auto older = [](const Project& p) {
+        std::string text = projectjson(p, "t").toStdString();
+        for (const char* key : {"  \"header\": ", "  \"backbones_set_for\": "}) {
+            const std::size_t at = text.find(key);
+            std::size_t end = at;
+            int depth = 0;
+            for (;; ++end) {  // to the end of its value and line
+                if (text[end] == '{') ++depth;
+                if (text[end] == '}') --depth;
+                if (text[end] == '\n' && depth == 0 && end > at + std::strlen(key)) break;
+            }
+            text.erase(at, end + 1 - at);
+        }
+        return readprojectjson(QByteArray::fromStdString(text), "old.orlith");
+    };
+    const Project fit = older(stale());
+    EXPECT_EQ(fit.header, ReportHeader{});
+    ASSERT_TRUE(fit.backbones.basis);
+    EXPECT_TRUE(samecurves(*fit.backbones.basis, fit.inputs));
+    Project zero = plain();
+    zero.backbones = Backbones{};
+    EXPECT_FALSE(older(zero).backbones.basis);
 }
 
 }  // namespace

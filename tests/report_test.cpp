@@ -13,7 +13,7 @@ namespace {
 
 TEST(ReportCsv, LinesForTheDefaultBackbone) {
     const Model m = fc20model(true);
-    const std::string csv = reportcsv(m);
+    const std::string csv = reportcsv(factsof(m));
     const auto has = [&](const std::string& line) {
         return csv.find("\r\n" + line + "\r\n") != std::string::npos;
     };
@@ -46,7 +46,7 @@ TEST(ReportCsv, LinesForTheDefaultBackbone) {
 TEST(ReportCsv, The2002ModulusIsGivenForTheEnergyFactorsOnly) {
     Model m = fc20model(true);
     m.ec = 25500;
-    const std::string csv = reportcsv(m);
+    const std::string csv = reportcsv(factsof(m));
     EXPECT_NE(csv.find("\r\ninput,,ec,,,25500,energy factors only\r\n"), std::string::npos);
     EXPECT_NE(csv.find("\r\nenergy_factor,compression,U,"), std::string::npos);
 }
@@ -55,7 +55,7 @@ TEST(ReportCsv, The2010CoefficientsAndAClass) {
     Model m;
     calculate(m, DesignCode::GB2010, "20.1", "2.01", "30000", ".");
     setdefaults(m);
-    const std::string csv = reportcsv(m);
+    const std::string csv = reportcsv(factsof(m, "C30"));
     EXPECT_NE(csv.find("\r\ninput,,class,,,,C30\r\n"), std::string::npos);
     EXPECT_NE(csv.find("\r\ninput,,ec,,,30000,\r\n"), std::string::npos);
     // The check values of the 2010 curves for C30: alpha_c 0.75042137, n
@@ -66,7 +66,7 @@ TEST(ReportCsv, The2010CoefficientsAndAClass) {
 
 TEST(ReportCsv, ParametersThatCannotBeFormedRaiseTheOutputFault) {
     Model m = fc20model(false);  // every point at zero: 0 / 0
-    EXPECT_EQ(failuremessage([&] { reportcsv(m); }), "Invalid floating point operation");
+    EXPECT_EQ(failuremessage([&] { reportcsv(factsof(m)); }), "Invalid floating point operation");
 }
 
 }  // namespace

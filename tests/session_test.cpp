@@ -28,15 +28,20 @@ bool samebits(const Backbones& a, const Backbones& b) {
            std::memcmp(a.tenpoint.data(), b.tenpoint.data(), sizeof a.tenpoint) == 0;
 }
 
-// C30 with the user's separator: "20.1" reads as 20.1 with "." and "20,1"
-// with ",".
+// C30's texts with the user's separator: "20.1" reads as 20.1 with "." and
+// "20,1" with ",".
 InputTexts c30(const std::string& separator) {
     InputTexts t;
-    t.classname = "C30";
     t.fc = "20" + separator + "1";
     t.ft = "2" + separator + "01";
     t.ec = "30000";
     return t;
+}
+
+// "input" with C30 chosen in the class list.
+void calculatec30(ConcreteSession& session, const std::string& separator,
+                  DesignCode code = DesignCode::GB2002) {
+    session.calculate(code, "C30", c30(separator));
 }
 
 std::vector<std::string> outputs(ConcreteSession& session) {
@@ -50,14 +55,17 @@ std::vector<std::string> outputs(ConcreteSession& session) {
 TEST(Session, CalculatesTheCurvesOfTheTextsWithTheUsersSeparator) {
     ConcreteSession session;
     session.setseparator(",");
-    session.calculate(c30(","));
+    calculatec30(session, ",");
     EXPECT_EQ(session.model().fc, 20.1);
+    EXPECT_EQ(session.inputs().classname, "C30");
+    EXPECT_EQ(session.inputs().texts.fc, "20.1");  // kept with "."
+    EXPECT_EQ(session.showntexts().fc, "20,1");
     EXPECT_EQ(session.model().ft, 2.01);
     EXPECT_EQ(session.model().comstress,
               calculated(DesignCode::GB2002, "20.1", "2.01", "").comstress);
     // A text with the other separator is no number, and says which input.
     try {
-        session.calculate(c30("."));
+        calculatec30(session, ".");
         FAIL() << "no fault";
     } catch (const InputError& e) {
         EXPECT_EQ(e.input(), CalculationInput::Fc);
@@ -68,7 +76,7 @@ TEST(Session, EachChangeOfTheBackboneIsOneStepThatUndoesBitForBit) {
     ConcreteSession session;
     QSignalSpy applied(&session, &ConcreteSession::backbonesapplied);
     QSignalSpy stepped(&session, &ConcreteSession::backbonestep);
-    session.calculate(c30("."));
+    calculatec30(session, ".");
     const Backbones zero = backbones(session.model());
     session.bestfit();
     const Backbones fitted = backbones(session.model());
@@ -92,7 +100,7 @@ TEST(Session, EachChangeOfTheBackboneIsOneStepThatUndoesBitForBit) {
 
 TEST(Session, TheOutputsAreCurrentOnlyForTheBackboneTheyWereWrittenFor) {
     ConcreteSession session;
-    session.calculate(c30("."));
+    calculatec30(session, ".");
     EXPECT_FALSE(session.outputscurrent());
     session.makecurve();
     const std::vector<std::string> first = outputs(session);
@@ -106,7 +114,7 @@ TEST(Session, TheOutputsAreCurrentOnlyForTheBackboneTheyWereWrittenFor) {
 
 TEST(Session, ADragFromPressToReleaseIsOneStep) {
     ConcreteSession session;
-    session.calculate(c30("."));
+    calculatec30(session, ".");
     session.makecurve();
     const ImageSize image{407, 231};
     RecordingCanvas canvas;
@@ -134,17 +142,17 @@ TEST(Session, AProjectSavedWithACommaOpensAsItWasInAFreshSession) {
     const QString path = dir.filePath("c30.orlith");
     ConcreteSession first;
     first.setseparator(",");
-    InputTexts texts = c30(",");
-    texts.shown = Side::Tension;
-    first.calculate(texts);
+    calculatec30(first, ",");
+    first.setshown(Side::Tension);
+    first.setheader({"Tower A", "", "Li Wei", "", ""});
     first.bestfit();
     first.typepoint(7, Quantity::Strain, 1.2345678901234567e-4L);  // a typed point
     const std::vector<std::string> before = outputs(first);
     QSignalSpy changed(&first, &ConcreteSession::projectchanged);
-    first.saveproject(path, first.project(texts), "test");
+    first.saveproject(path, "test");
     EXPECT_EQ(changed.count(), 1);
     EXPECT_EQ(first.projectpath(), path);
-    EXPECT_FALSE(first.projectmodified(first.project(texts)));
+    EXPECT_FALSE(first.projectmodified());
 
     // The file keeps "." whatever the user's separator.
     QFile file(path);
@@ -154,19 +162,20 @@ TEST(Session, AProjectSavedWithACommaOpensAsItWasInAFreshSession) {
     for (const std::string separator : {",", "."}) {
         ConcreteSession second;
         second.setseparator(separator);
-        const InputTexts shown = second.openproject(path);
-        EXPECT_EQ(shown.fc, "20" + separator + "1") << separator;
-        EXPECT_EQ(shown.shown, Side::Tension);
-        EXPECT_EQ(shown.classname, "C30");
+        second.openproject(path);
+        EXPECT_EQ(second.showntexts().fc, "20" + separator + "1") << separator;
+        EXPECT_EQ(second.shown(), Side::Tension);
+        EXPECT_EQ(second.inputs().classname, "C30");
+        EXPECT_EQ(second.header().engineer, "Li Wei");
         EXPECT_TRUE(samebits(backbones(second.model()), backbones(first.model()))) << separator;
         EXPECT_EQ(second.undostack()->count(), 0);
         EXPECT_FALSE(second.outputscurrent());
-        EXPECT_FALSE(second.projectmodified(second.project(shown)));
+        EXPECT_FALSE(second.projectmodified());
         if (separator == ",") {
             EXPECT_EQ(outputs(second), before);
         }
         second.bestfit();
-        EXPECT_TRUE(second.projectmodified(second.project(shown)));
+        EXPECT_TRUE(second.projectmodified());
     }
 }
 
@@ -175,7 +184,7 @@ TEST(Session, ABadFileChangesNothing) {
     const QString path = writefile(dir.filePath("bad.orlith"),
                                    "{\"format\": \"orlith-concrete-project\", \"version\": 1,");
     ConcreteSession session;
-    session.calculate(c30("."));
+    calculatec30(session, ".");
     session.bestfit();
     const Backbones before = backbones(session.model());
     const std::string message = failuremessage([&] { session.openproject(path); });
@@ -186,29 +195,42 @@ TEST(Session, ABadFileChangesNothing) {
     // A save that cannot be written names the path and changes nothing.
     const QString nowhere = dir.filePath("no/such/dir/p.orlith");
     EXPECT_NE(failuremessage([&] {
-                  session.saveproject(nowhere, session.project(c30(".")), "test");
+                  session.saveproject(nowhere, "test");
               }).find(QDir::toNativeSeparators("no/such/dir/p.orlith").toStdString()),
               std::string::npos);
     EXPECT_FALSE(session.projectpath());
 }
 
-TEST(Session, AProjectWhoseModulusDoesNotReadIsRefusedWhereItCounts) {
+// A project whose inputs give no curves (50 / 2.64 / 20000 with 2010: a
+// modulus below fc / epsc) is refused whole, naming the file: the session
+// keeps its inputs, curves, backbones, undo steps and project.
+TEST(Session, AProjectWhoseInputsGiveNoCurvesIsRefusedWhole) {
     QTemporaryDir dir;
+    ConcreteSession writer;
+    writer.calculate(DesignCode::GB2010, "", InputTexts{"50", "2.64", "34500", std::nullopt});
+    writer.makecurve();
+    const QString path = dir.filePath("soft.orlith");
+    writer.saveproject(path, "t");
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    QByteArray bytes = file.readAll();
+    file.close();
+    bytes.replace("\"ec\": \"34500\"", "\"ec\": \"20000\"");
+    writefile(path, bytes);
+
     ConcreteSession session;
-    InputTexts texts = c30(".");
-    texts.code = DesignCode::GB2010;
-    session.calculate(texts);
-    texts.ec = "3e4x";  // typed after the calculation
-    EXPECT_EQ(failuremessage([&] {
-                  session.saveproject(dir.filePath("p.orlith"), session.project(texts), "t");
-              }),
-              dir.filePath("p.orlith").toStdString() +
-                  ": the field inputs.ec (\"3e4x\") is not a number");
-    EXPECT_FALSE(QFile::exists(dir.filePath("p.orlith")));
-    // With 2002 the curves do not read it: the project keeps the text.
-    texts.code = DesignCode::GB2002;
-    session.saveproject(dir.filePath("p.orlith"), session.project(texts), "t");
-    EXPECT_EQ(ConcreteSession::readproject(dir.filePath("p.orlith")).ec, "3e4x");
+    calculatec30(session, ".");
+    session.bestfit();
+    const Model before = session.model();
+    const Inputs inputs = session.inputs();
+    const std::string message = failuremessage([&] { session.openproject(path); });
+    EXPECT_EQ(message.rfind(path.toStdString() + ": The GB 50010-2010 curves need", 0), 0u)
+        << message;
+    EXPECT_EQ(session.inputs(), inputs);
+    EXPECT_EQ(session.model().comstress, before.comstress);
+    EXPECT_TRUE(samebits(backbones(session.model()), backbones(before)));
+    EXPECT_EQ(session.undostack()->count(), 1);
+    EXPECT_FALSE(session.projectpath());
 }
 
 }  // namespace

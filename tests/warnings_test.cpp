@@ -89,21 +89,34 @@ INSTANTIATE_TEST_SUITE_P(
              {"Backbone set for C30, unconfined; the curve is now C30, confined"}},
         // The 2002 formulas were fitted on fc 10 to 50.2 and ft 1.27 to 3.11:
         // below that the falling branch rises (fc 5), far above it the peak
-        // strain turns negative (fc 300).
+        // strain turns negative (fc 300). The calculation refuses such
+        // strengths; curves computed from them all the same say so.
         Case{"Fc5RisesToItsLastSample",
-             [] { return calculated(DesignCode::GB2002, "5", "2", ""); },
+             [] { return rawcurves(DesignCode::GB2002, 5, 2, 0); },
              {"fc 5 N/mm² lies outside the range the GB 50010-2002 curves cover (10 to 50.2 "
               "N/mm²)",
+              "ft 2 N/mm² is more than a quarter of fc 5 N/mm²; concrete's is about a tenth",
               "The compression curve peaks at strain"}},
         Case{"Fc300HasNegativeStrains",
-             [] { return calculated(DesignCode::GB2002, "300", "2", ""); },
+             [] { return rawcurves(DesignCode::GB2002, 300, 2, 0); },
              {"fc 300 N/mm² lies outside",
               "The compression curve has strains that do not increase"}},
         Case{"Ft20",
-             [] { return calculated(DesignCode::GB2002, "20", "20", ""); },
+             [] { return rawcurves(DesignCode::GB2002, 20, 20, 0); },
              {"ft 20 N/mm² lies outside the range the GB 50010-2002 curves cover (1.27 to 3.11 "
               "N/mm²)",
+              "ft 20 N/mm² is more than a quarter of fc 20 N/mm²; concrete's is about a tenth",
               "The tension curve has strains that do not increase"}},
+        // The 2010 curves take such a tensile strength (a slip of the decimal
+        // point for 2.0): both of its warnings say so.
+        Case{"Code2010Ft20",
+             [] { return calculated(DesignCode::GB2010, "26.8", "20", "32500"); },
+             {"ft 20 N/mm² lies outside the range the GB 50010-2010 curves cover (1 to 4 N/mm²)",
+              "ft 20 N/mm² is more than a quarter of fc 26.8 N/mm²; concrete's is about a tenth"}},
+        Case{"Code2010Ft0_9",
+             [] { return calculated(DesignCode::GB2010, "20", "0.9", "25500"); },
+             {"ft 0.9 N/mm² lies outside the range the GB 50010-2010 curves cover (1 to 4 "
+              "N/mm²)"}},
         Case{
             "Code2010Fc90",
             [] { return calculated(DesignCode::GB2010, "90", "3", "40000"); },

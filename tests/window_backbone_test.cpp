@@ -64,18 +64,26 @@ TEST_F(WindowTest, BestFitFitsBothSidesAndRedraws) {
     for (const QString& text : outputs()) EXPECT_TRUE(text.isEmpty());
 }
 
-TEST_F(WindowTest, BestFitOfACurveItCannotFitChangesNeitherSide) {
+// A strength whose curve would not fall after its peak (fc 4.18 with 2002)
+// is refused by "input": the curves, the backbone and its steps stay, and
+// best fit goes on fitting the curves shown.
+TEST_F(WindowTest, AStrengthWhoseCurveWouldNotFallIsRefusedAndTheFitGoesOn) {
     QTest::mouseClick(form->Button2, Qt::LeftButton);
-    form->Edit1->setText("4.18");  // a compression curve that rises to its last sample
+    const Model before = form->model();
+    form->Edit1->setText("4.18");
     form->Edit2->setText("0.5");
     QTest::mouseClick(form->Button1, Qt::LeftButton);
+    ASSERT_EQ(errors.size(), 1);
+    EXPECT_TRUE(errors.front().startsWith("The GB 50010-2002 curves need fc from 8.742 to 182.2"))
+        << errors.front().toStdString();
+    EXPECT_EQ(form->model().comstress, before.comstress);
+    EXPECT_TRUE(identical(backbones(form->model()), backbones(before)));
+    EXPECT_EQ(form->Image1->bitmap(), expectedchart(Side::Compression));
     errors.clear();
-    const Backbones before = backbones(form->model());
     QTest::mouseClick(form->Button5, Qt::LeftButton);
-    EXPECT_EQ(errors, QStringList{"Cannot fit the compression backbone: the curve does not fall "
-                                  "after its peak."});
-    EXPECT_TRUE(identical(backbones(form->model()), before));
-    EXPECT_EQ(form->undostack()->count(), 1);  // "make curve" only
+    EXPECT_TRUE(errors.isEmpty());
+    EXPECT_EQ(form->model().compoint[4].strain, before.comstrain.back());
+    EXPECT_EQ(form->undostack()->count(), 2);
 }
 
 class BackbonePage : public WindowTest {
@@ -269,9 +277,10 @@ TEST_F(Report, CsvIsTheSameDataInEveryLocale) {
     const QByteArray csv = read("point.csv");
     EXPECT_EQ(csv, read("comma.csv"));
     EXPECT_TRUE(csv.startsWith("kind,side,item,strain,stress,value,text\r\n"));
-    // The header, code, fc, ft and the modulus the energy factors read, five
-    // coefficients, the samples, points, parameters and the energy lines.
-    EXPECT_EQ(csv.count("\r\n"), 1 + 4 + 5 + 100 + 10 + 15 + 10);
+    // The column header, the sheet's six header lines, code, fc, ft and the
+    // modulus the energy factors read, five coefficients, the samples,
+    // points, J of each side, parameters and the energy lines.
+    EXPECT_EQ(csv.count("\r\n"), 1 + 6 + 4 + 5 + 100 + 10 + 2 + 15 + 15);
     EXPECT_TRUE(csv.contains("\r\ninput,,ec,,,20000,energy factors only\r\n"));
     // Every number reads back to the stored double, in the C locale.
     const Model& m = form->model();
@@ -335,34 +344,31 @@ TEST_F(Report, AFailedSaveSaysWhereAndWhyAndLeavesNoFile) {
 }
 
 #ifndef _WIN32  // links, devices, named pipes and a full file system: POSIX targets
-// The report's content as the window hands it over, for saving it directly.
-ReportContent content(const TForm1& form) {
-    ReportContent c;
-    c.model = &form.model();
-    c.code = "GB 50010-2002";
-    c.names = QStringList{"Compression Stresses FY"};
-    c.texts = QStringList{"8.000E+000"};
-    return c;
+// The session's snapshot with the default backbone, for saving it directly.
+ReportFacts content(TForm1& form) {
+    form.Button2Click();
+    return form.session().facts();
 }
 
 TEST_F(Report, EveryTargetThroughTheReport) {
-    const ReportContent c = content(*form);
-    const std::string bytes = reportcsv(form->model());
+    const ReportFacts c = content(*form);
+    const std::string bytes = reportcsv(c);
     writetargets::foreachtarget([&](const writetargets::Target& target, const fs::path& dir) {
         writetargets::check(target, dir, dir / "report.csv", bytes, [&](const fs::path& file) {
-            return savereport(QString::fromStdString(file), ReportFormat::Csv, c).toStdString();
+            return savereport(QString::fromStdString(file), ReportFormat::Csv, c, ".", {}, false)
+                .toStdString();
         });
     });
 }
 
 TEST_F(Report, AFullFileSystemKeepsTheEarlierReportAndSaysWhy) {
-    const ReportContent c = content(*form);
+    const ReportFacts c = content(*form);
     for (const ReportFormat format : {ReportFormat::Csv, ReportFormat::Pdf}) {
         SCOPED_TRACE(format == ReportFormat::Csv ? "CSV" : "PDF");
         const int outcome = infullfilesystem(
             [] { std::ofstream("report", std::ios::binary) << "earlier"; },
             [&] {
-                const QString message = savereport("report", format, c);
+                const QString message = savereport("report", format, c, ".", {}, false);
                 if (!message.startsWith("Cannot save the report to \"report\": No space left"))
                     return 4;
                 for (const auto& e : fs::directory_iterator("."))
@@ -377,7 +383,7 @@ TEST_F(Report, AFullFileSystemKeepsTheEarlierReportAndSaysWhy) {
 #endif  // the POSIX targets
 
 TEST_F(Report, TheButtonAsksForTheHeaderThenAFileAndAddsTheExtension) {
-    form->reportheader.engineer = "earlier";
+    form->session().setheader({"", "", "earlier", "", ""});
     QTimer::singleShot(0, [this] {
         auto* header = qobject_cast<QDialog*>(QApplication::activeModalWidget());
         ASSERT_NE(header, nullptr);
@@ -396,7 +402,7 @@ TEST_F(Report, TheButtonAsksForTheHeaderThenAFileAndAddsTheExtension) {
     });
     form->ReportButton->click();
     EXPECT_TRUE(QFile::exists(directory.filePath("chosen.csv")));
-    EXPECT_EQ(form->reportheader.project, "Tower A");
+    EXPECT_EQ(form->session().header().project, "Tower A");
     EXPECT_TRUE(errors.isEmpty());
 }
 
@@ -405,8 +411,8 @@ TEST_F(Report, ThePdfHasItsHeaderAndNothingInItsMargins) {
     const QString pdftoppm = QStandardPaths::findExecutable("pdftoppm");
     if (pdftotext.isEmpty() || pdftoppm.isEmpty())
         GTEST_SKIP() << "pdftotext and pdftoppm (poppler-utils) are not installed";
-    form->reportheader = {"Tower A", "Wall W3, boundary element", "Li Wei", "Zhang Min",
-                          "confined ends"};
+    form->session().setheader(
+        {"Tower A", "Wall W3, boundary element", "Li Wei", "Zhang Min", "confined ends"});
     // A confined curve and a stale backbone: the longest sheet there is.
     form->PageControl2->setCurrentWidget(form->TabSheet5);
     form->ConfinementInputs->ConfinedBox->click();
@@ -423,7 +429,7 @@ TEST_F(Report, ThePdfHasItsHeaderAndNothingInItsMargins) {
           "Energy factors of the compression points", "Ec = 2.000000E+004 N/mm²"})
         EXPECT_TRUE(words.contains(QString::fromUtf8(field))) << field;
     // Each energy factor as the Backbone page shows it, on its point's line.
-    const EnergyFactors factors = energyfactors(form->model());
+    const EnergyFactors factors = *form->session().facts().energy.factors;
     for (std::size_t k = 0; k < factors.size(); ++k) {
         const QString factor = QString::fromStdString(outputtext(factors[k].factor, "."));
         const QRegularExpression row(QString("Compression %1 +\\S+ +%2 ")
@@ -461,9 +467,8 @@ TEST_F(Report, PrintingPaintsTheSameSheet) {
     printer.setOutputFormat(QPrinter::PdfFormat);
     printer.setOutputFileName(directory.filePath("printed.pdf"));
     printer.setPageLayout(sheetlayout());
-    ReportContent content;
-    ASSERT_TRUE(form->reportcontent(content));
-    const int pages = paintsheet(printer, content);
+    ASSERT_TRUE(form->showoutputs());
+    const int pages = paintsheet(printer, form->session().facts(), ".", sheetdate());
     EXPECT_GE(pages, 1);
     const QByteArray printed = read("printed.pdf");
     EXPECT_EQ(printed.count("/Type /Page\n") + printed.count("/Type /Page\r") +

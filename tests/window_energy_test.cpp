@@ -105,8 +105,10 @@ TEST_F(MaterialFiles, AreWrittenFromThe2010CurvesOnly) {
     form->ComboBox1->setCurrentIndex(3);  // C30
     form->ComboBox5->setCurrentIndex(1);  // 2010
     QTest::mouseClick(form->Button5, Qt::LeftButton);
-    form->cdpoptions.dilation = 40;
-    form->cdpoptions.damage = DamageMethod::Code;
+    CdpOptions options;
+    options.dilation = 40;
+    options.damage = DamageMethod::Code;
+    form->session().setcdpoptions(options);
     form->savereportto(directory.filePath("c.inp"));
     form->savereportto(directory.filePath("c.tcl"));
     form->savereportto(directory.filePath("c.py"));
@@ -153,7 +155,7 @@ TEST_F(MaterialFiles, TheButtonAsksForTheOptionsOfAnAbaqusMaterial) {
     form->ReportButton->click();
     EXPECT_TRUE(errors.isEmpty()) << errors.join('\n').toStdString();
     EXPECT_TRUE(read("wall.inp").contains("*Concrete Damaged Plasticity\n35, 0.1, 1.16, "));
-    EXPECT_EQ(form->cdpoptions.dilation, 35.0);
+    EXPECT_EQ(form->session().cdpoptions().dilation, 35.0);
 }
 
 }  // namespace

@@ -256,8 +256,8 @@ TEST_F(ProjectWindow, AFieldThatIsNoNumberIsSaidBeforeSaving) {
     EXPECT_FALSE(form->saveprojectto(path));
     EXPECT_FALSE(QFile::exists(path));
     ASSERT_FALSE(errors.isEmpty());
-    EXPECT_EQ(errors.back(), "Cannot save the project: " + path +
-                                 ": the field inputs.fc (\"2o\") is not a number.");
+    // Saving takes the fields' texts as "input" does, and says why it cannot.
+    EXPECT_EQ(errors.back(), "'2o' is not a valid floating point value.");
 }
 
 }  // namespace

@@ -83,13 +83,35 @@ TEST_F(WindowTest, ChoosingAClassWritesTheTextsAndRecomputesOnce) {
     EXPECT_EQ(form->Image1->bitmap(), expectedchart(Side::Compression));
 }
 
-TEST_F(WindowTest, ModulusAlreadyInPlaceMeansNoRecomputation) {
+// The class's modulus already in its field starts no recalculation by its
+// change; the strengths' new texts recalculate all the same, once, so that
+// the chart is the class's.
+TEST_F(WindowTest, AClassWhoseModulusIsAlreadyInPlaceStillRecomputes) {
     form->Edit3->clear();
     QTest::keyClicks(form->Edit3, "30000");  // recomputes with 20 and 2.0 at every keystroke
     form->ComboBox1->setCurrentIndex(3);
     EXPECT_EQ(form->Edit1->text(), "20.1");
-    EXPECT_EQ(form->model().fc, 20.0);
-    EXPECT_EQ(form->model().compeak, 20.0);
+    EXPECT_EQ(form->model().fc, 20.1);
+    EXPECT_EQ(form->model().compeak, 20.1);
+    EXPECT_EQ(form->session().inputs().classname, "C30");
+    EXPECT_EQ(form->Image1->bitmap(), expectedchart(Side::Compression));
+    EXPECT_TRUE(errors.isEmpty());
+}
+
+// C40 with the 2010 code, fc 30 typed and entered, then C40 chosen again in
+// the list: its texts come back and so do its curves.
+TEST_F(WindowTest, AClassChosenAgainAfterTypedStrengthsGivesItsCurves) {
+    form->ComboBox5->setCurrentIndex(1);
+    form->ComboBox1->setCurrentIndex(5);  // C40
+    form->Edit1->setText("30");
+    QTest::keyClick(form->Edit1, Qt::Key_Return);
+    ASSERT_EQ(form->model().compeak, 30.0);
+    emit form->ComboBox1->activated(5);  // picked again: no change of the index
+    EXPECT_EQ(form->Edit1->text(), "26.8");
+    EXPECT_EQ(form->model().compeak, 26.8);
+    EXPECT_EQ(form->session().inputs().classname, "C40");
+    EXPECT_TRUE(form->session().showsinputs(form->designcode(), form->fieldtexts()));
+    EXPECT_EQ(form->Image1->bitmap(), expectedchart(Side::Compression));
     EXPECT_TRUE(errors.isEmpty());
 }
 

@@ -228,21 +228,20 @@ TEST_F(CommaLocale, ClassPresetsAreWrittenWithTheCommaAndReadBack) {
 
 TEST_F(WindowTest, AFailingDragStepReportsOnceAndEndsTheDrag) {
     QTest::mouseClick(form->Button2, Qt::LeftButton);
-    form->Edit1->setText("1e-310");  // computes, then fails to draw at the stress scale
-    QTest::mouseClick(form->Button1, Qt::LeftButton);
-    ASSERT_EQ(errors, QStringList{"Floating point overflow."});
-    // Point Y where the new strain scale and the old stress scale put it.
+    // Point Y pressed where it is drawn.
     const Pixel y = topixel(form->scales(), {407, 231}, form->model().compoint[0]);
     QTest::mousePress(form->Image1, Qt::LeftButton, {},
                       QPoint(static_cast<int>(y.x), static_cast<int>(y.y)));
     ASSERT_EQ(form->drag().dragpoint, 1);
+    // X so far off that no pixel holds it: the next redraw fails.
+    form->session().typepoint(5, Quantity::Strain, 1e300L);
     QTest::mouseMove(form->Image1, QPoint(60, 150));
-    EXPECT_EQ(errors.size(), 2);
+    ASSERT_EQ(errors, QStringList{"Invalid floating point operation."});
     EXPECT_EQ(form->drag().dragpoint, 0);
     const Model after = form->model();
     for (int x = 61; x < 80; ++x) QTest::mouseMove(form->Image1, QPoint(x, 150));
     QTest::mouseRelease(form->Image1, Qt::LeftButton, {}, QPoint(80, 150));
-    EXPECT_EQ(errors.size(), 2);  // no box per mouse move
+    EXPECT_EQ(errors.size(), 1);  // no box per mouse move
     EXPECT_EQ(form->model().compoint, after.compoint);
 }
 

@@ -42,7 +42,7 @@ TEST_F(WindowWarnings, AFitThenAnotherClassIsStaleEverywhereUntilFittedAgain) {
 
     form->ComboBox1->setCurrentIndex(5);  // C40
     EXPECT_TRUE(form->WarningLine->isVisible());
-    EXPECT_EQ(form->WarningLine->text(), QString("⚠ ") + kStale);
+    EXPECT_EQ(form->WarningLine->wholetext(), QString("⚠ ") + kStale);
     EXPECT_TRUE(form->chartdescription().endsWith(QString("Warning: ") + kStale + "."));
     EXPECT_TRUE(reportcsv().contains(QString("\r\nwarning,,1,,,,") + kStale + "\r\n"));
     form->copyparameters();
@@ -58,7 +58,7 @@ TEST_F(WindowWarnings, AFitThenAnotherClassIsStaleEverywhereUntilFittedAgain) {
     form->Button5->click();
     EXPECT_FALSE(form->WarningLine->isVisible());
     form->undostack()->undo();
-    EXPECT_EQ(form->WarningLine->text(), QString("⚠ ") + kStale);
+    EXPECT_EQ(form->WarningLine->wholetext(), QString("⚠ ") + kStale);
     form->undostack()->redo();
     EXPECT_FALSE(form->WarningLine->isVisible());
     EXPECT_TRUE(errors.isEmpty());
@@ -85,7 +85,7 @@ TEST_F(WindowWarnings, ThePdfSheetCarriesThemAtTheTop) {
 TEST_F(WindowWarnings, ACodeChangeAfterAFitAndMakeCurveAfterIt) {
     fitC30();
     form->ComboBox5->setCurrentIndex(1);  // 2010
-    EXPECT_EQ(form->WarningLine->text(),
+    EXPECT_EQ(form->WarningLine->wholetext(),
               "⚠ Backbone set for C30 (GB 50010-2002); the curve is now C30 (GB 50010-2010) — "
               "best fit or make curve");
     // "make curve" sets the (fixed) defaults for the curve now shown.
@@ -103,7 +103,7 @@ TEST_F(WindowWarnings, ATypedPointBeyondItsNeighbourIsMarkedInTheTable) {
     const QString reason =
         "The compression backbone has Y's strain 0.002 not below U's 0.0012; the analysis "
         "program needs Y < U ≤ L < R ≤ X";
-    EXPECT_EQ(form->WarningLine->text(), "⚠ " + reason);
+    EXPECT_EQ(form->WarningLine->wholetext(), "⚠ " + reason);
     for (const auto& [row, column] : {std::pair{0, 0}, std::pair{1, 0}}) {
         EXPECT_EQ(form->BackboneGrid->item(row, column)->toolTip(), reason);
         EXPECT_EQ(form->BackboneGrid->item(row, column)->background().color(),

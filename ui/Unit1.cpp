@@ -238,7 +238,7 @@ void TForm1::createextras() {
     notes->setGeometry(6, PageControl2->height() - 26, PageControl2->width() - 12, 22);
     auto* noteline = new QHBoxLayout(notes);
     noteline->setContentsMargins(2, 0, 2, 0);
-    WarningLine = new QLabel(notes);
+    WarningLine = new ElidedLabel(notes);
     WarningLine->setObjectName("WarningLine");
     WarningLine->setAccessibleName(tr("Warnings"));
     WarningLine->setTextFormat(Qt::PlainText);
@@ -310,10 +310,7 @@ void TForm1::createconfinement() {
     // Made on first use, like the table: until then the curve is unconfined.
     ConfinementInputs = new ConfinementPage(TabSheet5, separator());
     ConfinementInputs->setGeometry(TabSheet5->rect());
-    ConfinementInputs->onchange = [this] {
-        Button1Click();
-        updatecaption();
-    };
+    ConfinementInputs->onchange = [this] { Button1Click(); };
     for (QLineEdit* field : ConfinementInputs->findChildren<QLineEdit*>())
         field->installEventFilter(typingfirst_);
     // Last in the chain, after the table when that exists.
@@ -331,16 +328,8 @@ void TForm1::createconfinement() {
     ConfinementInputs->show();
 }
 
-InputTexts TForm1::inputtexts() const {
+InputTexts TForm1::fieldtexts() const {
     InputTexts t;
-    t.code = designcode();
-    t.unitsystem = ComboBox4->currentText().toStdString();
-    t.shown = ComboBox3->currentIndex() == 1 ? Side::Tension : Side::Compression;
-    // The class, when the strength fields hold its texts.
-    if (const auto preset = presetat(ComboBox1->currentIndex())) {
-        if (Edit1->text() == fixedtext(preset->fc) && Edit2->text() == fixedtext(preset->ft))
-            t.classname = ComboBox1->currentText().toStdString();
-    }
     t.fc = Edit1->text().toStdString();
     t.ft = Edit2->text().toStdString();
     t.ec = Edit3->text().toStdString();
@@ -352,6 +341,11 @@ InputTexts TForm1::inputtexts() const {
             page.KeEdit->text().toStdString(), page.EpsSuEdit->text().toStdString()};
     }
     return t;
+}
+
+std::string TForm1::fieldclass() const {
+    // The calculation keeps it where its preset gives the values read.
+    return presetat(ComboBox1->currentIndex()) ? ComboBox1->currentText().toStdString() : "";
 }
 
 void TForm1::createoutputfields(OutputPage page, QWidget* sheet) {
@@ -403,10 +397,15 @@ void TForm1::settaborder() {
 void TForm1::connectevents() {
     // Attached after the initial texts are in place, so loading runs nothing.
     connect(Button1, &QPushButton::clicked, this, [this] { Button1Click(); });
-    connect(Edit3, &QLineEdit::textChanged, this, [this] { Button1Click(); });
+    connect(Edit3, &QLineEdit::textChanged, this, [this] { Edit3Change(); });
     // Enter in a strength field takes it, as "input" does.
     for (QLineEdit* field : {Edit1, Edit2, Edit3})
         connect(field, &QLineEdit::returnPressed, this, [this] { Button1Click(); });
+    // Leaving the modulus with a text that gives no curves says why, as
+    // "input" would.
+    connect(Edit3, &QLineEdit::editingFinished, this, [this] {
+        if (!modulusreason_.isEmpty()) Button1Click();
+    });
     connect(ComboBox1, &QComboBox::currentIndexChanged, this, [this] { ComboBox1Change(); });
     // Picking the class the list already shows applies its values too.
     connect(ComboBox1, &QComboBox::activated, this, [this] { ComboBox1Change(); });
@@ -546,13 +545,47 @@ void TForm1::FormShow() {
 }
 
 void TForm1::Button1Click() {
+    // A reason kept while the modulus was typed is reported now, if it
+    // stands, by the box.
+    modulusreason_.clear();
     guarded([&] {
-        session_.calculate(inputtexts());
+        session_.calculate(designcode(), fieldclass(), fieldtexts());
         if (ConfinementInputs) ConfinementInputs->showvalues(model().confined, separator());
         redraw();
-        updatewarnings();
     });
+    updatewarnings();
+    updatecaption();
     refreshtable();  // the energy factors read the modulus
+}
+
+void TForm1::Edit3Change() {
+    Confinement confinement;
+    confinement.enabled = fieldtexts().confinement.has_value();
+    const bool typing = Edit3->hasFocus() && readsmodulus(designcode(), confinement);
+    if (!typing) {
+        Button1Click();
+        return;
+    }
+    // Each keystroke of a modulus the curves read: a text on its way to a
+    // value ("3", "325" for 32500) gives no curves, and a box would take the
+    // next keys.
+    try {
+        session_.calculate(designcode(), fieldclass(), fieldtexts());
+        modulusreason_.clear();
+    } catch (const InputError&) {
+        modulusreason_ = errortext(conversionmessage(Edit3->text()));
+    } catch (const Failure& e) {
+        modulusreason_ = errortext(QString::fromStdString(e.message()));
+    }
+    if (modulusreason_.isEmpty()) {
+        guarded([&] {
+            if (ConfinementInputs) ConfinementInputs->showvalues(model().confined, separator());
+            redraw();
+        });
+        refreshtable();
+    }
+    updatewarnings();
+    updatecaption();
 }
 
 void TForm1::Button2Click() {
@@ -580,16 +613,25 @@ void TForm1::Button4Click() {
 }
 
 void TForm1::ComboBox1Change() {
+    bool recalculated = false;
     guarded([&] {
         const auto preset = presetat(ComboBox1->currentIndex());
         if (!preset) return;
+        const QString modulus = Edit3->text();
         Edit1->setText(fixedtext(preset->fc));
         Edit2->setText(fixedtext(preset->ft));
-        Edit3->setText(fixedtext(preset->modulus));
+        Edit3->setText(fixedtext(preset->modulus));  // its change recalculates
+        recalculated = Edit3->text() != modulus;
     });
+    // A modulus text that did not change starts nothing, yet the strengths
+    // may have: the class's curves all the same, as "input" computes them.
+    if (!recalculated && presetat(ComboBox1->currentIndex()) && !fieldsshowsession())
+        Button1Click();
 }
 
 void TForm1::ComboBox3Change() {
+    if (const std::optional<Side> side = shownside(ComboBox3->currentIndex()))
+        session_.setshown(*side);
     guarded([&] { redraw(); });
 }
 

@@ -36,6 +36,7 @@
 #include "ui/backbonetable.h"
 #include "ui/chartimage.h"
 #include "ui/confinementpage.h"
+#include "ui/elidedlabel.h"
 #include "ui/errorreporter.h"
 #include "ui/handover.h"
 #include "ui/referencepicture.h"
@@ -89,7 +90,7 @@ class TForm1 : public QWidget {
     QToolButton* ReportButton;                     // "Save report..."
     QToolButton* PrintButton;                      // "Print..."
     QLabel* SavedNote;                             // where the last report went, for a while
-    QLabel* WarningLine;                           // what the results must not claim without a word
+    ElidedLabel* WarningLine;                      // what the results must not claim without a word
     QToolButton* OpenButton;                       // "Open...", with the recent projects
     QToolButton* SaveButton;                       // "Save"
     QToolButton* SaveAsButton;                     // "Save as..."
@@ -98,35 +99,37 @@ class TForm1 : public QWidget {
     ConfinementPage* ConfinementInputs = nullptr;  // made when its page is first shown
     QUndoStack* undostack() { return session_.undostack(); }
 
-    // The fifteen parameters as the output fields hold them, with their
-    // names, after running "output data" when they are empty or stale.
-    // False when "output data" fails (its box has been shown).
-    bool currentparameters(QStringList& names, QStringList& texts);
+    // Runs "output data" unless the fifteen fields already show the
+    // session's parameters, so that what is copied, reported or printed is
+    // what the window shows. False when "output data" fails (its box has
+    // been shown).
+    bool showoutputs();
     // Writes the report to a path in the format its name asks for; the
     // dialog of "Save report..." ends here.
     void savereportto(const QString& path);
-    // The sheet's content as the window has it now; false when "output data"
-    // fails (its box has been shown).
-    bool reportcontent(ReportContent& content);
-    // The content without the parameters: what a material file needs.
-    void materialcontent(ReportContent& content) const;
     // "Saved to <path>" under the pages for a while.
     void shownote(const QString& path);
 
-    // What the controls hold now.
-    InputTexts inputtexts() const;
-    // Project files. The project as the window has it now (input texts with
-    // "."); opening reports a bad file and changes nothing then; saving
-    // writes atomically and reports a failure.
-    Project currentproject() const;
+    // What the controls hold now, as the next calculation reads it: the
+    // texts with the user's separator, and the class chosen.
+    InputTexts fieldtexts() const;
+    std::string fieldclass() const;
+    // Project files: opening reports a bad file and changes nothing then;
+    // saving writes atomically and reports a failure.
     bool openproject(const QString& path);
     bool saveprojectto(const QString& path);
     bool saveproject();    // to its file, or asks for one
     bool saveprojectas();  // asks for a file
     void openprojectdialog();
     const std::optional<QString>& projectpath() const { return session_.projectpath(); }
-    // Whether the project in use differs from its file.
-    bool projectmodified() const { return session_.projectmodified(currentproject()); }
+    // Whether the project in use differs from its file, texts typed but not
+    // computed included.
+    bool projectmodified() const {
+        return session_.projectmodified() || (projectpath() && !fieldsshowsession());
+    }
+    // Whether the controls show the session's inputs (no texts typed but
+    // not yet computed).
+    bool fieldsshowsession() const { return session_.showsinputs(designcode(), fieldtexts()); }
     // Before the project in use is left: true when it may be (no changes,
     // saved, or discarded), false when the user cancels.
     bool mayleaveproject();
@@ -148,6 +151,10 @@ class TForm1 : public QWidget {
     void Button4Click();
     void ComboBox1Change();
     void ComboBox3Change();
+    // A change of the modulus text: "input", or, while the user types it with
+    // a code that reads it, the curves of a text that gives them and the
+    // reason on the warnings line for one that does not yet.
+    void Edit3Change();
     void Image1MouseDown(Qt::MouseButton button, QPoint at);
     void Image1MouseMove(QPoint at);
     void Image1MouseUp(Qt::MouseButton button, QPoint at);
@@ -159,14 +166,13 @@ class TForm1 : public QWidget {
     void copyparameters();
     void savereport();
     void printreport();
-    // What the person saving or printing says of the sheet; the dialog that
-    // asks for it starts with the last answers. False when cancelled.
+    // What the person saving or printing says of the sheet (the session's
+    // header); the dialog that asks for it starts with the last answers.
+    // False when cancelled.
     bool askheader();
-    ReportHeader reportheader;
-    // The Abaqus material's options, asked for before it is saved; kept for
-    // the next time.
+    // The Abaqus material's options (the session's), asked for before it is
+    // saved. False when cancelled.
     bool askcdpoptions();
-    CdpOptions cdpoptions;
     // Whether to write a material whose rows break the plastic-strain check
     // (the rows named); by default a box with "Write anyway". Tests put an
     // answer here.
@@ -190,8 +196,9 @@ class TForm1 : public QWidget {
     void createextras();
     void createtable();
     void createconfinement();
-    // Shows a project's texts in the controls without running their handlers.
-    void showtexts(const InputTexts& texts);
+    // Shows the session's inputs, curve type and everything drawn from
+    // them, without running the controls' handlers.
+    void showsession();
     void createoutputfields(OutputPage page, QWidget* sheet);
     void labelcontrols();
     void settaborder();
@@ -206,7 +213,7 @@ class TForm1 : public QWidget {
     // Shows the backbones undo or redo put back.
     void applybackbones();
     void refreshtable();
-    // Shows the model's warnings: the line under the pages, the table's cells.
+    // Shows the warnings: the line under the pages, the table's cells.
     void updatewarnings();
     void connectextras();
     QLineEdit* inputfield(CalculationInput input) const;
@@ -222,6 +229,9 @@ class TForm1 : public QWidget {
 
     ConcreteSession session_;
     ErrorReporter* errors_ = nullptr;
+    // Why the modulus being typed gives no curves yet; shown on the warnings
+    // line until the field is left or the text gives curves.
+    QString modulusreason_;
     bool shown_ = false;
     std::array<QLineEdit*, kOutputCount> outputs_{};  // Edit6..Edit20 by number
     TypingFirst* typingfirst_ = nullptr;

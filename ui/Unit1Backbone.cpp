@@ -46,12 +46,13 @@ void TForm1::connectextras() {
     action(tr("Print..."), {QKeySequence(Qt::CTRL | Qt::Key_P)}, [this] { printreport(); });
 
     // The caption's "*" follows every change of what a project keeps.
-    const auto changed = [this] { updatecaption(); };
-    for (QLineEdit* field : {Edit1, Edit2, Edit3})
-        connect(field, &QLineEdit::textChanged, this, changed);
-    for (QComboBox* list : {ComboBox1, ComboBox3, ComboBox4, ComboBox5})
-        connect(list, &QComboBox::currentIndexChanged, this, changed);
-    connect(session_.undostack(), &QUndoStack::indexChanged, this, changed);
+    connect(&session_, &ConcreteSession::changed, this, [this] { updatecaption(); });
+    // Texts typed but not yet computed are said on the warnings line.
+    for (QLineEdit* field : {Edit1, Edit2})
+        connect(field, &QLineEdit::textChanged, this, [this] {
+            updatewarnings();
+            updatecaption();
+        });
 }
 
 void TForm1::applybackbones() {
@@ -62,18 +63,26 @@ void TForm1::applybackbones() {
 
 void TForm1::updatewarnings() {
     const std::vector<Warning> list = warnings(model());
-    const QString all = QString::fromStdString(warningtext(list));
+    // What the window alone knows: a modulus being typed that gives no
+    // curves yet, and texts typed but not computed, come first.
+    QStringList texts;
+    if (!modulusreason_.isEmpty())
+        texts << tr("The elastic modulus typed gives no curves yet: %1").arg(modulusreason_);
+    else if (!fieldsshowsession())
+        texts << tr("The fields hold inputs not yet computed; press input or Enter");
+    for (const Warning& w : list) texts << QString::fromStdString(w.text);
+    const QString all = texts.join('\n');
     // The first warning, and how many more; all of them in the tooltip.
     QString shown;
-    if (!list.empty()) {
-        shown = QString::fromStdString(list.front().text);
-        if (list.size() > 1) shown += " " + tr("(and %1 more)").arg(list.size() - 1);
+    if (!texts.empty()) {
+        shown = texts.front();
+        if (texts.size() > 1) shown += " " + tr("(and %1 more)").arg(texts.size() - 1);
         shown = "⚠ " + shown;
     }
-    WarningLine->setText(shown);
+    WarningLine->setwholetext(shown);
     WarningLine->setToolTip(all);
     WarningLine->setAccessibleDescription(all);
-    WarningLine->setVisible(!list.empty());
+    WarningLine->setVisible(!texts.empty());
     if (BackboneGrid) BackboneGrid->markcells(list);
     Image1->descriptionchanged();
 }
@@ -85,9 +94,8 @@ void TForm1::refreshtable() {
     createtable();
     BackboneGrid->showpoints(backbones(model()), separator());
     BackboneGrid->markcells(warnings(model()));
-    std::string reason;
-    const std::optional<EnergyFactors> factors = session_.energyfactors(reason);
-    BackboneGrid->showenergy(factors, QString::fromStdString(reason), separator());
+    const EnergyFact energy = session_.energyfactors();
+    BackboneGrid->showenergy(energy.factors, QString::fromStdString(energy.reason), separator());
 }
 
 void TForm1::changebackbone(const std::function<void()>& body) {

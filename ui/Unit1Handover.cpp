@@ -24,39 +24,39 @@
 
 namespace orlith {
 
-bool TForm1::currentparameters(QStringList& names, QStringList& texts) {
-    const auto complete = [this] {
-        for (int field = kFirstOutputField; field < kFirstOutputField + kOutputCount; ++field)
-            if (outputfield(field)->text().isEmpty()) return false;
-        return session_.outputscurrent();
+bool TForm1::showoutputs() {
+    const auto shown = [this] {
+        if (!session_.outputscurrent()) return false;
+        const ReportFacts facts = session_.facts();
+        if (!parameterscomplete(facts)) return false;
+        for (const ParameterFact& p : facts.parameters)
+            if (outputfield(p.row->field)->text().toStdString() != parametertext(p, separator()))
+                return false;
+        return true;
     };
-    if (!complete()) {
-        Button4Click();
-        if (!complete()) return false;
-    }
-    names.clear();
-    texts.clear();
-    // In the order in which "output data" writes them.
-    for (const OutputParameter& p : outputtable) {
-        names << QString::fromStdString(outputname(p));
-        texts << outputfield(p.field)->text();
-    }
-    return true;
+    if (shown()) return true;
+    Button4Click();
+    return session_.outputscurrent();
 }
 
 void TForm1::copyparameters() {
+    if (!showoutputs()) return;
+    const ReportFacts facts = session_.facts();
     QStringList names, texts;
-    if (!currentparameters(names, texts)) return;
+    // In the order in which "output data" writes them.
+    for (const ParameterFact& p : facts.parameters) {
+        names << QString::fromStdString(outputname(*p.row));
+        texts << QString::fromStdString(parametertext(p, separator()));
+    }
     // The energy factors after the fifteen, when the inputs give them.
-    std::string reason;
-    if (const auto factors = session_.energyfactors(reason)) {
+    if (const auto& factors = facts.energy.factors) {
         for (std::size_t k = 1; k < factors->size(); ++k) {
             names << QString::fromStdString(energyfactorname(k));
             texts << QString::fromStdString(outputtext((*factors)[k].factor, separator()));
         }
     }
     QStringList notes;
-    for (const Warning& w : warnings(model())) notes << QString::fromStdString(w.text);
+    for (const Warning& w : facts.warnings) notes << QString::fromStdString(w.text);
     QApplication::clipboard()->setMimeData(parametersmime(names, texts, notes).release());
 }
 
@@ -64,14 +64,15 @@ bool TForm1::askheader() {
     QDialog dialog(this);
     dialog.setWindowTitle(tr("Calculation sheet"));
     auto* form = new QFormLayout(&dialog);
-    const std::pair<QString, QString*> fields[] = {{tr("Project"), &reportheader.project},
-                                                   {tr("Member or element"), &reportheader.member},
-                                                   {tr("Engineer"), &reportheader.engineer},
-                                                   {tr("Checker"), &reportheader.checker},
-                                                   {tr("Remarks"), &reportheader.remarks}};
+    ReportHeader header = session_.header();
+    const std::pair<QString, std::string*> fields[] = {{tr("Project"), &header.project},
+                                                       {tr("Member or element"), &header.member},
+                                                       {tr("Engineer"), &header.engineer},
+                                                       {tr("Checker"), &header.checker},
+                                                       {tr("Remarks"), &header.remarks}};
     std::vector<QLineEdit*> edits;
     for (const auto& [caption, value] : fields) {
-        auto* edit = new QLineEdit(*value, &dialog);
+        auto* edit = new QLineEdit(QString::fromStdString(*value), &dialog);
         edit->setMinimumWidth(320);
         form->addRow(caption, edit);
         edits.push_back(edit);
@@ -81,7 +82,9 @@ bool TForm1::askheader() {
     connect(buttons, &QDialogButtonBox::accepted, &dialog, &QDialog::accept);
     connect(buttons, &QDialogButtonBox::rejected, &dialog, &QDialog::reject);
     if (dialog.exec() != QDialog::Accepted) return false;
-    for (std::size_t i = 0; i < edits.size(); ++i) *fields[i].second = edits[i]->text();
+    for (std::size_t i = 0; i < edits.size(); ++i)
+        *fields[i].second = edits[i]->text().toStdString();
+    session_.setheader(header);
     return true;
 }
 
@@ -113,6 +116,7 @@ bool TForm1::askcdpoptions() {
     QDialog dialog(this);
     dialog.setWindowTitle(tr("Abaqus concrete damaged plasticity"));
     auto* form = new QFormLayout(&dialog);
+    CdpOptions cdpoptions = session_.cdpoptions();
     struct Field {
         QString caption;
         double* value;
@@ -146,6 +150,7 @@ bool TForm1::askcdpoptions() {
     if (dialog.exec() != QDialog::Accepted) return false;
     for (std::size_t i = 0; i < boxes.size(); ++i) *fields[i].value = boxes[i]->value();
     cdpoptions.damage = damage->currentIndex() == 1 ? DamageMethod::Code : DamageMethod::Energy;
+    session_.setcdpoptions(cdpoptions);
     return true;
 }
 
@@ -164,63 +169,41 @@ bool TForm1::confirmbreaks(const QString& rows) {
 }
 
 void TForm1::printreport() {
-    ReportContent content;
-    if (!reportcontent(content)) return;
+    if (!showoutputs()) return;
     if (!askheader()) return;
-    content.header = reportheader;
     QPrinter printer(QPrinter::HighResolution);
     printer.setPageLayout(sheetlayout());
     printer.setDocName(tr("Concrete calculation sheet"));
     QPrintDialog dialog(&printer, this);
     if (dialog.exec() != QDialog::Accepted) return;
-    paintsheet(printer, content);
-}
-
-bool TForm1::reportcontent(ReportContent& content) {
-    if (!currentparameters(content.names, content.texts)) return false;
-    materialcontent(content);
-    return true;
-}
-
-void TForm1::materialcontent(ReportContent& content) const {
-    content.model = &model();
-    content.separator = separator();
-    content.modulus = Edit3->text();
-    // The code of the curves computed last, named as the list names it.
-    content.code =
-        QString::fromUtf8(designcodeinfo(model().designcode).title.data(),
-                          static_cast<qsizetype>(designcodeinfo(model().designcode).title.size()));
-    content.classname = QString::fromStdString(inputtexts().classname);
-    content.header = reportheader;
-    content.cdp = cdpoptions;
+    paintsheet(printer, session_.facts(), separator(), sheetdate());
 }
 
 void TForm1::savereportto(const QString& path) {
-    ReportContent content;
     const ReportFormat format = reportformat(path);
     // A material is made from the curves alone; the sheet and its data need
-    // the parameters too.
-    if (format == ReportFormat::Pdf || format == ReportFormat::Csv) {
-        if (!reportcontent(content)) return;
-    } else {
-        materialcontent(content);
-    }
+    // the parameters too, as the fields show them.
+    if ((format == ReportFormat::Pdf || format == ReportFormat::Csv) && !showoutputs()) return;
+    const ReportFacts facts = session_.facts();
+    bool force = false;
     if (format == ReportFormat::Abaqus) {
         // The check Abaqus makes, made first: the rows that break it named,
         // and the file written only if the user says so.
         std::vector<PlasticStrainBreak> breaks;
         try {
-            breaks = plasticstrainbreaks(cdptables(model(), cdpoptions.damage), model().ec);
+            breaks =
+                abaqusfile(facts.model, materialsource(facts), session_.cdpoptions(), false).breaks;
         } catch (const Failure& e) {
             report(errortext(QString::fromStdString(e.message())));
             return;
         }
         if (!breaks.empty()) {
             if (!confirmbreaks(QString::fromStdString(describebreaks(breaks)))) return;
-            content.force = true;
+            force = true;
         }
     }
-    const QString failure = orlith::savereport(path, format, content);
+    const QString failure =
+        orlith::savereport(path, format, facts, separator(), session_.cdpoptions(), force);
     if (!failure.isEmpty()) {
         report(errortext(failure));
         return;

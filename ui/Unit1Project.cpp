@@ -57,7 +57,9 @@ void TForm1::createprojectbuttons(QWidget* bar, QHBoxLayout* row) {
         row->addWidget(button, 0);
         return button;
     };
-    row->addStretch(1);  // at the right end, whether the notes are shown or not
+    // At the right end whether the notes are shown or not; the notes take
+    // all the room there is when they are.
+    row->addStretch(0);
     OpenButton =
         make("OpenButton", tr("Open..."), tr("Open a project (Ctrl+O)"), "standardbutton-open");
     SaveButton =
@@ -84,26 +86,25 @@ void TForm1::createprojectbuttons(QWidget* bar, QHBoxLayout* row) {
     setAcceptDrops(true);
 }
 
-Project TForm1::currentproject() const {
-    return session_.project(inputtexts());
-}
-
-void TForm1::showtexts(const InputTexts& texts) {
+void TForm1::showsession() {
+    const InputTexts texts = session_.showntexts();
+    const Inputs& inputs = session_.inputs();
     const auto shown = [](const std::string& text) { return QString::fromStdString(text); };
     {
-        // The fields and lists take the project's values without running
-        // their handlers; the calculation runs once, after.
+        // The fields and lists take the session's values without running
+        // their handlers: nothing is computed again.
         const QSignalBlocker b1(Edit1), b2(Edit2), b3(Edit3), b4(ComboBox1), b5(ComboBox5),
             b6(ComboBox3);
         Edit1->setText(shown(texts.fc));
         Edit2->setText(shown(texts.ft));
         Edit3->setText(shown(texts.ec));
         for (int i = 0; i < ComboBox1->count(); ++i)
-            if (ComboBox1->itemText(i).toStdString() == texts.classname)
+            if (ComboBox1->itemText(i).toStdString() == inputs.classname)
                 ComboBox1->setCurrentIndex(i);
         for (std::size_t i = 0; i < kDesignCodes.size(); ++i)
-            if (kDesignCodes[i].code == texts.code) ComboBox5->setCurrentIndex(static_cast<int>(i));
-        ComboBox3->setCurrentIndex(texts.shown == Side::Tension ? 1 : 0);
+            if (kDesignCodes[i].code == inputs.code)
+                ComboBox5->setCurrentIndex(static_cast<int>(i));
+        ComboBox3->setCurrentIndex(session_.shown() == Side::Tension ? 1 : 0);
     }
     if (texts.confinement || ConfinementInputs) {
         createconfinement();
@@ -111,33 +112,38 @@ void TForm1::showtexts(const InputTexts& texts) {
         ConfinementInputs->settexts(c.has_value(), c ? shown(c->rhos) : QString(),
                                     c ? shown(c->fyh) : QString(), c ? shown(c->ke) : QString(),
                                     c ? shown(c->epssu) : QString());
+        ConfinementInputs->showvalues(model().confined, separator());
     }
+    modulusreason_.clear();
+    guarded([&] { redraw(); });
+    refreshtable();
+    updatewarnings();
+    updatecaption();
 }
 
 bool TForm1::openproject(const QString& path) {
-    Project p;
     try {
-        p = ConcreteSession::readproject(path);
+        session_.openproject(path);
     } catch (const ProjectError& e) {
         report(errortext(QString::fromStdString(e.message())));
         return false;
     }
-    session_.enddrag();
-    showtexts(session_.texts(p));
-    Button1Click();
-    session_.adoptproject(path, p, inputtexts());
     for (int field = kFirstOutputField; field < kFirstOutputField + kOutputCount; ++field)
         setoutput(field, QString());
-    guarded([&] { redraw(); });
-    refreshtable();
-    updatewarnings();
+    showsession();
     rememberproject(path);
     return true;
 }
 
 bool TForm1::saveprojectto(const QString& path) {
+    // What the fields hold is what is saved: texts typed but not computed
+    // are computed first, as "input" does, and a failure saves nothing.
+    if (!fieldsshowsession()) {
+        Button1Click();
+        if (!fieldsshowsession()) return false;
+    }
     try {
-        session_.saveproject(path, currentproject(),
+        session_.saveproject(path,
                              "Orlith concrete " + QApplication::applicationVersion().toStdString());
     } catch (const ProjectError& e) {
         report(

@@ -3,6 +3,7 @@
 // calculation to a report file (a PDF calculation sheet or CSV data).
 #pragma once
 
+#include <QDateTime>
 #include <QMimeData>
 #include <QPageLayout>
 #include <QString>
@@ -10,7 +11,9 @@
 #include <memory>
 #include <string>
 
+#include "model/abaqus.h"
 #include "model/model.h"
+#include "model/reportfacts.h"
 #include "ui/reportsheet.h"
 
 namespace orlith {
@@ -30,9 +33,30 @@ enum class ReportFormat { Pdf, Csv, Abaqus, OpenSeesTcl, OpenSeesPython };
 // ".inp", OpenSees for ".tcl" and OpenSeesPy for ".py", PDF otherwise.
 ReportFormat reportformat(const QString& path);
 
+// The moment a sheet or a material says it was made: now, or, where the
+// environment fixes it for a reproducible build (SOURCE_DATE_EPOCH, seconds
+// since 1970), that moment in UTC.
+QDateTime reportmoment();
+
+// The sheet's date line: "2026-12-16 09:30:00 UTC+08:00".
+QString sheetdate();
+
+// What a material's comment lines say of its source: the class, the
+// program and the day.
+MaterialSource materialsource(const ReportFacts& facts);
+
+// The report's bytes in a format, rendered from the snapshot: the sheet
+// (PDF, numbers with the separator), the data (CSV), or the material of
+// another program (written although rows break Abaqus's plastic-strain
+// check only with `force`). Throws the Failure of a material that cannot
+// be made or of parameters that cannot be formed.
+QByteArray reportbytes(ReportFormat format, const ReportFacts& facts, const std::string& separator,
+                       const CdpOptions& cdp, bool force);
+
 // Writes the report to `path` atomically (the file appears whole or not at
 // all). Empty on success, else the error for the box, with the path and the
 // system's reason.
-QString savereport(const QString& path, ReportFormat format, const ReportContent& content);
+QString savereport(const QString& path, ReportFormat format, const ReportFacts& facts,
+                   const std::string& separator, const CdpOptions& cdp, bool force);
 
 }  // namespace orlith

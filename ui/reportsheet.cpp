@@ -8,37 +8,24 @@
 #include <algorithm>
 #include <cmath>
 #include <functional>
+#include <utility>
 
-#include "model/curves.h"
-#include "model/energy.h"
-#include "model/fit.h"
+#include "model/designcodes.h"
 #include "model/numbertext.h"
 #include "model/outputs.h"
 #include "model/outputtable.h"
 #include "model/sides.h"
-#include "model/warnings.h"
 
 namespace orlith {
 
 namespace {
 
-// The local time with its offset from UTC, as a signed sheet dates itself.
-QString stamp() {
-    const QDateTime now = QDateTime::currentDateTime();
-    const int offset = now.offsetFromUtc();
-    const int minutes = std::abs(offset) / 60;
-    return now.toString("yyyy-MM-dd HH:mm:ss") + QString(" UTC%1%2:%3")
-                                                     .arg(offset < 0 ? '-' : '+')
-                                                     .arg(minutes / 60, 2, 10, QChar('0'))
-                                                     .arg(minutes % 60, 2, 10, QChar('0'));
-}
-
 // Lays the sheet out top to bottom and starts a new page where a block does
 // not fit. In a dry run it only counts the pages.
 class Sheet {
   public:
-    Sheet(QPagedPaintDevice& device, QPainter* painter, int pages)
-        : device_(device), painter_(painter), pages_(pages) {
+    Sheet(QPagedPaintDevice& device, QPainter* painter, int pages, QString banner)
+        : device_(device), painter_(painter), pages_(pages), banner_(std::move(banner)) {
         const int dpi = device.logicalDpiY();
         dots_ = dpi / 25.4;
         // The painter of a paged device starts at the paint area's corner.
@@ -59,6 +46,12 @@ class Sheet {
         if (painter_) device_.newPage();
         ++page_;
         y_ = area_.top();
+        // What every page that carries the parameters must say beside them.
+        if (!banner_.isEmpty()) {
+            down(4);
+            text("⚠ " + banner_, 0, 8.5, true, 178);
+            down(2);
+        }
     }
     void down(double v) { y_ += mm(v); }
     void text(const QString& text, double x, double size, bool bold = false, double width = 0) {
@@ -118,6 +111,7 @@ class Sheet {
     QPagedPaintDevice& device_;
     QPainter* painter_;
     int pages_;
+    QString banner_;
     double dots_ = 1;
     QRectF area_;
     double y_ = 0;
@@ -213,23 +207,18 @@ void paintchart(QPainter& p, const QRectF& box, double dots, const Samples& stra
     p.restore();
 }
 
-// The whole sheet; the number of pages.
 // The compression points' energy factors with the values they come from,
 // or why there are none.
-void energysection(Sheet& sheet, const ReportContent& c) {
-    const Model& m = *c.model;
-    const std::string& sep = c.separator;
+void energysection(Sheet& sheet, const ReportFacts& f, const std::string& sep) {
     sheet.room(sheet.mm(8 + 5 + 4.5 * 9));
     sheet.line(
         QCoreApplication::translate("orlith::Handover", "Energy factors of the compression points"),
         0, 11, 8, true);
-    EnergyFactors f;
-    try {
-        f = energyfactors(m, sep);
-    } catch (const Failure& e) {
-        sheet.line(QString::fromStdString(e.message()), 2, 9, 4.5, false, 170);
+    if (!f.energy.factors) {
+        sheet.line(QString::fromStdString(f.energy.reason), 2, 9, 4.5, false, 170);
         return;
     }
+    const EnergyFactors& e = *f.energy.factors;
     const char* const rule[] = {
         QT_TRANSLATE_NOOP("orlith::Handover",
                           "GB 50010-2010, Appendix C.2.5: unloading from (ε, σ) aims at (−εca, "
@@ -237,51 +226,62 @@ void energysection(Sheet& sheet, const ReportContent& c) {
         QT_TRANSLATE_NOOP("orlith::Handover",
                           "εca = max(εc / (εc + ε), 0.09 ε / εc) √(εc ε); factor = (A − σ (ε − "
                           "εz) / 2) / (A − σ² / (2 E)), at most 1,"),
-        QT_TRANSLATE_NOOP("orlith::Handover", "A the area under the backbone up to the point:")};
+        QT_TRANSLATE_NOOP("orlith::Handover",
+                          "A the area under the backbone up to the point; Y lies on the line of "
+                          "E, where A = σ² / (2 E): its factor is 1:")};
     for (const char* line : rule)
         sheet.line(QCoreApplication::translate("orlith::Handover", line), 2, 9, 4.5, false, 176);
+    const Model& m = f.model;
     sheet.line(
         QCoreApplication::translate("orlith::Handover",
                                     "Ec = %1 N/mm², εc = %2, E = FY / DY = %3 N/mm²")
-            .arg(precise(m.ec, sep), precise(m.epsc, sep),
+            .arg(precise(f.energy.ec, sep), precise(f.energy.epsc, sep),
                  QString::fromStdString(outputtext(
                      static_cast<long double>(m.compoint[0].stress) / m.compoint[0].strain, sep))),
         2, 9, 4.5, false, 176);
+    if (f.energy.setfor)
+        sheet.line(
+            QCoreApplication::translate(
+                "orlith::Handover",
+                "(Ec and εc of the inputs the backbone was set for, not of the curves above)"),
+            2, 9, 4.5, false, 176);
     sheet.line(QCoreApplication::translate("orlith::Handover", "Point"), 2, 9, 5, true);
     sheet.text(QCoreApplication::translate("orlith::Handover", "Residual strain εz"), 40, 9, true);
     sheet.text(QCoreApplication::translate("orlith::Handover", "Energy factor"), 84, 9, true);
     sheet.text(QCoreApplication::translate("orlith::Handover", "Er / E"), 120, 9, true);
-    for (std::size_t k = 0; k < f.size(); ++k) {
+    for (std::size_t k = 0; k < e.size(); ++k) {
         sheet.line(
             QCoreApplication::translate("orlith::Handover", "Compression") + " " + kPointNames[k],
             2, 9, 4.5);
-        sheet.text(precise(f[k].residualstrain, sep), 40, 9);
-        sheet.text(QString::fromStdString(outputtext(f[k].factor, sep)), 84, 9);
-        sheet.text(QString::fromStdString(outputtext(f[k].stiffnessratio, sep)), 120, 9);
+        sheet.text(precise(e[k].residualstrain, sep), 40, 9);
+        sheet.text(QString::fromStdString(outputtext(e[k].factor, sep)), 84, 9);
+        sheet.text(QString::fromStdString(outputtext(e[k].stiffnessratio, sep)), 120, 9);
     }
 }
 
-int layout(Sheet& sheet, const ReportContent& c) {
-    const Model& m = *c.model;
-    const std::string& sep = c.separator;
+// The whole sheet; the number of pages.
+int layout(Sheet& sheet, const ReportFacts& f, const std::string& sep, const QString& date) {
+    const Model& m = f.model;
     const auto number = [&](double v) { return plain(v, sep); };
+    const auto qtext = [](const std::string& text) { return QString::fromStdString(text); };
 
     sheet.line(QCoreApplication::translate("orlith::Handover",
                                            "Concrete: uniaxial stress-strain curves and backbone"),
                0, 14, 6, true);
     const std::pair<QString, QString> header[] = {
-        {QCoreApplication::translate("orlith::Handover", "Project"), c.header.project},
-        {QCoreApplication::translate("orlith::Handover", "Member or element"), c.header.member},
-        {QCoreApplication::translate("orlith::Handover", "Engineer"), c.header.engineer},
-        {QCoreApplication::translate("orlith::Handover", "Checker"), c.header.checker},
-        {QCoreApplication::translate("orlith::Handover", "Remarks"), c.header.remarks},
-        {QCoreApplication::translate("orlith::Handover", "Date"), stamp()},
+        {QCoreApplication::translate("orlith::Handover", "Project"), qtext(f.header.project)},
+        {QCoreApplication::translate("orlith::Handover", "Member or element"),
+         qtext(f.header.member)},
+        {QCoreApplication::translate("orlith::Handover", "Engineer"), qtext(f.header.engineer)},
+        {QCoreApplication::translate("orlith::Handover", "Checker"), qtext(f.header.checker)},
+        {QCoreApplication::translate("orlith::Handover", "Remarks"), qtext(f.header.remarks)},
+        {QCoreApplication::translate("orlith::Handover", "Date"), date},
         {QCoreApplication::translate("orlith::Handover", "Program"),
          QCoreApplication::translate("orlith::Handover", "Orlith concrete %1")
              .arg(QCoreApplication::applicationVersion())},
         {QCoreApplication::translate("orlith::Handover", "Input file"),
-         c.inputfile.isEmpty() ? QCoreApplication::translate("orlith::Handover", "none")
-                               : c.inputfile}};
+         f.projectfile.empty() ? QCoreApplication::translate("orlith::Handover", "none")
+                               : qtext(f.projectfile)}};
     double first = 6;
     for (const auto& [name, value] : header) {
         sheet.line(name + ":", 0, 9, first, true);
@@ -289,7 +289,7 @@ int layout(Sheet& sheet, const ReportContent& c) {
         first = 4.5;
     }
 
-    const std::vector<Warning> list = warnings(m);
+    const std::vector<Warning>& list = f.warnings;
     if (!list.empty()) {
         // Framed, above everything else.
         const double height = 5 + 4.5 * static_cast<double>(list.size()) + 3;
@@ -314,29 +314,25 @@ int layout(Sheet& sheet, const ReportContent& c) {
     }
 
     sheet.line(QCoreApplication::translate("orlith::Handover", "Inputs"), 0, 11, 9, true);
+    const QString code =
+        QString::fromUtf8(designcodeinfo(f.inputs.code).title.data(),
+                          static_cast<qsizetype>(designcodeinfo(f.inputs.code).title.size()));
     const QString inputs[] = {
         QCoreApplication::translate("orlith::Handover", "Strength class: %1")
-            .arg(c.classname.isEmpty()
+            .arg(f.inputs.classname.empty()
                      ? QCoreApplication::translate("orlith::Handover", "none (typed strengths)")
-                     : c.classname),
+                     : qtext(f.inputs.classname)),
         QCoreApplication::translate("orlith::Handover", "Compressive strength fc: %1 N/mm²")
-            .arg(number(m.compeak)),
+            .arg(number(f.inputs.fc)),
         QCoreApplication::translate("orlith::Handover", "Tensile strength ft: %1 N/mm²")
-            .arg(number(m.ft)),
-        QCoreApplication::translate("orlith::Handover", "Elastic modulus field: %1").arg(c.modulus),
-        QCoreApplication::translate("orlith::Handover", "Design code: %1").arg(c.code)};
+            .arg(number(f.inputs.ft)),
+        QCoreApplication::translate("orlith::Handover", "Elastic modulus field: %1")
+            .arg(qtext(withseparator(f.inputs.texts.ec, sep))),
+        QCoreApplication::translate("orlith::Handover", "Design code: %1").arg(code)};
     for (const QString& text : inputs) sheet.line(text, 2, 9, 5);
 
     // The calculation by its clauses, each coefficient with its value.
-    Model again = m;
-    again.fc = m.compeak;
-    CurveParameters k;
-    try {
-        k = computecurves(again);
-    } catch (const Failure&) {
-        // The curves stand as they were computed; only the coefficients go
-        // unnamed.
-    }
+    const CurveParameters k = f.coefficients.value_or(CurveParameters{});
     sheet.line(QCoreApplication::translate("orlith::Handover", "Calculation"), 0, 11, 8, true);
     QStringList lines;
     if (m.designcode == DesignCode::GB2010) {
@@ -389,17 +385,13 @@ int layout(Sheet& sheet, const ReportContent& c) {
     // J of the backbone, which "best fit" minimises.
     QStringList misfits;
     for (const Side side : kSides) {
-        const bool compression = side == Side::Compression;
-        try {
-            const long double j =
-                backbonemisfit(sidestrains(m, side), sidestresses(m, side), sidepoints(m, side));
-            misfits << (compression
-                            ? QCoreApplication::translate("orlith::Handover", "compression J = %1")
-                            : QCoreApplication::translate("orlith::Handover", "tension J = %1"))
-                           .arg(precise(static_cast<double>(j), sep));
-        } catch (const std::exception&) {
-            // A backbone that does not end at the curve's last strain has no J.
-        }
+        const MisfitFact& j = f.misfit[side == Side::Compression ? 0 : 1];
+        // A backbone that does not end at the curve's last strain has no J.
+        if (!j.value) continue;
+        misfits << (side == Side::Compression
+                        ? QCoreApplication::translate("orlith::Handover", "compression J = %1")
+                        : QCoreApplication::translate("orlith::Handover", "tension J = %1"))
+                       .arg(precise(static_cast<double>(*j.value), sep));
     }
     if (!misfits.isEmpty())
         lines << QCoreApplication::translate(
@@ -457,20 +449,21 @@ int layout(Sheet& sheet, const ReportContent& c) {
     sheet.text(QCoreApplication::translate("orlith::Handover", "Value"), 62, 9, true);
     sheet.text(QCoreApplication::translate("orlith::Handover", "Unit"), 84, 9, true);
     sheet.text(QCoreApplication::translate("orlith::Handover", "Read from"), 104, 9, true);
-    for (const OutputParameter& row : outputtable) {
-        const qsizetype i = row.field - kFirstOutputField;
+    if (f.stale) sheet.paragraph("⚠ " + qtext(*f.stale), 2, 8.5, 4.5, 172);
+    for (const ParameterFact& p : f.parameters) {
+        const OutputParameter& row = *p.row;
         const bool ratio = row.divisor.point != 0 && row.value.quantity == row.divisor.quantity;
         const QString unit = ratio ? QCoreApplication::translate("orlith::Handover", "ratio")
                              : row.value.quantity == Quantity::Stress
                                  ? QCoreApplication::translate("orlith::Handover", "N/mm²")
                                  : QCoreApplication::translate("orlith::Handover", "strain");
-        sheet.line(i < c.names.size() ? c.names[i] : QString(), 2, 9, 4.5, false, 58);
-        sheet.text(i < c.texts.size() ? c.texts[i] : QString(), 62, 9);
+        sheet.line(qtext(outputname(row)), 2, 9, 4.5, false, 58);
+        sheet.text(qtext(parametertext(p, sep)), 62, 9);
         sheet.text(unit, 84, 9);
         sheet.text(QCoreApplication::translate("orlith::outputs", row.reads.data()), 104, 9, false,
                    70);
     }
-    energysection(sheet, c);
+    energysection(sheet, f, sep);
     sheet.footer();
     return sheet.page();
 }
@@ -500,13 +493,15 @@ std::vector<double> roundticks(double low, double high, int count) {
     return ticks;
 }
 
-int paintsheet(QPagedPaintDevice& device, const ReportContent& content) {
+int paintsheet(QPagedPaintDevice& device, const ReportFacts& facts, const std::string& separator,
+               const QString& date) {
     // First the pages are counted, then painted with "n/N" on each.
-    Sheet dry(device, nullptr, 0);
-    const int pages = layout(dry, content);
+    const QString banner = facts.stale ? QString::fromStdString(*facts.stale) : QString();
+    Sheet dry(device, nullptr, 0, banner);
+    const int pages = layout(dry, facts, separator, date);
     QPainter painter(&device);
-    Sheet sheet(device, &painter, pages);
-    layout(sheet, content);
+    Sheet sheet(device, &painter, pages, banner);
+    layout(sheet, facts, separator, date);
     painter.end();
     return pages;
 }

@@ -11,33 +11,17 @@
 #include <QStringList>
 #include <string>
 
-#include "model/abaqus.h"
 #include "model/model.h"
+#include "model/reportfacts.h"
 
 namespace orlith {
 
-// What the person saving the sheet says of it.
-struct ReportHeader {
-    QString project, member, engineer, checker, remarks;
-};
-
-// What a report shows besides the model.
-struct ReportContent {
-    const Model* model = nullptr;
-    std::string separator = ".";  // for the numbers a person reads (PDF)
-    QString classname;            // the strength class, or empty for typed strengths
-    QString modulus;              // the elastic modulus field's text
-    QString code;                 // the design code of the curves
-    QStringList names, texts;     // the fifteen parameters, as the fields hold them
-    ReportHeader header;
-    QString inputfile;   // the project file, if any
-    CdpOptions cdp;      // an Abaqus material's options
-    bool force = false;  // an Abaqus material although rows break the plastic-strain check
-};
-
-// Paints the sheet on the device (its page size and margins already set);
-// the number of pages painted.
-int paintsheet(QPagedPaintDevice& device, const ReportContent& content);
+// Paints the sheet of a snapshot on the device (its page size and margins
+// already set), the numbers a person reads with the separator given, dated
+// as given; the number of pages painted. Every page carries a stale
+// backbone's warning.
+int paintsheet(QPagedPaintDevice& device, const ReportFacts& facts, const std::string& separator,
+               const QString& date);
 
 // Ticks at round values (1, 2 or 5 times a power of ten) from `low` to
 // `high`, about `count` of them, the first at or below low and the last at or

@@ -1,42 +1,41 @@
 // SPDX-License-Identifier: MIT
 #include "ui/session.h"
 
-#include <exception>
+#include <QDir>
 
 #include "model/curves.h"
 #include "model/fit.h"
-#include "model/numbertext.h"
 #include "model/outputs.h"
-#include "model/outputtable.h"
 #include "ui/backbonechange.h"
 
 namespace orlith {
 
-namespace {
-
-// A typed text as a project keeps it: the user's separator becomes ".".
-std::string withpoint(const std::string& text, const std::string& separator) {
-    std::string out = text;
-    if (separator == ".") return out;
-    for (std::size_t at = out.find(separator); at != std::string::npos;
-         at = out.find(separator, at + 1))
-        out.replace(at, separator.size(), ".");
-    return out;
-}
-
-}  // namespace
-
 ConcreteSession::ConcreteSession(QObject* parent) : QObject(parent) {}
 
-void ConcreteSession::calculate(const InputTexts& texts) {
-    // With 2002 and no confinement, the specified calculation, which does
-    // not read the modulus text.
-    const Confinement confinement =
-        texts.confinement
-            ? readconfinement(true, texts.confinement->rhos, texts.confinement->fyh,
-                              texts.confinement->ke, texts.confinement->epssu, separator_)
-            : Confinement{};
-    orlith::calculate(model_, texts.code, texts.fc, texts.ft, texts.ec, separator_, confinement);
+void ConcreteSession::calculate(DesignCode code, const std::string& classname,
+                                const InputTexts& texts) {
+    inputs_ = orlith::calculate(model_, code, classname, texts, separator_);
+    emit changed();
+}
+
+InputTexts ConcreteSession::showntexts() const {
+    return textswithseparator(inputs_.texts, separator_);
+}
+
+bool ConcreteSession::showsinputs(DesignCode code, const InputTexts& texts) const {
+    return code == inputs_.code && textswithpoint(texts, separator_) == inputs_.texts;
+}
+
+void ConcreteSession::setshown(Side side) {
+    if (side == shown_) return;
+    shown_ = side;
+    emit changed();
+}
+
+void ConcreteSession::setheader(const ReportHeader& header) {
+    if (header == header_) return;
+    header_ = header;
+    emit changed();
 }
 
 void ConcreteSession::step(const QString& text, const std::function<void()>& change) {
@@ -56,8 +55,10 @@ void ConcreteSession::record(const Backbones& before, const QString& text) {
     undostack_.push(new BackboneChange(before, after, text, [this](const Backbones& points) {
         setbackbones(model_, points);
         emit backbonesapplied();
+        emit changed();
     }));
     emit backbonestep();
+    emit changed();
 }
 
 void ConcreteSession::makecurve() {
@@ -132,8 +133,15 @@ void ConcreteSession::redo() {
     undostack_.redo();
 }
 
+ReportFacts ConcreteSession::facts() const {
+    return reportfacts(model_, inputs_, header_,
+                       projectpath_ ? QDir::toNativeSeparators(*projectpath_).toStdString() : "");
+}
+
 void ConcreteSession::output(const std::function<void(int field, const std::string& text)>& write) {
-    outputparameters(model_, separator_, write);
+    const ReportFacts f = facts();
+    for (const ParameterFact& p : f.parameters) write(p.row->field, parametertext(p, separator_));
+    raiseparameterfailure(f);
     outputsfor_ = backbones(model_);
 }
 
@@ -141,98 +149,48 @@ bool ConcreteSession::outputscurrent() const {
     return outputsfor_ && identical(*outputsfor_, backbones(model_));
 }
 
-std::optional<EnergyFactors> ConcreteSession::energyfactors(std::string& reason) const {
+EnergyFact ConcreteSession::energyfactors() const {
+    return energyfact(model_);
+}
+
+Project ConcreteSession::project() const {
+    return Project{inputs_, "N mm", shown_, backbones(model_), header_};
+}
+
+void ConcreteSession::openproject(const QString& path) {
+    const Project p = readprojectfile(path);
+    // Computed in a copy; adopted only once everything has succeeded.
+    Model m;
     try {
-        return orlith::energyfactors(model_, separator_);
+        m = curvesfrom(p.inputs);
     } catch (const Failure& e) {
-        reason = e.message();
-        return std::nullopt;
+        throw ProjectError(path.toStdString() + ": " + e.message());
     }
-}
-
-Project ConcreteSession::project(const InputTexts& texts) const {
-    Project p;
-    p.code = texts.code;
-    p.unitsystem = texts.unitsystem;
-    p.shown = texts.shown;
-    p.classname = texts.classname;
-    p.fc = withpoint(texts.fc, separator_);
-    p.ft = withpoint(texts.ft, separator_);
-    p.ec = withpoint(texts.ec, separator_);
-    if (texts.confinement)
-        p.confinement = ConfinementTexts{withpoint(texts.confinement->rhos, separator_),
-                                         withpoint(texts.confinement->fyh, separator_),
-                                         withpoint(texts.confinement->ke, separator_),
-                                         withpoint(texts.confinement->epssu, separator_)};
-    p.compoint = model_.compoint;
-    p.tenpoint = model_.tenpoint;
-    return p;
-}
-
-InputTexts ConcreteSession::texts(const Project& project) const {
-    const auto shown = [this](const std::string& text) { return withseparator(text, separator_); };
-    InputTexts t;
-    t.code = project.code;
-    t.classname = project.classname;
-    t.unitsystem = project.unitsystem;
-    t.shown = project.shown;
-    t.fc = shown(project.fc);
-    t.ft = shown(project.ft);
-    t.ec = shown(project.ec);
-    if (project.confinement)
-        t.confinement =
-            ConfinementTexts{shown(project.confinement->rhos), shown(project.confinement->fyh),
-                             shown(project.confinement->ke), shown(project.confinement->epssu)};
-    return t;
-}
-
-Project ConcreteSession::readproject(const QString& path) {
-    Project p = readprojectfile(path);
-    projectinputs(p, path);  // its texts read before anything changes
-    return p;
-}
-
-void ConcreteSession::adoptproject(const QString& path, const Project& project,
-                                   const InputTexts& shown) {
-    // The backbones as saved, for the curves just computed; no undo step
-    // leads back to the state before the file.
-    setbackbones(model_, Backbones{project.compoint, project.tenpoint, std::nullopt});
-    markbackbone(model_);
+    setbackbones(m, p.backbones);
+    enddrag();
+    model_ = m;
+    inputs_ = p.inputs;
+    shown_ = p.shown;
+    header_ = p.header;
+    // No undo step leads back to the state before the file.
     undostack_.clear();
     outputsfor_.reset();
     projectpath_ = path;
-    savedproject_ = this->project(shown);
+    savedproject_ = p;
     emit projectchanged();
+    emit changed();
 }
 
-InputTexts ConcreteSession::openproject(const QString& path) {
-    const Project p = readproject(path);
-    enddrag();
-    const InputTexts shown = texts(p);
-    std::exception_ptr failure;
-    try {
-        calculate(shown);
-    } catch (...) {
-        failure = std::current_exception();
-    }
-    adoptproject(path, p, shown);
-    if (failure) std::rethrow_exception(failure);
-    return shown;
-}
-
-void ConcreteSession::saveproject(const QString& path, const Project& project,
-                                  const std::string& program) {
-    // What is written must read back: a field that is no number is said
-    // now, not when the file is opened again.
-    projectinputs(readprojectjson(projectjson(project, program), path), path);
-    writeprojectfile(path, project, program);
+void ConcreteSession::saveproject(const QString& path, const std::string& program) {
+    const Project p = project();
+    writeprojectfile(path, p, program);
     projectpath_ = path;
-    savedproject_ = project;
+    savedproject_ = p;
     emit projectchanged();
 }
 
-bool ConcreteSession::projectmodified(const Project& now) const {
-    return projectpath_ && savedproject_ && !(now == *savedproject_);
+bool ConcreteSession::projectmodified() const {
+    return projectpath_ && savedproject_ && !(project() == *savedproject_);
 }
 
 }  // namespace orlith

@@ -1,9 +1,13 @@
 // SPDX-License-Identifier: MIT
-// One calculation's state that outlives a user event, without widgets: the
-// model with its curves and backbones, the chart's scales and the drag under
-// way, the undo steps of the backbone, whether the fifteen outputs belong to
-// the backbone of now, and the project file in use. The window binds its
-// controls to it; the tests drive it alone.
+// The one truth of a calculation, without widgets: the inputs of the curves
+// shown (with the class and the texts they were read from), the model with
+// its curves and backbones (and the inputs each backbone was set for), the
+// curve type on the chart, the sheet's header, the Abaqus material's
+// options, the chart's scales and the drag under way, the undo steps of the
+// backbone, whether the fifteen outputs belong to the backbone of now, and
+// the project file in use. Every output is rendered from its snapshot
+// (facts); the window binds its controls to it and only shows what it says,
+// and the tests drive it alone.
 #pragma once
 
 #include <QObject>
@@ -15,25 +19,14 @@
 
 #include "chart/dragging.h"
 #include "chart/mapping.h"
+#include "model/abaqus.h"
 #include "model/backbone.h"
-#include "model/energy.h"
 #include "model/model.h"
 #include "model/outputtable.h"
+#include "model/reportfacts.h"
 #include "project/projectfile.h"
 
 namespace orlith {
-
-// What the user typed and chose, as the controls hold it: the numbers with
-// the user's decimal separator.
-struct InputTexts {
-    DesignCode code = DesignCode::GB2002;
-    std::string classname;  // the class whose texts the strength fields hold; empty otherwise
-    std::string unitsystem = "N mm";
-    Side shown = Side::Compression;               // the curve type on the chart
-    std::string fc, ft, ec;                       // as typed
-    std::optional<ConfinementTexts> confinement;  // none: unconfined
-    bool operator==(const InputTexts&) const = default;
-};
 
 class ConcreteSession : public QObject {
     Q_OBJECT
@@ -41,6 +34,8 @@ class ConcreteSession : public QObject {
     explicit ConcreteSession(QObject* parent = nullptr);
 
     const Model& model() const { return model_; }
+    // The inputs of the curves computed last: what every output states.
+    const Inputs& inputs() const { return inputs_; }
     ChartScales& scales() { return scales_; }
     const ChartScales& scales() const { return scales_; }
     const DragState& drag() const { return drag_; }
@@ -50,10 +45,29 @@ class ConcreteSession : public QObject {
     const std::string& separator() const { return separator_; }
     void setseparator(const std::string& separator) { separator_ = separator; }
 
-    // "input": the curves of the texts (calculate). A text that is no number
-    // raises InputError naming its input; other faults raise their Failure,
-    // leaving what was stored before them.
-    void calculate(const InputTexts& texts);
+    // "input": the curves of the texts the controls hold, with the user's
+    // separator, for a design code and the class chosen (kept where its
+    // preset gives these values). A text that is no number raises InputError
+    // naming its input; inputs outside the curves' domain raise DomainError
+    // (ConfinementError); then nothing changes but what the calculation
+    // stores first (fc, before a bad ft text).
+    void calculate(DesignCode code, const std::string& classname, const InputTexts& texts);
+    // The inputs' texts as the controls show them, with the user's separator.
+    InputTexts showntexts() const;
+    // Whether controls holding these texts and this code show the inputs of
+    // the curves (or hold edits not yet computed).
+    bool showsinputs(DesignCode code, const InputTexts& texts) const;
+
+    // The curve type on the chart, which a project keeps.
+    Side shown() const { return shown_; }
+    void setshown(Side side);
+
+    // What the sheets say of the calculation, kept in its project; and the
+    // Abaqus material's options, kept for the next material.
+    const ReportHeader& header() const { return header_; }
+    void setheader(const ReportHeader& header);
+    const CdpOptions& cdpoptions() const { return cdpoptions_; }
+    void setcdpoptions(const CdpOptions& options) { cdpoptions_ = options; }
 
     // Changes of the backbone, each one undo step when it changed anything
     // (also when it fails part-way: what it stored stays, as after any
@@ -76,40 +90,35 @@ class ConcreteSession : public QObject {
     void undo();
     void redo();
 
-    // "output data": the fifteen texts to their fields, now belonging to the
-    // backbone of now.
+    // The one snapshot every output is rendered from.
+    ReportFacts facts() const;
+
+    // "output data": the fifteen texts to their fields, in their order, from
+    // the snapshot; a parameter that cannot be formed raises its failure
+    // after the earlier ones are written. They then belong to the backbone
+    // of now.
     void output(const std::function<void(int field, const std::string& text)>& write);
     // Whether the last output belongs to the backbone of now.
     bool outputscurrent() const;
 
-    // The compression points' energy factors; none, with the reason, when
-    // the inputs give none.
-    std::optional<EnergyFactors> energyfactors(std::string& reason) const;
+    // The compression points' energy factors, as the snapshot has them (for
+    // the backbone table, which follows a drag).
+    EnergyFact energyfactors() const;
 
-    // Project files. The project of the texts and the backbones of now (its
-    // numbers with "."); the texts a project's are shown with (the user's
-    // separator).
-    Project project(const InputTexts& texts) const;
-    InputTexts texts(const Project& project) const;
-    // Reads a project; ProjectError ends it before anything changes (a text
-    // where a number counts included).
-    static Project readproject(const QString& path);
-    // After a drag under way was ended and the curves of an opened project's
-    // texts were computed (whether or not that failed) and the texts are
-    // shown: its backbones as saved,
-    // bit for bit, a fresh undo history, no current outputs, and the project
-    // in use as the shown texts give it.
-    void adoptproject(const QString& path, const Project& project, const InputTexts& shown);
-    // Opens a project without a window: reads it, computes its curves and
-    // adopts it; returns the texts to show. A failure of the calculation is
-    // raised after the project is adopted, as the window reports it then.
-    InputTexts openproject(const QString& path);
-    // Writes the project atomically; ProjectError names the path and the
-    // reason and changes nothing (a text that would not read back included).
-    void saveproject(const QString& path, const Project& project, const std::string& program);
+    // Project files. The project of the session as it is.
+    Project project() const;
+    // Opens a project whole or not at all: reads it, computes its curves in
+    // a copy and only then adopts its inputs, backbones (as saved, bit for
+    // bit), curve type and header, with a fresh undo history and no current
+    // outputs. ProjectError names the file and what is wrong (a calculation
+    // that fails included); nothing changes then.
+    void openproject(const QString& path);
+    // Writes the project of the session atomically; ProjectError names the
+    // path and the reason and changes nothing.
+    void saveproject(const QString& path, const std::string& program);
     const std::optional<QString>& projectpath() const { return projectpath_; }
-    // Whether a project is in use and `now` differs from its file.
-    bool projectmodified(const Project& now) const;
+    // Whether a project is in use and the session differs from its file.
+    bool projectmodified() const;
 
   signals:
     // The backbones were put back by undo or redo.
@@ -118,6 +127,8 @@ class ConcreteSession : public QObject {
     void backbonestep();
     // The project file in use, or its saved state, changed.
     void projectchanged();
+    // What a project keeps changed (inputs, curve type, header, backbones).
+    void changed();
 
   private:
     // Runs a change of the backbone and records it as one step.
@@ -127,6 +138,10 @@ class ConcreteSession : public QObject {
     void dragstep(bool release, const std::function<void()>& run);
 
     Model model_;
+    Inputs inputs_;
+    Side shown_ = Side::Compression;
+    ReportHeader header_;
+    CdpOptions cdpoptions_;
     ChartScales scales_;
     DragState drag_;
     std::string separator_ = ".";

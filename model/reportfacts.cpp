@@ -1,0 +1,98 @@
+// SPDX-License-Identifier: MIT
+#include "model/reportfacts.h"
+
+#include <stdexcept>
+
+#include "model/backbone.h"
+#include "model/fit.h"
+#include "model/outputs.h"
+#include "model/sides.h"
+
+namespace orlith {
+
+namespace {
+
+MisfitFact misfit(const Model& m, Side side) {
+    MisfitFact fact;
+    try {
+        fact.value =
+            backbonemisfit(sidestrains(m, side), sidestresses(m, side), sidepoints(m, side));
+    } catch (const std::exception& e) {
+        // A backbone that does not end at the curve's last strain (set for
+        // other curves, or dragged off it) has no J over this curve.
+        fact.reason = std::string("no J: ") + e.what();
+    }
+    return fact;
+}
+
+}  // namespace
+
+EnergyFact energyfact(const Model& m) {
+    const bool stale = stalebackbone(m);
+    EnergyFact fact;
+    // A stale backbone's factors are those of the inputs it was set for:
+    // its points were fitted to their curve, not to this one.
+    fact.setfor = stale;
+    if (stale) {
+        const Inputs& then = *m.backbonefor;
+        fact.ec = then.ec;
+        try {
+            fact.epsc = unconfinedpeakstrain(then.code, then.fc);
+        } catch (const Failure& e) {
+            fact.reason = e.message();
+            return fact;
+        }
+    } else {
+        fact.ec = m.ec;
+        fact.epsc = m.epsc;
+    }
+    try {
+        fact.factors = energyfactors(m.compoint, fact.epsc, fact.ec);
+    } catch (const Failure& e) {
+        fact.reason = e.message();
+    }
+    return fact;
+}
+
+ReportFacts reportfacts(const Model& model, const Inputs& inputs, const ReportHeader& header,
+                        const std::string& projectfile) {
+    ReportFacts f;
+    f.inputs = inputs;
+    f.model = model;
+    f.header = header;
+    f.projectfile = projectfile;
+    try {
+        f.coefficients = curveparameters(model);
+    } catch (const Failure&) {
+        // The curves stand as they were computed; only the coefficients go
+        // unnamed.
+    }
+    f.stale = stalewarning(model);
+    for (const OutputParameter& row : outputtable) {
+        try {
+            f.parameters.push_back({&row, parametervalue(model, row)});
+        } catch (const Failure& e) {
+            f.parameterfailure = e.message();
+            break;
+        }
+    }
+    for (const Side side : kSides)
+        f.misfit[side == Side::Compression ? 0 : 1] = misfit(model, side);
+    f.energy = energyfact(model);
+    f.warnings = warnings(model);
+    return f;
+}
+
+std::string parametertext(const ParameterFact& parameter, std::string_view separator) {
+    return outputtext(parameter.value, separator);
+}
+
+bool parameterscomplete(const ReportFacts& facts) {
+    return !facts.parameterfailure;
+}
+
+void raiseparameterfailure(const ReportFacts& facts) {
+    if (facts.parameterfailure) throw Failure(*facts.parameterfailure);
+}
+
+}  // namespace orlith
