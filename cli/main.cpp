@@ -50,6 +50,9 @@ int main(int argc, char** argv) {
     if (painting && qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
 #endif
+    // Standard error carries the program's own messages: Qt's notes on its
+    // environment (no runtime folder, fonts) are no concern of a script.
+    qInstallMessageHandler([](QtMsgType, const QMessageLogContext&, const QString&) {});
     const std::unique_ptr<QCoreApplication> application =
         painting ? std::make_unique<QGuiApplication>(argc, argv)
                  : std::make_unique<QCoreApplication>(argc, argv);

@@ -113,6 +113,7 @@ if(ORLITH_UI)
     tests/window_details_test.cpp
     tests/window_energy_test.cpp
     tests/window_project_test.cpp
+    tests/window_consistency_test.cpp
     tests/session_test.cpp
     tests/translation_test.cpp)
   if(WIN32)
@@ -136,11 +137,18 @@ if(ORLITH_UI)
       PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen" LABELS probe)
   endif()
 
+  # The seeded random walk of the window with its invariant after every
+  # step, for as long as ORLITH_WALK_SECONDS says.
+  add_executable(walk_tests tests/qt_main.cpp tests/window_walk_test.cpp)
+  target_link_libraries(walk_tests PRIVATE orlith_window Qt6::Test GTest::gtest)
+  gtest_discover_tests(walk_tests NO_PRETTY_VALUES ${discovery_timeout}
+    PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen" TIMEOUT 600 LABELS probe)
+
   add_executable(project_tests tests/projectfile_test.cpp)
   target_link_libraries(project_tests PRIVATE orlith_project GTest::gtest_main)
   gtest_discover_tests(project_tests NO_PRETTY_VALUES ${discovery_timeout} PROPERTIES LABELS quick)
 
-  add_executable(cli_tests tests/cli_test.cpp)
+  add_executable(cli_tests tests/cli_test.cpp tests/cli_sheet_test.cpp)
   target_link_libraries(cli_tests PRIVATE orlith_project Qt6::Core GTest::gtest)
   target_compile_definitions(cli_tests PRIVATE ORLITH_CLI="$<TARGET_FILE:orlith-concrete-cli>"
     ORLITH_VERSION="${PROJECT_VERSION}" ORLITH_SOURCE_DIR="${CMAKE_CURRENT_SOURCE_DIR}")

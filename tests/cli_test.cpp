@@ -19,6 +19,7 @@
 #include "model/outputs.h"
 #include "model/report.h"
 #include "tests/casenames.h"
+#include "tests/cli_run.h"
 #include "tests/fixtures.h"
 #include "tests/qt_files.h"
 #include "tests/system_texts.h"
@@ -28,27 +29,6 @@
 
 namespace orlith {
 namespace {
-
-struct Result {
-    int status = -1;
-    QByteArray out, err;
-};
-
-Result cli(const QStringList& arguments, const QStringList& environment = {}) {
-    QProcess process;
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    for (const QString& setting : environment)
-        env.insert(setting.section('=', 0, 0), setting.section('=', 1));
-    process.setProcessEnvironment(env);
-    process.start(ORLITH_CLI, arguments);
-    process.waitForFinished(30000);
-    QByteArray err = process.readAllStandardError();
-#ifdef _WIN32
-    err.replace("\r\n", "\n");  // standard error is text, with Windows' line ends
-#endif
-    return {process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1,
-            process.readAllStandardOutput(), err};
-}
 
 TEST(Cli, CurvesOfEveryClassAsCsv) {
     const Result r = cli({"curves", "--class", "all"});

@@ -572,8 +572,8 @@ void TForm1::Edit3Change() {
     try {
         session_.calculate(designcode(), fieldclass(), fieldtexts());
         modulusreason_.clear();
-    } catch (const InputError&) {
-        modulusreason_ = errortext(conversionmessage(Edit3->text()));
+    } catch (const InputError& e) {
+        modulusreason_ = errortext(conversionmessage(inputfield(e.input())->text()));
     } catch (const Failure& e) {
         modulusreason_ = errortext(QString::fromStdString(e.message()));
     }

@@ -5,6 +5,7 @@
 #include <QCoreApplication>
 #include <QDate>
 #include <QFile>
+#include <QHashSeed>
 #include <QPageLayout>
 #include <QPdfWriter>
 #include <QRegularExpression>
@@ -95,37 +96,23 @@ std::string materialtext(ReportFormat format, const ReportFacts& facts, const Cd
 }
 
 // A PDF made again from the same sheet is the same bytes where the moment
-// is fixed: the writer's own date and document identifier, which it takes
-// from the clock and at random, are put in their place (the same lengths,
-// so that every offset of the file stays).
+// is fixed: the writer's creation date, which it takes from the clock, is
+// that moment (in the same form and length, so that every offset of the
+// file stays). Qt writes no other date and no random identifier.
 void fixmoment(QByteArray& pdf) {
     if (qEnvironmentVariableIsEmpty("SOURCE_DATE_EPOCH")) return;
-    const QDateTime moment = reportmoment();
-    const QByteArray date = moment.toString("yyyyMMddHHmmss").toLatin1();
-    static const QRegularExpression dates(R"(\(D:\d{14}[-+Z](\d\d'\d\d')?\))");
+    const QByteArray date = reportmoment().toString("yyyyMMddHHmmss").toLatin1();
+    // "(D:YYYYMMDDHHmmSS" then "Z)" or "+HH'mm')": the digits and the
+    // offset given again, the form kept.
+    static const QRegularExpression dates(R"(\(D:\d{14}(Z|[-+]\d\d'\d\d')\))");
     QString text = QString::fromLatin1(pdf);
     QRegularExpressionMatchIterator it = dates.globalMatch(text);
     while (it.hasNext()) {
         const QRegularExpressionMatch m = it.next();
-        QString fixed = "(D:" + QString::fromLatin1(date) + "+00'00')";
-        fixed = fixed.left(m.capturedLength()).leftJustified(m.capturedLength(), ' ');
+        const QString fixed = "(D:" + QString::fromLatin1(date) +
+                              (m.captured(1) == "Z" ? QString("Z") : QString("+00'00'")) + ")";
         text.replace(m.capturedStart(), m.capturedLength(), fixed);
     }
-    static const QRegularExpression xmpdates(R"(\d{4}-\d\d-\d\dT\d\d:\d\d:\d\d(Z|[-+]\d\d:\d\d))");
-    it = xmpdates.globalMatch(text);
-    while (it.hasNext()) {
-        const QRegularExpressionMatch m = it.next();
-        const QString fixed = (moment.toString(Qt::ISODate).left(19) + "+00:00")
-                                  .left(m.capturedLength())
-                                  .leftJustified(m.capturedLength(), 'Z');
-        text.replace(m.capturedStart(), m.capturedLength(), fixed);
-    }
-    // The document's identifier: a UUID, in the XMP and as the trailer's ID.
-    static const QRegularExpression uuids(
-        "[0-9a-fA-F]{8}-[0-9a-fA-F]{4}-[0-9a-fA-F]{4}-[0-9a-fA-F]{4}-[0-9a-fA-F]{12}");
-    text.replace(uuids, "00000000-0000-0000-0000-000000000000");
-    static const QRegularExpression ids("<[0-9a-fA-F]{32}>");
-    text.replace(ids, "<00000000000000000000000000000000>");
     pdf = text.toLatin1();
 }
 
@@ -144,6 +131,11 @@ QByteArray reportbytes(ReportFormat format, const ReportFacts& facts, const std:
             break;
     }
     raiseparameterfailure(facts);
+    // Where the moment is fixed, the order in which the writer keeps its
+    // fonts is too: it keeps them in a hash, whose seed is random per run
+    // unless it is set.
+    const bool reproducible = !qEnvironmentVariableIsEmpty("SOURCE_DATE_EPOCH");
+    if (reproducible) QHashSeed::setDeterministicGlobalSeed();
     QByteArray bytes;
     QBuffer buffer(&bytes);
     buffer.open(QIODevice::WriteOnly);
@@ -153,10 +145,12 @@ QByteArray reportbytes(ReportFormat format, const ReportFacts& facts, const std:
         writer.setPageLayout(sheetlayout());
         writer.setTitle(
             QCoreApplication::translate("orlith::Handover", "Concrete calculation sheet"));
-        writer.setCreator(QCoreApplication::applicationName());
+        // The same for the window and the command line.
+        writer.setCreator("Orlith concrete " + QCoreApplication::applicationVersion());
         paintsheet(writer, facts, separator, sheetdate());
     }
     buffer.close();
+    if (reproducible) QHashSeed::resetRandomGlobalSeed();
     fixmoment(bytes);
     return bytes;
 }

@@ -20,6 +20,16 @@ namespace orlith {
 
 namespace {
 
+// The sheet's font at a size: its design metrics, unhinted, so that a page
+// is laid out the same whatever screen the program runs on (or none).
+QFont sheetfont(double points, bool bold = false) {
+    QFont font("Liberation Sans");
+    font.setPointSizeF(points);
+    font.setBold(bold);
+    font.setHintingPreference(QFont::PreferNoHinting);
+    return font;
+}
+
 // Lays the sheet out top to bottom and starts a new page where a block does
 // not fit. In a dry run it only counts the pages.
 class Sheet {
@@ -56,9 +66,7 @@ class Sheet {
     void down(double v) { y_ += mm(v); }
     void text(const QString& text, double x, double size, bool bold = false, double width = 0) {
         if (!painter_) return;
-        QFont font("Liberation Sans");
-        font.setPointSizeF(size);
-        font.setBold(bold);
+        const QFont font = sheetfont(size, bold);
         painter_->setFont(font);
         painter_->setPen(Qt::black);
         const QPointF at(area_.left() + mm(x), y_);
@@ -78,9 +86,7 @@ class Sheet {
     }
     // Text broken into lines at spaces to fit the width (mm).
     void paragraph(const QString& words, double x, double size, double before, double width) {
-        QFont font("Liberation Sans");
-        font.setPointSizeF(size);
-        const QFontMetricsF metrics(font, &device_);
+        const QFontMetricsF metrics(sheetfont(size), &device_);
         QString current;
         double gap = before;
         for (const QString& word : words.split(' ')) {
@@ -132,8 +138,7 @@ void paintchart(QPainter& p, const QRectF& box, double dots, const Samples& stra
                 const Samples& stresses, const Backbone& points, const QString& title,
                 const std::string& separator) {
     const auto mm = [&](double v) { return v * dots; };
-    QFont font("Liberation Sans");
-    font.setPointSizeF(7);
+    const QFont font = sheetfont(7);
     p.setFont(font);
     const QFontMetricsF metrics(font, p.device());
     double xhigh = strains.back(), yhigh = 0, ylow = 0;

@@ -1,0 +1,195 @@
+// SPDX-License-Identifier: MIT
+// The command line's calculation sheet (report), a stale project through
+// every command, and the promise that no input ends the program without a
+// message and a status from 0 to 2.
+#include <gtest/gtest.h>
+
+#include <QFile>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+
+#include "model/fit.h"
+#include "model/report.h"
+#include "tests/cli_run.h"
+#include "tests/fixtures.h"
+#include "tests/qt_files.h"
+
+namespace orlith {
+namespace {
+
+const QStringList kFixedMoment = {"SOURCE_DATE_EPOCH=1797292800"};
+
+QByteArray readall(const QString& path) {
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+// C30 fitted by the 2010 curves and saved; then its inputs made C40's by
+// hand, as a window saves a class picked after the fit: a project whose
+// backbone was set for other inputs than its own.
+QString staleproject(const QTemporaryDir& dir) {
+    const QString path = dir.filePath("stale.orlith");
+    const Result saved = cli({"fit", "--code", "2010", "--class", "C30", "--save-project", path});
+    EXPECT_EQ(saved.status, 0) << saved.err.toStdString();
+    QByteArray text = readall(path);
+    text.replace("\"class\": \"C30\"", "\"class\": \"C40\"");
+    text.replace("\"inputs\": {\"fc\": \"20.1\", \"ft\": \"2.01\", \"ec\": \"30000\"}",
+                 "\"inputs\": {\"fc\": \"26.8\", \"ft\": \"2.39\", \"ec\": \"32500\"}");
+    writefile(path, text);
+    return path;
+}
+
+// The text of each page of a PDF, by pdftotext; empty without it.
+QStringList pagetexts(const QString& pdf) {
+    const QString pdftotext = QStandardPaths::findExecutable("pdftotext");
+    QStringList pages;
+    if (pdftotext.isEmpty()) return pages;
+    for (int page = 1;; ++page) {
+        QProcess run;
+        run.start(pdftotext, {"-f", QString::number(page), "-l", QString::number(page), pdf, "-"});
+        run.waitForFinished(20000);
+        if (run.exitCode() != 0) break;
+        const QString text = QString::fromUtf8(run.readAllStandardOutput());
+        if (text.trimmed().isEmpty()) break;
+        pages << text;
+    }
+    return pages;
+}
+
+// The CSV of the sheet is the report's data of the best fit, with the
+// header given.
+TEST(CliSheet, TheCsvIsTheFitsDataWithTheHeader) {
+    const Result r = cli({"report", "--code", "2010", "--class", "C30", "--sheet-engineer",
+                          "Li Wei", "--sheet-remarks", "cores, \"east\""});
+    ASSERT_EQ(r.status, 0) << r.err.toStdString();
+    EXPECT_TRUE(r.err.isEmpty()) << r.err.toStdString();
+    Model m = curvesof(DesignCode::GB2010, 20.1, 2.01, 30000);
+    fitbothsides(m);
+    Inputs inputs = classinputs(classpresets[3], DesignCode::GB2010);
+    const std::string expected =
+        reportcsv(reportfacts(m, inputs, ReportHeader{"", "", "Li Wei", "", "cores, \"east\""}));
+    EXPECT_EQ(r.out.toStdString(), expected);
+    EXPECT_TRUE(r.out.contains("\r\nheader,,remarks,,,,\"cores, \"\"east\"\"\"\r\n"));
+    EXPECT_TRUE(r.out.contains("\r\nmisfit,compression,J,,,"));
+}
+
+// A project's sheet, twice at one fixed moment: the same bytes, naming its
+// file and keeping the project's header.
+TEST(CliSheet, APdfOfAProjectIsTheSameBytesAgainAndNamesItsFile) {
+    QTemporaryDir dir;
+    const QString project = dir.filePath("wall.orlith");
+    ASSERT_EQ(cli({"fit", "--class", "C30", "--save-project", project}).status, 0);
+    const QString first = dir.filePath("first.pdf"), second = dir.filePath("second.pdf");
+    for (const QString& pdf : {first, second}) {
+        const Result r =
+            cli({"report", "--project", project, "--sheet-project", "Tower A", "-o", pdf},
+                kFixedMoment);
+        ASSERT_EQ(r.status, 0) << r.err.toStdString();
+        EXPECT_TRUE(r.out.isEmpty());
+        EXPECT_TRUE(r.err.isEmpty()) << r.err.toStdString();
+    }
+    const QByteArray bytes = readall(first);
+    ASSERT_TRUE(bytes.startsWith("%PDF-"));
+    EXPECT_EQ(bytes, readall(second));
+    const QStringList pages = pagetexts(first);
+    if (pages.isEmpty()) GTEST_SKIP() << "pdftotext (poppler-utils) is not installed";
+    EXPECT_TRUE(pages.front().contains(project)) << pages.front().toStdString();
+    EXPECT_TRUE(pages.front().contains("Tower A"));
+    EXPECT_TRUE(pages.front().contains("2026-12-15 00:00:00 UTC+00:00"));
+    EXPECT_TRUE(pages.front().contains("Strength class: C30"));
+}
+
+// A backbone set for other inputs: every command that carries it says so,
+// its J is withheld with the reason, and its energy factors are those of the
+// inputs it was set for (C30's own, U 0.8311 by the 2010 curves), not a mix
+// of its points with C40's modulus and peak strain.
+TEST(CliSheet, AStaleProjectIsStaleInEveryOutput) {
+    QTemporaryDir dir;
+    const QString path = staleproject(dir);
+    const std::string stale = "Backbone set for C30; the curve is now C40 — best fit or make curve";
+
+    const Result fit = cli({"fit", "--project", path});
+    ASSERT_EQ(fit.status, 0) << fit.err.toStdString();
+    EXPECT_TRUE(fit.err.toStdString().find(stale) != std::string::npos) << fit.err.toStdString();
+    const QJsonObject o = QJsonDocument::fromJson(fit.out).array()[0].toObject();
+    EXPECT_EQ(o["class"].toString(), "C40");
+    bool warned = false;
+    for (const QJsonValue w : o["warnings"].toArray())
+        warned |= w.toString().toStdString() == stale;
+    EXPECT_TRUE(warned);
+    EXPECT_TRUE(o["J"]["compression"].isNull());
+    EXPECT_TRUE(o["J_missing"]["compression"].toString().startsWith("no J: "));
+    EXPECT_EQ(o["energy_factors_read"]["ec"].toDouble(), 30000.0);
+    const QJsonObject own =
+        QJsonDocument::fromJson(cli({"fit", "--code", "2010", "--class", "C30"}).out)
+            .array()[0]
+            .toObject();
+    EXPECT_EQ(o["energy_factors"], own["energy_factors"]);
+    EXPECT_NEAR(o["energy_factors"]["U"].toDouble(), 0.8311, 5e-5);
+
+    const Result csv = cli({"report", "--project", path});
+    ASSERT_EQ(csv.status, 0) << csv.err.toStdString();
+    EXPECT_TRUE(csv.out.contains(QByteArray("\r\nwarning,,1,,,,") + stale.c_str() + "\r\n"));
+    EXPECT_TRUE(csv.out.contains("\r\nenergy_basis,compression,ec,,,30000,"));
+    EXPECT_TRUE(csv.out.contains("\r\ninput,,class,,,,C40\r\n"));
+
+    const QString pdf = dir.filePath("stale.pdf");
+    ASSERT_EQ(cli({"report", "--project", path, "-o", pdf}).status, 0);
+    const QStringList pages = pagetexts(pdf);
+    if (pages.isEmpty()) GTEST_SKIP() << "pdftotext (poppler-utils) is not installed";
+    ASSERT_GE(pages.size(), 2);
+    for (int page = 0; page < pages.size(); ++page)
+        EXPECT_TRUE(QString(pages[page])
+                        .simplified()
+                        .contains(QString::fromStdString(stale).simplified().left(40)))
+            << "page " << page + 1;
+}
+
+// Every command with inputs and projects that cannot be computed, or only
+// with warnings: an exit status from 0 to 2 with a message, nothing on
+// standard output on failure, and never an abort.
+TEST(CliSheet, NoInputEndsTheProgramWithoutAStatusAndAMessage) {
+    QTemporaryDir dir;
+    const QString stale = staleproject(dir);
+    const QByteArray good = readall(stale);
+    const QStringList projects = {
+        stale,
+        // A modulus below fc / epsc with the 2010 curves: no curves at all.
+        writefile(dir.filePath("soft.orlith"),
+                  QByteArray(good).replace("\"ec\": \"32500\"", "\"ec\": \"10000\"")),
+        // Y at a strain of -0: E = FY / DY divides by zero.
+        writefile(dir.filePath("y0.orlith"),
+                  QByteArray(good).replace("{\"point\": \"Y\", \"strain\": 0.0006",
+                                           "{\"point\": \"Y\", \"strain\": \"-0\", \"x\": 0.0006")),
+        writefile(dir.filePath("notjson.orlith"), "{\"format\": "), dir.filePath("missing.orlith")};
+    const QList<QStringList> inputs = {
+        {"--fc", "5", "--ft", "0.5"},
+        {"--code", "2010", "--fc", "300", "--ft", "3", "--ec", "32500"},
+        {"--fc", "1e400", "--ft", "2"},
+        {"--code", "2010", "--fc", "20", "--ft", "2", "--ec", "1e400"},
+        {"--code", "2010", "--fc", "26.8", "--ft", "20", "--ec", "32500"},
+        {"--class", "C30", "--confined", "--rho-s", "0.5", "--fyh", "400", "--ec", "30000"}};
+    const QStringList commands = {"curves", "fit", "comp", "abaqus", "opensees", "report"};
+    const auto check = [](const QStringList& arguments) {
+        SCOPED_TRACE(arguments.join(' ').toStdString());
+        const Result r = cli(arguments);
+        EXPECT_GE(r.status, 0);
+        EXPECT_LE(r.status, 2);
+        EXPECT_FALSE(r.err.contains("terminate called")) << r.err.toStdString();
+        if (r.status != 0) {
+            EXPECT_TRUE(r.out.isEmpty());
+            EXPECT_TRUE(r.err.startsWith("orlith-concrete-cli: ")) << r.err.toStdString();
+        }
+    };
+    for (const QString& command : commands) {
+        for (const QStringList& given : inputs) check(QStringList{command} + given);
+        if (command == "fit" || command == "comp" || command == "report")
+            for (const QString& project : projects) check({command, "--project", project});
+    }
+}
+
+}  // namespace
+}  // namespace orlith
