@@ -114,15 +114,17 @@ if(ORLITH_UI)
     tests/window_energy_test.cpp
     tests/window_project_test.cpp
     tests/window_consistency_test.cpp
+    tests/window_fields_test.cpp
     tests/session_test.cpp
     tests/translation_test.cpp)
   if(WIN32)
     target_sources(qt_tests PRIVATE tests/window_regional_test.cpp)
   endif()
   target_link_libraries(qt_tests PRIVATE orlith_window Qt6::Test GTest::gtest)
-  add_dependencies(qt_tests orlith-concrete-cli)
+  add_dependencies(qt_tests orlith-concrete-cli orlith-concrete)
   target_compile_definitions(qt_tests PRIVATE
     ORLITH_CLI="$<TARGET_FILE:orlith-concrete-cli>"
+    ORLITH_PROGRAM="$<TARGET_FILE:orlith-concrete>"
     ORLITH_TS_FILE="${CMAKE_CURRENT_SOURCE_DIR}/i18n/orlith_zh_CN.ts"
     ORLITH_LUPDATE="$<TARGET_FILE:Qt6::lupdate>")
   gtest_discover_tests(qt_tests NO_PRETTY_VALUES ${discovery_timeout}

@@ -759,6 +759,14 @@ Ctrl+Z 撤销骨架曲线的修改，Ctrl+Shift+Z 重做。</translation>
         <source>The fields hold inputs not yet computed; press input or Enter</source>
         <translation>输入框中的数值尚未计算；请按 input 或回车键</translation>
     </message>
+    <message>
+        <source>Concrete stress-strain curves by GB 50010 and the backbone fitted to them.</source>
+        <translation>按 GB 50010 计算混凝土应力-应变曲线，并拟合其骨架曲线。</translation>
+    </message>
+    <message>
+        <source>A project file to open.</source>
+        <translation>要打开的项目文件。</translation>
+    </message>
 </context>
 <context>
     <name>orlith::outputs</name>

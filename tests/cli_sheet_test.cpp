@@ -129,6 +129,8 @@ TEST(CliSheet, AStaleProjectIsStaleInEveryOutput) {
             .toObject();
     EXPECT_EQ(o["energy_factors"], own["energy_factors"]);
     EXPECT_NEAR(o["energy_factors"]["U"].toDouble(), 0.8311, 5e-5);
+    // Y's residual strain by the formula of C.2.5, as the sheet gives it.
+    EXPECT_NEAR(own["residual_strains"]["Y"].toDouble(), 8.923e-5, 5e-9);
 
     const Result csv = cli({"report", "--project", path});
     ASSERT_EQ(csv.status, 0) << csv.err.toStdString();

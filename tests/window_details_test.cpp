@@ -3,8 +3,11 @@
 // settings go, a screen smaller than the window, the class list.
 #include <gtest/gtest.h>
 
+#include <QAbstractItemView>
+
 #include <QDir>
 #include <QFileDialog>
+#include <QProcess>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QTemporaryDir>
@@ -77,10 +80,55 @@ TEST_F(WindowTest, ASmallScreenShowsTheWindowInAScrollAreaThatFits) {
     scroller->show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(scroller));
     EXPECT_TRUE(scroller->verticalScrollBar()->isVisible());
+    // Only as short as the screen: the vertical bar alone, with the whole
+    // width of the window beside it.
+    EXPECT_FALSE(scroller->horizontalScrollBar()->isVisible());
+    EXPECT_EQ(scroller->viewport()->width(), form->width());
     scroller->takeWidget();
+    form->setParent(nullptr);
+    // 800 x 600: neither room enough in height nor beside the bar.
+    std::unique_ptr<QWidget> small(windowforroom(*form, QSize(800, 600)));
+    auto* both = qobject_cast<QScrollArea*>(small.get());
+    ASSERT_NE(both, nullptr);
+    both->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(both));
+    EXPECT_TRUE(both->verticalScrollBar()->isVisible());
+    EXPECT_FALSE(both->horizontalScrollBar()->isVisible());
+    EXPECT_EQ(both->viewport()->width(), form->width());
+    both->takeWidget();
     form->setParent(nullptr);
     // Where it fits, the window itself.
     EXPECT_EQ(windowforroom(*form, QSize(1920, 1040)), form.get());
+}
+
+#ifndef _WIN32  // a window program there shows its help in a box
+// --help and --version print and end, rather than open a file of that name.
+TEST(WindowProgram, HelpAndVersionPrintAndEnd) {
+    for (const char* option : {"--help", "--version"}) {
+        SCOPED_TRACE(option);
+        QProcess program;
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert("QT_QPA_PLATFORM", "offscreen");
+        program.setProcessEnvironment(environment);
+        program.start(ORLITH_PROGRAM, {option});
+        ASSERT_TRUE(program.waitForFinished(20000));
+        EXPECT_EQ(program.exitCode(), 0);
+        const QByteArray out = program.readAllStandardOutput();
+        EXPECT_TRUE(
+            out.contains(std::string(option) == "--help" ? "project.orlith" : "Orlith concrete "))
+            << out.toStdString();
+    }
+}
+#endif
+
+TEST_F(WindowTest, TheListsItemsAreSixteenPixelsHigh) {
+    for (QComboBox* list : {form->ComboBox1, form->ComboBox3, form->ComboBox4, form->ComboBox5}) {
+        SCOPED_TRACE(list->objectName().toStdString());
+        list->showPopup();
+        EXPECT_EQ(list->view()->sizeHintForRow(0), 16);
+        EXPECT_EQ(list->view()->visualRect(list->model()->index(0, 0)).height(), 16);
+        list->hidePopup();
+    }
 }
 
 TEST_F(WindowTest, PickingTheClassTheListShowsAppliesIt) {

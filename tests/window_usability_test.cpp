@@ -21,10 +21,12 @@
 namespace orlith {
 namespace {
 
-// How far a field scrolled its text: the character shown at its left edge.
+// How far a field scrolled its text: the character shown at its left edge
+// (inside its frame of one pixel; the output fields give their margins to
+// the text).
 int firstshown(QLineEdit* field) {
     field->grab();  // a paint, which is when a line edit decides its scrolling
-    return field->cursorPositionAt(QPoint(3, field->height() / 2));
+    return field->cursorPositionAt(QPoint(1, field->height() / 2));
 }
 
 TEST_F(WindowTest, OutputFieldsShowTheirTextFromTheFirstCharacter) {
@@ -43,8 +45,9 @@ TEST_F(WindowTest, OutputFieldsShowTheirTextFromTheFirstCharacter) {
         EXPECT_EQ(firstshown(field), 0);
         EXPECT_TRUE(field->toolTip().contains(field->text()));
     }
-    // The tension FR/FU field is narrower than its text.
-    EXPECT_GT(form->Edit19->fontMetrics().horizontalAdvance(form->Edit19->text()),
+    // Even the narrowest field, the tension FR/FU, holds its whole text
+    // (window_fields_test.cpp measures every field).
+    EXPECT_LE(form->Edit19->fontMetrics().horizontalAdvance(form->Edit19->text()),
               form->Edit19->width() - 4);
 }
 

@@ -24,6 +24,7 @@
 #include "model/presets.h"
 #include "model/warnings.h"
 #include "ui/groupbox.h"
+#include "ui/itemheight.h"
 #include "ui/placement.h"
 #include "ui/referencepicture.h"
 
@@ -55,6 +56,8 @@ QComboBox* droplist(QWidget* parent, const char* name, const QStringList& items,
     auto* box = place(new QComboBox(parent), name, left, top, width, height);
     box->setEditable(false);
     box->addItems(items);
+    // Items 16 pixels high, as the layout gives them (the style's are 20).
+    box->setItemDelegate(new ItemHeight(box->itemDelegate(), 16, box));
     return box;
 }
 
@@ -75,6 +78,17 @@ QLineEdit* outputedit(QWidget* page, const QString& name, const FieldBox& box) {
         palette.setColor(group, QPalette::PlaceholderText, QColor(96, 96, 96));
     }
     field->setPalette(palette);
+    // The whole text at the field's size: "1.000E+000" is 59.6 pixels wide
+    // in the window's 11-pixel font and the narrowest field 57, of which
+    // the frame takes one on each side and the line edit a margin of two
+    // more and two for its cursor. The margins are given back and the
+    // letters set three quarters of a pixel closer, which leaves every
+    // "%0.4e" text of a value from 0 up wholly in view in every field, and
+    // a negative one ("-1.234E+004") in every field but the narrowest.
+    field->setTextMargins(-2, 0, -2, 0);
+    QFont font = field->font();
+    font.setLetterSpacing(QFont::AbsoluteSpacing, -0.75);
+    field->setFont(font);
     return field;
 }
 

@@ -4,12 +4,14 @@
 #include "ui/program.h"
 
 #include <QApplication>
+#include <QCommandLineParser>
 #include <QIcon>
 #include <QLibraryInfo>
 #include <QLocale>
 #include <QPixmap>
 #include <QScreen>
 #include <QScrollArea>
+#include <QScrollBar>
 #include <QSettings>
 #include <QStandardPaths>
 #include <QTimer>
@@ -83,6 +85,17 @@ int runapplication(int argc, char** argv, const std::function<void(TForm1&)>& cr
     // The application's name is the title of every error box.
     QApplication::setApplicationName(
         QCoreApplication::translate("orlith::TForm1", kApplicationTitle));
+    // --help and --version print and end; anything else is a project to open.
+    QCommandLineParser parser;
+    parser.setApplicationDescription(QCoreApplication::translate(
+        "orlith::TForm1",
+        "Concrete stress-strain curves by GB 50010 and the backbone fitted to them."));
+    parser.addHelpOption();
+    parser.addVersionOption();
+    parser.addPositionalArgument(
+        "project", QCoreApplication::translate("orlith::TForm1", "A project file to open."),
+        "[project.orlith]");
+    parser.process(application);
     TForm1 form;
     // The icon, decoded at every size, is not needed for the window's first
     // paint: it is set right after it.
@@ -102,9 +115,9 @@ int runapplication(int argc, char** argv, const std::function<void(TForm1&)>& cr
     shown->show();
     // A project named on the command line (as the desktop opens one), after
     // the first calculation.
-    const QStringList arguments = QCoreApplication::arguments();
-    if (arguments.size() > 1)
-        QTimer::singleShot(0, &form, [&form, path = arguments.at(1)] { form.openproject(path); });
+    const QStringList projects = parser.positionalArguments();
+    if (!projects.isEmpty())
+        QTimer::singleShot(0, &form, [&form, path = projects.front()] { form.openproject(path); });
     return QApplication::exec();
 }
 
@@ -138,9 +151,16 @@ QWidget* windowforroom(TForm1& form, QSize room) {
     scroller->setWindowTitle(form.windowTitle());
     scroller->setWidget(&form);  // the window keeps its own size and places
     scroller->setWidgetResizable(false);
-    const QSize whole = form.size() + QSize(scroller->frameWidth() * 2, scroller->frameWidth() * 2);
-    scroller->resize(std::min(whole.width(), room.width() - frame.width()),
-                     std::min(whole.height(), room.height() - frame.height()));
+    // Room for the scroll bar a too-short (or too-narrow) screen brings,
+    // so that it does not bring the other one too and hide the window's edge.
+    const QSize bars(scroller->verticalScrollBar()->sizeHint().width(),
+                     scroller->horizontalScrollBar()->sizeHint().height());
+    QSize whole = form.size() + QSize(scroller->frameWidth() * 2, scroller->frameWidth() * 2);
+    const QSize most = room - frame;
+    if (whole.height() > most.height()) whole.rwidth() += bars.width();
+    if (whole.width() > most.width()) whole.rheight() += bars.height();
+    scroller->resize(std::min(whole.width(), most.width()),
+                     std::min(whole.height(), most.height()));
     return scroller;
 }
 
