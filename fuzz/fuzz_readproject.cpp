@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: MIT
 // Property: any bytes are either refused with a ProjectError or read into a
-// project that writes and reads back to itself, its pairs at one stress.
+// project that writes and reads back to itself (inputs, texts, header, the
+// backbones bit for bit and what they were set for), its pairs at one
+// stress.
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
@@ -15,14 +17,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     } catch (const orlith::ProjectError&) {
         return 0;
     }
-    for (const orlith::Backbone* b : {&project.compoint, &project.tenpoint})
+    const orlith::Backbones& read = project.backbones;
+    for (const orlith::Backbone* b : {&read.compoint, &read.tenpoint})
         if (!((*b)[1].stress == (*b)[2].stress) || !((*b)[3].stress == (*b)[4].stress))
             std::abort();
     const orlith::Project again =
         orlith::readprojectjson(orlith::projectjson(project, "fuzz"), "again.orlith");
-    if (!(again == project) ||
-        std::memcmp(again.compoint.data(), project.compoint.data(), sizeof project.compoint) != 0 ||
-        std::memcmp(again.tenpoint.data(), project.tenpoint.data(), sizeof project.tenpoint) != 0)
-        std::abort();
+    // Equal: the inputs, their texts, the header and the backbones bit for
+    // bit with the inputs they were set for.
+    if (!(again == project)) std::abort();
     return 0;
 }

@@ -132,5 +132,54 @@ TEST_F(WindowWarnings, TheExportSaysWhereComptxtWent) {
                   form->PageControl2->tabBar()->height());
 }
 
+// Through the window, as through the model and the command line: inputs
+// outside the formulas' domain are refused by "input" with the bound and
+// change nothing; well-formed ones outside the code's range, or a tensile
+// strength above a quarter of fc, are computed with their warnings.
+TEST_F(WindowWarnings, DomainRefusalsAndStrengthWarnings) {
+    struct Case {
+        const char* name;
+        int code;  // index of the design code list
+        const char *fc, *ft, *ec;
+        const char* refusal;  // the box's text's beginning, or none
+        const char* warning;  // a warning on the line, or none
+    };
+    const Case cases[] = {
+        {"Fc5Code2002", 0, "5", "0.5", "20000",
+         "The GB 50010-2002 curves need fc from 8.742 to 182.2 N/mm²", nullptr},
+        {"Ft20Code2002", 0, "26.8", "20", "20000",
+         "The GB 50010-2002 curves need ft from 0.006849 to 14.54 N/mm²", nullptr},
+        {"Fc300Code2010", 1, "300", "3", "32500",
+         "The GB 50010-2010 curves need fc within the range they cover (20 to 80 N/mm²)", nullptr},
+        {"Fc5Code2010", 1, "5", "0.5", "20000", "The GB 50010-2010 curves need fc above 9.313",
+         nullptr},
+        {"Ft20Code2010", 1, "26.8", "20", "32500", nullptr,
+         "ft 20 N/mm² is more than a quarter of fc 26.8 N/mm²; concrete's is about a tenth"},
+        {"Ft0_9Code2010", 1, "20", "0.9", "25500", nullptr,
+         "ft 0.9 N/mm² lies outside the range the GB 50010-2010 curves cover (1 to 4 N/mm²)"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        open();
+        form->ComboBox5->setCurrentIndex(c.code);
+        const Model before = form->model();
+        form->Edit1->setText(c.fc);
+        form->Edit2->setText(c.ft);
+        form->Edit3->setText(c.ec);  // computes
+        QTest::mouseClick(form->Button1, Qt::LeftButton);
+        if (c.refusal) {
+            ASSERT_FALSE(errors.isEmpty());
+            EXPECT_TRUE(errors.back().startsWith(QString::fromUtf8(c.refusal)))
+                << errors.back().toStdString();
+            EXPECT_EQ(form->model().comstress, before.comstress);
+            EXPECT_TRUE(form->WarningLine->wholetext().contains("not yet computed"));
+        } else {
+            EXPECT_TRUE(errors.isEmpty()) << errors.join('\n').toStdString();
+            EXPECT_TRUE(form->WarningLine->toolTip().contains(QString::fromUtf8(c.warning)))
+                << form->WarningLine->toolTip().toStdString();
+        }
+    }
+}
+
 }  // namespace
 }  // namespace orlith

@@ -23,8 +23,8 @@
 #include "model/outputs.h"
 #include "model/presets.h"
 #include "model/warnings.h"
+#include "ui/droplist.h"
 #include "ui/groupbox.h"
-#include "ui/itemheight.h"
 #include "ui/placement.h"
 #include "ui/referencepicture.h"
 
@@ -53,11 +53,10 @@ QPushButton* button(QWidget* parent, const char* name, const QString& text, int 
 // Drop-down lists from which the user picks but cannot type.
 QComboBox* droplist(QWidget* parent, const char* name, const QStringList& items, int left, int top,
                     int width, int height) {
-    auto* box = place(new QComboBox(parent), name, left, top, width, height);
+    // Items 16 pixels high, as the layout gives them (the style's are 20).
+    auto* box = place(new DropList(16, parent), name, left, top, width, height);
     box->setEditable(false);
     box->addItems(items);
-    // Items 16 pixels high, as the layout gives them (the style's are 20).
-    box->setItemDelegate(new ItemHeight(box->itemDelegate(), 16, box));
     return box;
 }
 

@@ -86,6 +86,7 @@ int runapplication(int argc, char** argv, const std::function<void(TForm1&)>& cr
     QApplication::setApplicationName(
         QCoreApplication::translate("orlith::TForm1", kApplicationTitle));
     // --help and --version print and end; anything else is a project to open.
+    // (Read only where there is anything to read: most starts have nothing.)
     QCommandLineParser parser;
     parser.setApplicationDescription(QCoreApplication::translate(
         "orlith::TForm1",
@@ -95,7 +96,7 @@ int runapplication(int argc, char** argv, const std::function<void(TForm1&)>& cr
     parser.addPositionalArgument(
         "project", QCoreApplication::translate("orlith::TForm1", "A project file to open."),
         "[project.orlith]");
-    parser.process(application);
+    if (QCoreApplication::arguments().size() > 1) parser.process(application);
     TForm1 form;
     // The icon, decoded at every size, is not needed for the window's first
     // paint: it is set right after it.

@@ -1,9 +1,12 @@
 // SPDX-License-Identifier: MIT
-// A drop-down list's items at a fixed height: the list's own delegate
-// paints them (the style's look stays), only their height is set.
+// A drop-down list whose items are a fixed height: the list's own delegate
+// paints them (the style's look stays), only their height is set. The
+// list's popup is made on its first showing, not with the list: the window
+// starts without four popups it does not show.
 #pragma once
 
 #include <QAbstractItemDelegate>
+#include <QComboBox>
 #include <QPointer>
 
 namespace orlith {
@@ -24,6 +27,23 @@ class ItemHeight : public QAbstractItemDelegate {
   private:
     QPointer<QAbstractItemDelegate> own_;
     int height_;
+};
+
+class DropList : public QComboBox {
+  public:
+    DropList(int itemheight, QWidget* parent) : QComboBox(parent), itemheight_(itemheight) {}
+
+    void showPopup() override {
+        if (!sized_) {
+            setItemDelegate(new ItemHeight(itemDelegate(), itemheight_, this));
+            sized_ = true;
+        }
+        QComboBox::showPopup();
+    }
+
+  private:
+    int itemheight_;
+    bool sized_ = false;
 };
 
 }  // namespace orlith
