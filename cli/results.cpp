@@ -69,8 +69,9 @@ ReportFacts factsfor(const Request& request, const Inputs& inputs, bool backbone
         }
         if (!model.backbonefor) fitbothsides(model);
     }
-    return reportfacts(model, inputs, request.header,
-                       request.projectpath ? *request.projectpath : "");
+    return reportfacts(
+        model, inputs, request.header,
+        request.projectpath ? shownprojectpath(QString::fromStdString(*request.projectpath)) : "");
 }
 
 // The project that fit --save-project writes: the inputs as given and the

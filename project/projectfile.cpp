@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "project/projectfile.h"
 
+#include <QDir>
 #include <QFile>
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -351,6 +352,10 @@ Project readprojectfile(const QString& path) {
     if (bytes.size() > kProjectMaxBytes)
         throw ProjectError(name + ": the file is more than a project can have (1 MiB)");
     return readprojectjson(bytes, path);
+}
+
+std::string shownprojectpath(const QString& path) {
+    return QDir::toNativeSeparators(path).toStdString();
 }
 
 void writeprojectfile(const QString& path, const Project& project, const std::string& program) {

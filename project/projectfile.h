@@ -63,6 +63,10 @@ Project readprojectjson(const QByteArray& bytes, const QString& name);
 // The same for a file; a file that cannot be read names the system's reason.
 Project readprojectfile(const QString& path);
 
+// A project file's path as the sheet and its data name it: with the
+// system's own separators.
+std::string shownprojectpath(const QString& path);
+
 // Writes the project through the program's one safe writer. Throws
 // ProjectError with the path and the reason; an earlier file stays whole.
 void writeprojectfile(const QString& path, const Project& project, const std::string& program);

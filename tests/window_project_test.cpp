@@ -7,6 +7,7 @@
 #include <QMimeData>
 #include <QProcess>
 #include <QTemporaryDir>
+#include <QTimer>
 #include <QUrl>
 #include <cstring>
 
@@ -258,6 +259,35 @@ TEST_F(ProjectWindow, AFieldThatIsNoNumberIsSaidBeforeSaving) {
     ASSERT_FALSE(errors.isEmpty());
     // Saving takes the fields' texts as "input" does, and says why it cannot.
     EXPECT_EQ(errors.back(), "'2o' is not a valid floating point value.");
+}
+
+// The recent projects' menu is made when it is first opened, by the arrow
+// or from the keyboard (Alt+Down), and lists what was saved.
+TEST_F(ProjectWindow, TheRecentMenuIsMadeWhenFirstOpened) {
+    ASSERT_TRUE(form->saveprojectto(directory.filePath("one.orlith")));
+    EXPECT_EQ(form->OpenButton->menu(), nullptr);
+    const QSize whole = form->OpenButton->size();
+    QStringList listed;
+    const auto look = [&] {
+        QTimer::singleShot(0, [&] {
+            auto* popup = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+            ASSERT_NE(popup, nullptr);
+            for (const QAction* action : popup->actions()) listed << action->text();
+            popup->close();
+        });
+    };
+    look();
+    QTest::mouseClick(form->OpenButton, Qt::LeftButton, {},
+                      QPoint(whole.width() - 3, whole.height() / 2));
+    ASSERT_NE(form->OpenButton->menu(), nullptr);
+    EXPECT_EQ(form->OpenButton->menu(), form->RecentMenu);
+    EXPECT_EQ(listed, QStringList{QDir::toNativeSeparators(directory.filePath("one.orlith"))});
+    EXPECT_EQ(form->OpenButton->size(), whole);  // the arrow's room was kept
+    listed.clear();
+    look();
+    form->OpenButton->setFocus();
+    QTest::keyClick(form->OpenButton, Qt::Key_Down, Qt::AltModifier);
+    EXPECT_EQ(listed.size(), 1);
 }
 
 }  // namespace

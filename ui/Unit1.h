@@ -94,7 +94,7 @@ class TForm1 : public QWidget {
     QToolButton* OpenButton;                       // "Open...", with the recent projects
     QToolButton* SaveButton;                       // "Save"
     QToolButton* SaveAsButton;                     // "Save as..."
-    QMenu* RecentMenu;                             // the last projects opened or saved
+    QMenu* RecentMenu = nullptr;                   // the last projects (made when first opened)
     QWidget* TabSheet5;                            // "Confinement"
     ConfinementPage* ConfinementInputs = nullptr;  // made when its page is first shown
     QUndoStack* undostack() { return session_.undostack(); }

@@ -18,6 +18,7 @@
 
 #include "model/designcodes.h"
 #include "ui/Unit1.h"
+#include "ui/menubutton.h"
 #include "ui/pngimage.h"
 
 namespace orlith {
@@ -43,8 +44,7 @@ void TForm1::createprojectbuttons(QWidget* bar, QHBoxLayout* row) {
         return icon;
     };
     const auto make = [&](const char* name, const QString& text, const QString& tip,
-                          const char* icon) {
-        auto* button = new QToolButton(bar);
+                          const char* icon, QToolButton* button) {
         button->setObjectName(name);
         button->setText(text);
         button->setToolTip(tip);
@@ -60,16 +60,20 @@ void TForm1::createprojectbuttons(QWidget* bar, QHBoxLayout* row) {
     // At the right end whether the notes are shown or not; the notes take
     // all the room there is when they are.
     row->addStretch(0);
-    OpenButton =
-        make("OpenButton", tr("Open..."), tr("Open a project (Ctrl+O)"), "standardbutton-open");
-    SaveButton =
-        make("SaveButton", tr("Save"), tr("Save the project (Ctrl+S)"), "standardbutton-save");
+    auto* open = new MenuButton(bar);
+    OpenButton = make("OpenButton", tr("Open..."), tr("Open a project (Ctrl+O)"),
+                      "standardbutton-open", open);
+    SaveButton = make("SaveButton", tr("Save"), tr("Save the project (Ctrl+S)"),
+                      "standardbutton-save", new QToolButton(bar));
     SaveAsButton = make("SaveAsButton", tr("Save as..."),
-                        tr("Save the project in a new file (Ctrl+Shift+S)"), "floppy");
-    RecentMenu = new QMenu(OpenButton);
-    OpenButton->setMenu(RecentMenu);
-    OpenButton->setPopupMode(QToolButton::MenuButtonPopup);
-    connect(RecentMenu, &QMenu::aboutToShow, this, [this] { fillrecentmenu(); });
+                        tr("Save the project in a new file (Ctrl+Shift+S)"), "floppy",
+                        new QToolButton(bar));
+    // The last projects, under the arrow: the menu made when first opened.
+    open->makemenu = [this, open] {
+        RecentMenu = new QMenu(open);
+        connect(RecentMenu, &QMenu::aboutToShow, this, [this] { fillrecentmenu(); });
+        return RecentMenu;
+    };
     connect(OpenButton, &QToolButton::clicked, this, [this] { openprojectdialog(); });
     connect(SaveButton, &QToolButton::clicked, this, [this] { saveproject(); });
     connect(SaveAsButton, &QToolButton::clicked, this, [this] { saveprojectas(); });

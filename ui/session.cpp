@@ -1,8 +1,6 @@
 // SPDX-License-Identifier: MIT
 #include "ui/session.h"
 
-#include <QDir>
-
 #include "model/curves.h"
 #include "model/fit.h"
 #include "model/outputs.h"
@@ -135,7 +133,7 @@ void ConcreteSession::redo() {
 
 ReportFacts ConcreteSession::facts() const {
     return reportfacts(model_, inputs_, header_,
-                       projectpath_ ? QDir::toNativeSeparators(*projectpath_).toStdString() : "");
+                       projectpath_ ? shownprojectpath(*projectpath_) : "");
 }
 
 void ConcreteSession::output(const std::function<void(int field, const std::string& text)>& write) {
