@@ -2,6 +2,7 @@
 #include "cli/commandline.h"
 
 #include <QFile>
+#include <cstdio>
 #include <cstring>
 #include <iterator>
 #include <limits>
@@ -10,6 +11,7 @@
 #include "model/confinement.h"
 #include "model/designcodes.h"
 #include "model/faults.h"
+#include "model/filewriter.h"
 #include "model/numbertext.h"
 #include "model/presets.h"
 #include "project/projectfile.h"
@@ -36,7 +38,7 @@ double number(const QString& text) {
 
 // The inputs and backbones of a project file; the file's own faults are the
 // calculation's (exit status 1), with the file named.
-void readproject(const QString& path, Request& request) {
+void readproject(const std::string& path, Request& request) {
     try {
         request.project = readprojectfile(path);
     } catch (const ProjectError& e) {
@@ -44,6 +46,8 @@ void readproject(const QString& path, Request& request) {
     }
     request.code = request.project->inputs.code;
     request.inputs.push_back(request.project->inputs);
+    for (const std::string& note : request.project->notes)
+        std::fprintf(stderr, "orlith-concrete-cli: warning: %s\n", note.c_str());
 }
 
 // The confinement options' texts: all or none with --confined (each
@@ -238,7 +242,7 @@ void describe(QCommandLineParser& parser) {
     });
 }
 
-Request readrequest(const QCommandLineParser& parser) {
+Request readrequest(const QCommandLineParser& parser, int argc, char** argv) {
     // Each option means one value; a second one would silently win.
     for (const QString& option : parser.optionNames())
         if (parser.values(option).size() > 1)
@@ -293,7 +297,7 @@ Request readrequest(const QCommandLineParser& parser) {
     if (parser.isSet("output")) {
         if (request.command != Command::Comp && !material && !report)
             throw UsageError{"-o goes with comp, abaqus, opensees and report"};
-        request.output = parser.value("output").toStdString();
+        request.output = optionbytes(parser.value("output"), "output", argc, argv);
     }
     const std::pair<const char*, std::string*> header[] = {
         {"sheet-project", &request.header.project},
@@ -314,8 +318,8 @@ Request readrequest(const QCommandLineParser& parser) {
         request.refit = parser.isSet("refit");
         if (request.refit && request.command != Command::Fit && !report)
             throw UsageError{"--refit goes with fit and report"};
-        request.projectpath = parser.value("project").toStdString();
-        readproject(parser.value("project"), request);
+        request.projectpath = optionbytes(parser.value("project"), "project", argc, argv);
+        readproject(*request.projectpath, request);
         // The sheet's header is the project's, where no option says otherwise.
         const ReportHeader kept = request.project->header;
         request.header = kept;
@@ -328,7 +332,12 @@ Request readrequest(const QCommandLineParser& parser) {
     if (parser.isSet("refit")) throw UsageError{"--refit goes with --project"};
     if (parser.isSet("save-project")) {
         if (request.command != Command::Fit) throw UsageError{"--save-project goes with fit"};
-        request.saveproject = parser.value("save-project").toStdString();
+        request.saveproject = optionbytes(parser.value("save-project"), "save-project", argc, argv);
+        // fit writes its own output there: the two would run together.
+        if (isstandardoutput(*request.saveproject))
+            throw UsageError{
+                "--save-project names standard output, where fit writes its "
+                "results; name a file"};
     }
 
     const bool byclass = parser.isSet("class"), fc = parser.isSet("fc"), ft = parser.isSet("ft");
@@ -374,26 +383,29 @@ Request readrequest(const QCommandLineParser& parser) {
     return request;
 }
 
-std::string outputbytes(const QString& value, int argc, char** argv) {
+std::string optionbytes(const QString& value, std::string_view name, int argc, char** argv) {
 #ifdef _WIN32
     // Windows names are UTF-16, which Qt read whole from the command line;
     // the writer takes them as UTF-8. The narrow arguments are in the ANSI
     // code page and could not carry every name.
+    (void)name;
     (void)argc;
     (void)argv;
     return value.toStdString();
 #endif
+    const std::string full = "--" + std::string(name), joined = full + "=";
+    const bool output = name == "output";
     std::string found;
     bool seen = false;
     for (int i = 1; i < argc; ++i) {
         const std::string_view argument = argv[i];
         if (argument == "--") break;
         std::string_view candidate;
-        if ((argument == "-o" || argument == "--output") && i + 1 < argc) {
+        if ((argument == full || (output && argument == "-o")) && i + 1 < argc) {
             candidate = argv[++i];
-        } else if (argument.starts_with("--output=")) {
-            candidate = argument.substr(9);
-        } else if (argument.starts_with("-o")) {
+        } else if (argument.starts_with(joined)) {
+            candidate = argument.substr(joined.size());
+        } else if (output && argument.starts_with("-o")) {
             candidate = argument.substr(2);
         } else {
             continue;

@@ -81,12 +81,10 @@ int main(int argc, char** argv) {
         return print(QCoreApplication::applicationName() + ' ' +
                      QCoreApplication::applicationVersion() + '\n');
     try {
-        orlith::cli::Request request = orlith::cli::readrequest(parser);
+        orlith::cli::Request request = orlith::cli::readrequest(parser, argc, argv);
         // The day the material is written; a build that must be reproducible
         // fixes it through SOURCE_DATE_EPOCH.
         request.date = orlith::reportmoment().date().toString(Qt::ISODate).toStdString();
-        if (request.output)
-            request.output = orlith::cli::outputbytes(parser.value("output"), argc, argv);
         const std::string out = orlith::cli::run(request);
         // All at once, once everything has been computed.
         if (std::fwrite(out.data(), 1, out.size(), stdout) != out.size() ||

@@ -69,15 +69,14 @@ ReportFacts factsfor(const Request& request, const Inputs& inputs, bool backbone
         }
         if (!model.backbonefor) fitbothsides(model);
     }
-    return reportfacts(
-        model, inputs, request.header,
-        request.projectpath ? shownprojectpath(QString::fromStdString(*request.projectpath)) : "");
+    return reportfacts(model, inputs, request.header,
+                       request.projectpath ? shownprojectpath(*request.projectpath) : "");
 }
 
 // The project that fit --save-project writes: the inputs as given and the
 // backbones fit gave.
 Project projectof(const ReportFacts& f) {
-    return Project{f.inputs, "N mm", Side::Compression, backbones(f.model), f.header};
+    return Project{f.inputs, "N mm", Side::Compression, backbones(f.model), f.header, {}};
 }
 
 // The energy factors and unloading stiffness ratios of the compression
@@ -269,7 +268,7 @@ std::string materials(const Request& request) {
 // What a command writes to the file of -o, if it has one, or else to
 // standard output.
 std::string tofile(const Request& request, const std::string& bytes) {
-    if (!request.output) return bytes;
+    if (!request.output || isstandardoutput(*request.output)) return bytes;
     try {
         writefile(*request.output, bytes);
     } catch (const WriteError& error) {
@@ -289,7 +288,7 @@ std::string run(const Request& request) {
                 const std::string out = fits(request);
                 if (request.saveproject) {
                     const ReportFacts f = factsfor(request, request.inputs.front(), true);
-                    writeprojectfile(QString::fromStdString(*request.saveproject), projectof(f),
+                    writeprojectfile(*request.saveproject, projectof(f),
                                      std::string("Orlith concrete ") + ORLITH_VERSION);
                 }
                 return out;

@@ -115,6 +115,7 @@ if(ORLITH_UI)
     tests/window_project_test.cpp
     tests/window_consistency_test.cpp
     tests/window_fields_test.cpp
+    tests/window_savedialog_test.cpp
     tests/session_test.cpp
     tests/translation_test.cpp)
   if(WIN32)
@@ -150,7 +151,7 @@ if(ORLITH_UI)
   target_link_libraries(project_tests PRIVATE orlith_project GTest::gtest_main)
   gtest_discover_tests(project_tests NO_PRETTY_VALUES ${discovery_timeout} PROPERTIES LABELS quick)
 
-  add_executable(cli_tests tests/cli_test.cpp tests/cli_sheet_test.cpp)
+  add_executable(cli_tests tests/cli_test.cpp tests/cli_sheet_test.cpp tests/cli_names_test.cpp)
   target_link_libraries(cli_tests PRIVATE orlith_project Qt6::Core GTest::gtest)
   target_compile_definitions(cli_tests PRIVATE ORLITH_CLI="$<TARGET_FILE:orlith-concrete-cli>"
     ORLITH_VERSION="${PROJECT_VERSION}" ORLITH_SOURCE_DIR="${CMAKE_CURRENT_SOURCE_DIR}")

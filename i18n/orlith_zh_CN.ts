@@ -767,6 +767,12 @@ Ctrl+Z 撤销骨架曲线的修改，Ctrl+Shift+Z 重做。</translation>
         <source>A project file to open.</source>
         <translation>要打开的项目文件。</translation>
     </message>
+    <message>
+        <source>%1 already exists.
+Do you want to replace it?</source>
+        <translation>%1 已存在。
+是否替换它？</translation>
+    </message>
 </context>
 <context>
     <name>orlith::outputs</name>

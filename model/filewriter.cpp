@@ -243,4 +243,12 @@ void writefile(const std::string& name, std::string_view bytes) {
     temporary.keep();
 }
 
+bool isstandardoutput(const std::string& name) {
+    if (name == "-") return true;
+    struct stat out {
+    }, named{};
+    return fstat(STDOUT_FILENO, &out) == 0 && stat(name.c_str(), &named) == 0 &&
+           out.st_dev == named.st_dev && out.st_ino == named.st_ino;
+}
+
 }  // namespace orlith

@@ -56,4 +56,11 @@ class WriteError : public Failure {
 // absolute) by the rules above. Throws WriteError.
 void writefile(const std::string& name, std::string_view bytes);
 
+// Whether a name is this process's standard output: "-", as every
+// command-line tool takes it, or a name that opens the very file standard
+// output is (/dev/stdout, /dev/fd/1, /proc/self/fd/1, or the file a shell
+// sent it to). What is meant for such a name goes to standard output as it
+// is, appending where it appends, and never replaces the file behind it.
+bool isstandardoutput(const std::string& name);
+
 }  // namespace orlith

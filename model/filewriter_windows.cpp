@@ -236,4 +236,22 @@ void writefile(const std::string& name, std::string_view bytes) {
     temporary.keep();
 }
 
+bool isstandardoutput(const std::string& name) {
+    if (name == "-") return true;
+    // The same file: the same volume and the same file index.
+    BY_HANDLE_FILE_INFORMATION out{}, named{};
+    const HANDLE standard = GetStdHandle(STD_OUTPUT_HANDLE);
+    if (standard == nullptr || standard == INVALID_HANDLE_VALUE ||
+        !GetFileInformationByHandle(standard, &out))
+        return false;
+    const HANDLE file = CreateFileW(longform(fullpath(wide(name))).c_str(), 0,
+                                    FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
+                                    OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS, nullptr);
+    if (file == INVALID_HANDLE_VALUE) return false;
+    const bool read = GetFileInformationByHandle(file, &named);
+    CloseHandle(file);
+    return read && out.dwVolumeSerialNumber == named.dwVolumeSerialNumber &&
+           out.nFileIndexHigh == named.nFileIndexHigh && out.nFileIndexLow == named.nFileIndexLow;
+}
+
 }  // namespace orlith

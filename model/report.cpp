@@ -11,12 +11,25 @@ namespace orlith {
 
 namespace {
 
-// A field as CSV has it: quoted, with its quotes doubled, when it holds a
-// comma, a quote or a line end.
+// A field as CSV has it (RFC 4180): quoted, with its quotes doubled, when it
+// holds a comma, a quote or a line end. A text that a spreadsheet would take
+// for a formula (it starts with =, +, -, @, a tab or a carriage return, and
+// is no number) is kept as text by a leading apostrophe, as the
+// spreadsheets' makers advise; a number ("-1.234E+004") stays as it is.
 std::string field(const std::string& text) {
-    if (text.find_first_of(",\"\r\n") == std::string::npos) return text;
+    std::string cell = text;
+    if (!cell.empty() && std::string_view("=+-@\t\r").find(cell.front()) != std::string::npos) {
+        bool number = true;
+        try {
+            parsenumber(cell, ".");
+        } catch (const Failure&) {
+            number = false;
+        }
+        if (!number) cell = "'" + cell;
+    }
+    if (cell.find_first_of(",\"\r\n") == std::string::npos) return cell;
     std::string quoted = "\"";
-    for (char c : text) {
+    for (char c : cell) {
         if (c == '"') quoted += '"';
         quoted += c;
     }

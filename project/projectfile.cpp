@@ -3,10 +3,19 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <cmath>
+#include <cstring>
+#ifndef _WIN32
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#endif
 
 #include "model/designcodes.h"
 #include "model/filewriter.h"
@@ -330,7 +339,14 @@ Project readprojectjson(const QByteArray& bytes, const QString& name) {
             r.text(c, "rho_s", "confinement.rho_s"), r.text(c, "fyh", "confinement.fyh"),
             r.text(c, "ke", "confinement.ke"), r.text(c, "eps_su", "confinement.eps_su")};
     }
-    p.inputs = readfileinputs(r, *known, classname.toString().toStdString(), texts);
+    const std::string named = classname.toString().toStdString();
+    p.inputs = readfileinputs(r, *known, named, texts);
+    // Only a class whose preset these strengths are is one: any other text
+    // (a class of other strengths, or none at all) is not passed on.
+    if (!named.empty() && p.inputs.classname.empty())
+        p.notes.push_back(name.toStdString() + ": the class " + jsonquoted(named) +
+                          " is not the class of the strengths " + texts.fc + " and " + texts.ft +
+                          "; they are read as typed strengths");
     const QJsonObject backbones = r.object(root, "backbones", "backbones");
     p.backbones.compoint = readbackbone(r, backbones, Side::Compression);
     p.backbones.tenpoint = readbackbone(r, backbones, Side::Tension);
@@ -339,33 +355,128 @@ Project readprojectjson(const QByteArray& bytes, const QString& name) {
     return p;
 }
 
-Project readprojectfile(const QString& path) {
+std::string shownfilename(const std::string& name) {
+    // Valid UTF-8 as it is; any other byte as \xNN, so that a name in
+    // another encoding (GBK, Latin-1) is named without being changed.
+    std::string shown;
+    const auto* bytes = reinterpret_cast<const unsigned char*>(name.data());
+    std::size_t i = 0;
+    while (i < name.size()) {
+        const unsigned char c = bytes[i];
+        const std::size_t length = c < 0x80         ? 1
+                                   : (c >> 5) == 6  ? 2
+                                   : (c >> 4) == 14 ? 3
+                                   : (c >> 3) == 30 ? 4
+                                                    : 0;
+        bool valid = length != 0 && i + length <= name.size();
+        for (std::size_t k = 1; valid && k < length; ++k) valid = (bytes[i + k] >> 6) == 2;
+        if (valid && length > 1) {
+            const QString decoded =
+                QString::fromUtf8(name.data() + i, static_cast<qsizetype>(length));
+            valid = decoded.size() >= 1 && !decoded.contains(QChar::ReplacementCharacter);
+        }
+        if (valid) {
+            shown.append(name, i, length);
+            i += length;
+        } else {
+            static const char* const hex = "0123456789abcdef";
+            shown += std::string("\\x") + hex[c >> 4] + hex[c & 15];
+            ++i;
+        }
+    }
+    return shown;
+}
+
+Project readprojectfile(const std::string& name) {
+    const std::string shown = shownfilename(name);
+    const auto cannot = [&](const std::string& why) {
+        throw ProjectError(shown + ": cannot be read: " + why);
+    };
+    QByteArray bytes;
+#ifdef _WIN32
+    const QString path = QString::fromStdString(name);
+    // Only a file: a pipe or a device would be waited on.
+    const QFileInfo info(path);
+    if (info.exists() && !info.isFile()) cannot("it is not a file");
     QFile file(path);
-    const std::string name = path.toStdString();
-    if (!file.open(QIODevice::ReadOnly))
-        throw ProjectError(name + ": cannot be read: " + file.errorString().toStdString());
+    if (!file.open(QIODevice::ReadOnly)) cannot(file.errorString().toStdString());
     // One byte more than a project may have tells a file that is too large
     // without reading all of it.
-    const QByteArray bytes = file.read(kProjectMaxBytes + 1);
-    if (file.error() != QFileDevice::NoError)
-        throw ProjectError(name + ": cannot be read: " + file.errorString().toStdString());
+    bytes = file.read(kProjectMaxBytes + 1);
+    if (file.error() != QFileDevice::NoError) cannot(file.errorString().toStdString());
+#else
+    // Opened without waiting, then asked what it is: a named pipe, a device,
+    // a socket or a directory is refused at once instead of read (a pipe
+    // that nobody writes to would be waited on for ever).
+    const auto notafile = [&](mode_t mode) {
+        cannot(S_ISDIR(mode)    ? "it is a directory"
+               : S_ISFIFO(mode) ? "it is a named pipe, not a file"
+               : S_ISSOCK(mode) ? "it is a socket, not a file"
+                                : "it is a device, not a file");
+    };
+    struct stat status {};
+    const int fd = open(name.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+    if (fd < 0) {
+        const int error = errno;  // a socket cannot be opened at all: say what it is
+        if (stat(name.c_str(), &status) == 0 && !S_ISREG(status.st_mode)) notafile(status.st_mode);
+        cannot(reasontext(std::strerror(error)).toStdString());
+    }
+    if (fstat(fd, &status) != 0) {
+        const int error = errno;
+        close(fd);
+        cannot(reasontext(std::strerror(error)).toStdString());
+    }
+    if (!S_ISREG(status.st_mode)) {
+        close(fd);
+        notafile(status.st_mode);
+    }
+    // One byte more than a project may have tells a file that is too large
+    // without reading all of it.
+    bytes.resize(kProjectMaxBytes + 1);
+    qsizetype got = 0;
+    while (got < bytes.size()) {
+        const ssize_t n =
+            read(fd, bytes.data() + got, static_cast<std::size_t>(bytes.size() - got));
+        if (n < 0 && errno == EINTR) continue;
+        if (n < 0) {
+            const int error = errno;
+            close(fd);
+            cannot(reasontext(std::strerror(error)).toStdString());
+        }
+        if (n == 0) break;
+        got += n;
+    }
+    close(fd);
+    bytes.resize(got);
+#endif
     if (bytes.size() > kProjectMaxBytes)
-        throw ProjectError(name + ": the file is more than a project can have (1 MiB)");
-    return readprojectjson(bytes, path);
+        throw ProjectError(shown + ": the file is more than a project can have (1 MiB)");
+    return readprojectjson(bytes, QString::fromStdString(shown));
 }
 
-std::string shownprojectpath(const QString& path) {
-    return QDir::toNativeSeparators(path).toStdString();
+Project readprojectfile(const QString& path) {
+    return readprojectfile(writername(path));
 }
 
-void writeprojectfile(const QString& path, const Project& project, const std::string& program) {
+std::string shownprojectpath(const std::string& name) {
+#ifdef _WIN32
+    return QDir::toNativeSeparators(QString::fromStdString(name)).toStdString();
+#else
+    return shownfilename(name);
+#endif
+}
+
+void writeprojectfile(const std::string& name, const Project& project, const std::string& program) {
     const QByteArray bytes = projectjson(project, program);
     try {
-        writefile(writername(path),
-                  std::string_view(bytes.data(), static_cast<std::size_t>(bytes.size())));
+        writefile(name, std::string_view(bytes.data(), static_cast<std::size_t>(bytes.size())));
     } catch (const WriteError& error) {
         throw ProjectError(error.described());
     }
+}
+
+void writeprojectfile(const QString& path, const Project& project, const std::string& program) {
+    writeprojectfile(writername(path), project, program);
 }
 
 }  // namespace orlith

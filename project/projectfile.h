@@ -9,6 +9,7 @@
 #include <QString>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "model/backbone.h"
 #include "model/faults.h"
@@ -32,7 +33,10 @@ struct Project {
     // Both backbones, with the inputs they were set for (none: never set).
     Backbones backbones;
     ReportHeader header;  // what the sheets of the project say of it
-    // The same file's content: the backbones bit for bit.
+    // What reading the file found to say of it, each naming the file (a
+    // class that is not the class of its strengths); not written.
+    std::vector<std::string> notes;
+    // The same file's content: the backbones bit for bit (the notes aside).
     bool operator==(const Project& other) const;
 };
 
@@ -60,15 +64,26 @@ QByteArray projectjson(const Project& project, const std::string& program);
 // inputs (none when every point is zero).
 Project readprojectjson(const QByteArray& bytes, const QString& name);
 
-// The same for a file; a file that cannot be read names the system's reason.
+// The same for a file, by its name as the system has it (bytes here, as the
+// command line gives them, UTF-8 on Windows) or as Qt has it. A file that
+// cannot be read names the system's reason; what is not a file (a named
+// pipe, a device, a socket, a directory) is refused at once, without waiting
+// on it. Messages name the file as shownfilename shows it.
+Project readprojectfile(const std::string& name);
 Project readprojectfile(const QString& path);
 
-// A project file's path as the sheet and its data name it: with the
-// system's own separators.
-std::string shownprojectpath(const QString& path);
+// A file's name for a message: valid UTF-8 as it is, any other byte as
+// \xNN (a name in another encoding is named, never changed).
+std::string shownfilename(const std::string& name);
+
+// A project file's name (as the system has it) as the sheet and its data
+// name it: with the system's own separators, any byte that is not UTF-8
+// shown as \xNN.
+std::string shownprojectpath(const std::string& name);
 
 // Writes the project through the program's one safe writer. Throws
 // ProjectError with the path and the reason; an earlier file stays whole.
+void writeprojectfile(const std::string& name, const Project& project, const std::string& program);
 void writeprojectfile(const QString& path, const Project& project, const std::string& program);
 
 }  // namespace orlith

@@ -193,5 +193,38 @@ TEST(CliSheet, NoInputEndsTheProgramWithoutAStatusAndAMessage) {
     }
 }
 
+// A project's class is one of the known classes, and that of its strengths,
+// or none: another text is read as typed strengths with a warning naming
+// the file, and never reaches the data; a text a spreadsheet would take for
+// a formula is kept as text there.
+TEST(CliSheet, AProjectsClassAndHeaderReachTheDataOnlyAsTheyAre) {
+    QTemporaryDir dir;
+    const QString path = dir.filePath("p.orlith");
+    ASSERT_EQ(cli({"fit", "--class", "C30", "--save-project", path}).status, 0);
+    const QByteArray good = readall(path);
+    const std::pair<QByteArray, const char*> classes[] = {
+        {R"("C30,\"=HYPERLINK(1)\"\nX,Y")", R"("C30,\"=HYPERLINK(1)\"\u000aX,Y")"},
+        {"\"C80\"", "\"C80\""}};
+    for (const auto& [written, named] : classes) {
+        SCOPED_TRACE(named);
+        writefile(path, QByteArray(good).replace("\"class\": \"C30\"", "\"class\": " + written));
+        const Result r = cli({"report", "--project", path, "--sheet-project", "=HYPERLINK(\"x\")"});
+        ASSERT_EQ(r.status, 0) << r.err.toStdString();
+        EXPECT_TRUE(r.err.contains("warning: " + path.toUtf8() + ": the class " + named +
+                                   " is not the class of the strengths 20.1 and 2.01; they are "
+                                   "read as typed strengths"))
+            << r.err.toStdString();
+        EXPECT_FALSE(r.out.contains("input,,class,"));
+        EXPECT_FALSE(r.out.contains("HYPERLINK(1)"));
+        EXPECT_TRUE(r.out.contains("\r\nheader,,project,,,,\"'=HYPERLINK(\"\"x\"\")\"\r\n"));
+        // Every line has its seven fields.
+        for (const QByteArray& line : r.out.split('\n')) {
+            if (!line.isEmpty() && !line.contains('"')) {
+                EXPECT_EQ(line.count(','), 6) << line.data();
+            }
+        }
+    }
+}
+
 }  // namespace
 }  // namespace orlith

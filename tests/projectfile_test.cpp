@@ -5,9 +5,16 @@
 
 #include <QDir>
 #include <QTemporaryDir>
+#include <chrono>
 #include <cmath>
 #include <cstring>
 #include <random>
+#ifndef _WIN32
+#include <sys/socket.h>
+#include <sys/stat.h>
+#include <sys/un.h>
+#include <unistd.h>
+#endif
 
 #include "model/fit.h"
 #include "model/inputs.h"
@@ -215,10 +222,11 @@ TEST(ProjectFile, AFileOverOneMebibyteIsRefusedUnread) {
 TEST(ProjectFile, WritingAndReadingFailuresNameThePathAndTheReason) {
     const Project p = fitted("C30", DesignCode::GB2002, "20.1", "2.01", "30000");
     const std::string written =
-        failuremessage([&] { writeprojectfile("/nonexistent/dir/p.orlith", p, "t"); });
+        failuremessage([&] { writeprojectfile(std::string("/nonexistent/dir/p.orlith"), p, "t"); });
     EXPECT_NE(written.find(shownpath("/nonexistent/dir/p.orlith")), std::string::npos) << written;
     EXPECT_NE(written.find(missingfolderreason()), std::string::npos) << written;
-    const std::string read = failuremessage([&] { readprojectfile("/nonexistent/p.orlith"); });
+    const std::string read =
+        failuremessage([&] { readprojectfile(std::string("/nonexistent/p.orlith")); });
     EXPECT_EQ(read.substr(0, 38), "/nonexistent/p.orlith: cannot be read:") << read;
     // Written and read through files, the same project.
     QTemporaryDir dir;
@@ -299,6 +307,56 @@ TEST(ProjectFile, AnOlderFileReadsWithItsBackbonesSetForItsOwnInputs) {
     zero.backbones = Backbones{};
     EXPECT_FALSE(older(zero).backbones.basis);
 }
+
+#ifndef _WIN32  // named pipes, sockets and devices: POSIX
+// What is not a file is refused at once, named, without waiting on it: a
+// named pipe nobody writes to, a socket, a device, a directory.
+TEST(ProjectFile, WhatIsNotAFileIsRefusedAtOnce) {
+    QTemporaryDir dir;
+    const std::string pipe = dir.filePath("pipe.orlith").toStdString();
+    ASSERT_EQ(mkfifo(pipe.c_str(), 0600), 0);
+    const std::string socketname = dir.filePath("socket.orlith").toStdString();
+    const int listening = socket(AF_UNIX, SOCK_STREAM, 0);
+    sockaddr_un address{};
+    address.sun_family = AF_UNIX;
+    std::strncpy(address.sun_path, socketname.c_str(), sizeof address.sun_path - 1);
+    ASSERT_EQ(bind(listening, reinterpret_cast<sockaddr*>(&address), sizeof address), 0);
+    const std::pair<std::string, std::string> cases[] = {
+        {pipe, "it is a named pipe, not a file"},
+        {socketname, "it is a socket, not a file"},
+        {"/dev/null", "it is a device, not a file"},
+        {dir.path().toStdString(), "it is a directory"}};
+    for (const auto& [name, why] : cases) {
+        SCOPED_TRACE(name);
+        const auto start = std::chrono::steady_clock::now();
+        EXPECT_EQ(failuremessage([&] { readprojectfile(name); }),
+                  name + ": cannot be read: " + why);
+        EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(1));
+    }
+    close(listening);
+}
+
+// A name whose bytes are not UTF-8 (GBK here: 柱 and 梁) is written and read
+// as its bytes, and named with escapes: two such names never meet.
+TEST(ProjectFile, NamesThatAreNotUtf8KeepTheirBytes) {
+    QTemporaryDir dir;
+    const std::string folder = QFile::encodeName(dir.path()).toStdString() + "/";
+    const std::string column = folder + "\xd6\xf9.orlith", beam = folder + "\xc1\xba.orlith";
+    const Project c30 = fitted("C30", DesignCode::GB2002, "20.1", "2.01", "30000");
+    const Project c50 = fitted("C50", DesignCode::GB2002, "32.4", "2.64", "34500");
+    writeprojectfile(column, c30, "t");
+    writeprojectfile(beam, c50, "t");
+    EXPECT_EQ(readprojectfile(column), c30);
+    EXPECT_EQ(readprojectfile(beam), c50);
+    EXPECT_EQ(shownfilename(column), folder + "\\xd6\\xf9.orlith");
+    EXPECT_EQ(shownfilename("\xe6\x9f\xb1.orlith"), "\xe6\x9f\xb1.orlith");  // 柱 in UTF-8
+    const std::string broken = failuremessage([&] { readprojectfile(folder + "\xd6.orlith"); });
+    EXPECT_EQ(broken.rfind(folder + "\\xd6.orlith: cannot be read: ", 0), 0u) << broken;
+    // Qt could not remove them.
+    unlink(column.c_str());
+    unlink(beam.c_str());
+}
+#endif
 
 }  // namespace
 }  // namespace orlith

@@ -21,6 +21,7 @@
 #include "model/outputtable.h"
 #include "model/warnings.h"
 #include "ui/Unit1.h"
+#include "ui/savedialog.h"
 
 namespace orlith {
 
@@ -91,22 +92,15 @@ bool TForm1::askheader() {
 void TForm1::savereport() {
     // The header first, whatever the file: the sheet and its data carry it.
     if (!askheader()) return;
-    QString filter;
-    const QString pdf = tr("PDF calculation sheet (*.pdf)"), csv = tr("CSV data (*.csv)"),
-                  inp = tr("Abaqus material (*.inp)"), tcl = tr("OpenSees material (*.tcl)"),
-                  py = tr("OpenSeesPy material (*.py)");
-    const std::pair<QString, const char*> extensions[] = {
-        {pdf, ".pdf"}, {csv, ".csv"}, {inp, ".inp"}, {tcl, ".tcl"}, {py, ".py"}};
-    QString path = QFileDialog::getSaveFileName(
-        this, tr("Save report"), QDir::current().filePath(tr("concrete-report.pdf")),
-        QStringList{pdf, csv, inp, tcl, py}.join(";;"), &filter);
+    const QString path = asksavepath(this, tr("Save report"),
+                                     QDir::current().filePath(tr("concrete-report.pdf")),
+                                     {{tr("PDF calculation sheet (*.pdf)"), "pdf"},
+                                      {tr("CSV data (*.csv)"), "csv"},
+                                      {tr("Abaqus material (*.inp)"), "inp"},
+                                      {tr("OpenSees material (*.tcl)"), "tcl"},
+                                      {tr("OpenSeesPy material (*.py)"), "py"}},
+                                     askreplace);
     if (path.isEmpty()) return;
-    bool known = false;
-    for (const auto& [caption, extension] : extensions)
-        known = known || path.endsWith(QLatin1String(extension), Qt::CaseInsensitive);
-    if (!known)
-        for (const auto& [caption, extension] : extensions)
-            if (filter == caption) path += QLatin1String(extension);
     // An Abaqus material asks for its own options.
     if (reportformat(path) == ReportFormat::Abaqus && !askcdpoptions()) return;
     savereportto(path);

@@ -20,6 +20,7 @@
 #include "ui/Unit1.h"
 #include "ui/menubutton.h"
 #include "ui/pngimage.h"
+#include "ui/savedialog.h"
 
 namespace orlith {
 
@@ -126,8 +127,9 @@ void TForm1::showsession() {
 }
 
 bool TForm1::openproject(const QString& path) {
+    std::vector<std::string> notes;
     try {
-        session_.openproject(path);
+        notes = session_.openproject(path);
     } catch (const ProjectError& e) {
         report(errortext(QString::fromStdString(e.message())));
         return false;
@@ -136,6 +138,7 @@ bool TForm1::openproject(const QString& path) {
         setoutput(field, QString());
     showsession();
     rememberproject(path);
+    for (const std::string& note : notes) report(errortext(QString::fromStdString(note)));
     return true;
 }
 
@@ -166,10 +169,10 @@ bool TForm1::saveproject() {
 bool TForm1::saveprojectas() {
     const QString start =
         projectpath() ? *projectpath() : QDir::current().filePath(tr("concrete.orlith"));
-    QString path = QFileDialog::getSaveFileName(this, tr("Save project"), start,
-                                                tr("Orlith concrete project (*.orlith)"));
+    const QString path =
+        asksavepath(this, tr("Save project"), start,
+                    {{tr("Orlith concrete project (*.orlith)"), "orlith"}}, askreplace);
     if (path.isEmpty()) return false;
-    if (!path.endsWith(".orlith", Qt::CaseInsensitive)) path += ".orlith";
     return saveprojectto(path);
 }
 

@@ -4,6 +4,7 @@
 #include "model/curves.h"
 #include "model/fit.h"
 #include "model/outputs.h"
+#include "project/systemnames.h"
 #include "ui/backbonechange.h"
 
 namespace orlith {
@@ -133,7 +134,7 @@ void ConcreteSession::redo() {
 
 ReportFacts ConcreteSession::facts() const {
     return reportfacts(model_, inputs_, header_,
-                       projectpath_ ? shownprojectpath(*projectpath_) : "");
+                       projectpath_ ? shownprojectpath(writername(*projectpath_)) : "");
 }
 
 void ConcreteSession::output(const std::function<void(int field, const std::string& text)>& write) {
@@ -152,10 +153,10 @@ EnergyFact ConcreteSession::energyfactors() const {
 }
 
 Project ConcreteSession::project() const {
-    return Project{inputs_, "N mm", shown_, backbones(model_), header_};
+    return Project{inputs_, "N mm", shown_, backbones(model_), header_, {}};
 }
 
-void ConcreteSession::openproject(const QString& path) {
+std::vector<std::string> ConcreteSession::openproject(const QString& path) {
     const Project p = readprojectfile(path);
     // Computed in a copy; adopted only once everything has succeeded.
     Model m;
@@ -175,8 +176,10 @@ void ConcreteSession::openproject(const QString& path) {
     outputsfor_.reset();
     projectpath_ = path;
     savedproject_ = p;
+    savedproject_->notes.clear();
     emit projectchanged();
     emit changed();
+    return p.notes;
 }
 
 void ConcreteSession::saveproject(const QString& path, const std::string& program) {

@@ -111,8 +111,9 @@ class ConcreteSession : public QObject {
     // a copy and only then adopts its inputs, backbones (as saved, bit for
     // bit), curve type and header, with a fresh undo history and no current
     // outputs. ProjectError names the file and what is wrong (a calculation
-    // that fails included); nothing changes then.
-    void openproject(const QString& path);
+    // that fails included); nothing changes then. What reading it found to
+    // say of the file (Project::notes).
+    std::vector<std::string> openproject(const QString& path);
     // Writes the project of the session atomically; ProjectError names the
     // path and the reason and changes nothing.
     void saveproject(const QString& path, const std::string& program);

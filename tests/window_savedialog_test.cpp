@@ -1,0 +1,130 @@
+// SPDX-License-Identifier: MIT
+// Every save dialog asks before it replaces a file, whether its name was
+// typed with its extension or without: through Qt's own dialog, for the
+// project and for each kind of report, with the target there or not;
+// declining keeps the earlier bytes.
+#include <QAbstractButton>
+#include <QFileDialog>
+#include <QMessageBox>
+#include <QTemporaryDir>
+#include <QTimer>
+
+#include "tests/casenames.h"
+#include "tests/window_fixture.h"
+#include "ui/savedialog.h"
+
+namespace orlith {
+namespace {
+
+struct Kind {
+    const char* name;
+    bool project;        // Save as... of the project; else Save report...
+    const char* filter;  // the dialog's filter
+    const char* suffix;
+};
+
+const Kind kKinds[] = {
+    {"Project", true, "Orlith concrete project (*.orlith)", "orlith"},
+    {"Pdf", false, "PDF calculation sheet (*.pdf)", "pdf"},
+    {"Csv", false, "CSV data (*.csv)", "csv"},
+    {"Abaqus", false, "Abaqus material (*.inp)", "inp"},
+    {"OpenSees", false, "OpenSees material (*.tcl)", "tcl"},
+    {"OpenSeesPy", false, "OpenSeesPy material (*.py)", "py"},
+};
+
+struct Case {
+    std::string name;
+    Kind kind;
+    bool typedsuffix;  // the name typed with its extension
+    bool exists;       // the target is there before
+};
+
+std::vector<Case> cases() {
+    std::vector<Case> all;
+    for (const Kind& kind : kKinds)
+        for (const bool typedsuffix : {false, true})
+            for (const bool exists : {false, true})
+                all.push_back({std::string(kind.name) + (typedsuffix ? "Typed" : "Bare") +
+                                   (exists ? "OverAFile" : "New"),
+                               kind, typedsuffix, exists});
+    return all;
+}
+
+class SaveDialog : public WindowTest, public ::testing::WithParamInterface<Case> {};
+
+TEST_P(SaveDialog, AsksExactlyWhenTheTargetExistsAndDecliningKeepsIt) {
+    const Case& c = GetParam();
+    QTemporaryDir directory;
+    const QString target = directory.filePath(QString("wall.") + c.kind.suffix);
+    if (c.exists) {
+        QFile earlier(target);
+        ASSERT_TRUE(earlier.open(QIODevice::WriteOnly));
+        earlier.write("earlier");
+    }
+    form->ComboBox5->setCurrentIndex(1);  // the 2010 curves, which every material takes
+    QTest::mouseClick(form->Button5, Qt::LeftButton);
+    int asked = 0;
+    const auto answer = [&] {
+        QWidget* modal = QApplication::activeModalWidget();
+        if (auto* box = qobject_cast<QMessageBox*>(modal)) {
+            ++asked;  // declined: the dialog stays, and is then cancelled
+            box->button(QMessageBox::No)->click();
+            QTimer::singleShot(0, [] {
+                if (auto* files = qobject_cast<QFileDialog*>(QApplication::activeModalWidget()))
+                    files->reject();
+            });
+        } else if (auto* options = qobject_cast<QDialog*>(modal)) {
+            options->accept();  // the Abaqus material's options
+        }
+    };
+    const auto choose = [&] {
+        auto* files = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+        ASSERT_NE(files, nullptr);
+        files->selectNameFilter(c.kind.filter);
+        emit files->filterSelected(c.kind.filter);
+        files->selectFile(
+            directory.filePath(c.typedsuffix ? QString("wall.") + c.kind.suffix : QString("wall")));
+        QTimer::singleShot(0, answer);
+        QMetaObject::invokeMethod(files, "accept", Qt::DirectConnection);
+    };
+    if (c.kind.project) {
+        QTimer::singleShot(0, choose);
+        form->SaveAsButton->click();
+    } else {
+        QTimer::singleShot(0, [&] {
+            auto* header = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+            ASSERT_NE(header, nullptr);
+            QTimer::singleShot(0, choose);
+            header->accept();
+        });
+        form->ReportButton->click();
+    }
+    EXPECT_EQ(asked, c.exists ? 1 : 0);
+    QFile written(target);
+    ASSERT_TRUE(written.open(QIODevice::ReadOnly));
+    const QByteArray bytes = written.readAll();
+    if (c.exists)
+        EXPECT_EQ(bytes, "earlier");
+    else
+        EXPECT_GT(bytes.size(), 100);
+    EXPECT_TRUE(errors.isEmpty()) << errors.join('\n').toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, SaveDialog, ::testing::ValuesIn(cases()),
+                         [](const auto& info) { return info.param.name; });
+
+// A dialog of the system's own that hands back a name without its
+// extension: the extension is put on, and the question asked here.
+TEST(SavePath, ANameWithoutItsExtensionGetsTheChosenKinds) {
+    const std::vector<FileKind> kinds = {{"PDF (*.pdf)", "pdf"}, {"CSV (*.csv)", "csv"}};
+    bool added = false;
+    EXPECT_EQ(withsuffix("/d/rep", kinds, "csv", &added), "/d/rep.csv");
+    EXPECT_TRUE(added);
+    EXPECT_EQ(withsuffix("/d/rep.PDF", kinds, "csv", &added), "/d/rep.PDF");
+    EXPECT_FALSE(added);
+    EXPECT_EQ(withsuffix("/d/rep.v2", kinds, "pdf", &added), "/d/rep.v2.pdf");
+    EXPECT_TRUE(added);
+}
+
+}  // namespace
+}  // namespace orlith

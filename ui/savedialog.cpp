@@ -1,0 +1,92 @@
+// SPDX-License-Identifier: MIT
+#include "ui/savedialog.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QMessageBox>
+#include <utility>
+
+#include "ui/titles.h"
+
+namespace orlith {
+
+namespace {
+
+// Qt's file dialog, which takes the extension of the filter chosen at the
+// moment it is accepted (a filter chosen by a program, not the user, says
+// nothing until then).
+class SaveFileDialog : public QFileDialog {
+  public:
+    SaveFileDialog(QWidget* parent, const QString& title, const QString& folder,
+                   const QString& filters, std::function<QString(const QString&)> suffixfor)
+        : QFileDialog(parent, title, folder, filters), suffixfor_(std::move(suffixfor)) {}
+
+    void accept() override {
+        setDefaultSuffix(suffixfor_(selectedNameFilter()));
+        QFileDialog::accept();
+    }
+
+  private:
+    std::function<QString(const QString&)> suffixfor_;
+};
+
+}  // namespace
+
+QString withsuffix(const QString& path, const std::vector<FileKind>& kinds, const QString& suffix,
+                   bool* added) {
+    for (const FileKind& kind : kinds)
+        if (path.endsWith("." + kind.suffix, Qt::CaseInsensitive)) {
+            if (added) *added = false;
+            return path;
+        }
+    if (added) *added = true;
+    return path + "." + suffix;
+}
+
+QString asksavepath(QWidget* parent, const QString& title, const QString& start,
+                    const std::vector<FileKind>& kinds,
+                    const std::function<bool(const QString& path)>& replace) {
+    QStringList filters;
+    for (const FileKind& kind : kinds) filters << kind.caption;
+    // The extension of the kind chosen: the dialog puts it on a name typed
+    // without one before it looks for the file (and asks before replacing).
+    const auto suffixof = [&](const QString& filter) {
+        for (const FileKind& kind : kinds)
+            if (kind.caption == filter) return kind.suffix;
+        return kinds.front().suffix;
+    };
+    SaveFileDialog dialog(parent, title, QFileInfo(start).path(), filters.join(";;"), suffixof);
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    dialog.selectFile(QFileInfo(start).fileName());
+    for (const FileKind& kind : kinds)
+        if (start.endsWith("." + kind.suffix, Qt::CaseInsensitive)) {
+            dialog.selectNameFilter(kind.caption);
+            break;
+        }
+    dialog.setDefaultSuffix(suffixof(dialog.selectedNameFilter()));
+    QObject::connect(&dialog, &QFileDialog::filterSelected, &dialog,
+                     [&](const QString& filter) { dialog.setDefaultSuffix(suffixof(filter)); });
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return QString();
+    bool added = false;
+    const QString path = withsuffix(dialog.selectedFiles().front(), kinds,
+                                    suffixof(dialog.selectedNameFilter()), &added);
+    // A dialog of the system's own that gave the name back without the
+    // extension asked about another file than the one that will be written.
+    if (added && QFileInfo::exists(path)) {
+        const bool yes =
+            replace ? replace(path)
+                    : QMessageBox::question(
+                          parent, QCoreApplication::translate("orlith::TForm1", kApplicationTitle),
+                          QCoreApplication::translate("orlith::TForm1",
+                                                      "%1 already exists.\nDo you want to replace "
+                                                      "it?")
+                              .arg(QDir::toNativeSeparators(path)),
+                          QMessageBox::Yes | QMessageBox::No, QMessageBox::No) == QMessageBox::Yes;
+        if (!yes) return QString();
+    }
+    return path;
+}
+
+}  // namespace orlith
