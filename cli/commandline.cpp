@@ -131,8 +131,17 @@ void readmaterialoptions(const QCommandLineParser& parser, Request& request) {
         {"dilation", &o.dilation},   {"eccentricity", &o.eccentricity},
         {"fb0-fc0", &o.fb0fc0},      {"k", &o.k},
         {"viscosity", &o.viscosity}, {"poisson", &o.poisson}};
-    for (const auto& [option, value] : numbers)
-        if (parser.isSet(option)) *value = number(parser.value(option));
+    for (const auto& [option, value] : numbers) {
+        if (!parser.isSet(option)) continue;
+        // A value beyond a double is a slip in the command line here, not a
+        // calculation's fault.
+        try {
+            *value = number(parser.value(option));
+        } catch (const CalculationError& e) {
+            throw UsageError{"--" + std::string(option) + " " + parser.value(option).toStdString() +
+                             ": " + e.message};
+        }
+    }
     try {
         checkoptions(o);
     } catch (const MaterialError& e) {

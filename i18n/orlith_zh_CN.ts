@@ -773,6 +773,10 @@ Do you want to replace it?</source>
         <translation>%1 已存在。
 是否替换它？</translation>
     </message>
+    <message>
+        <source>There is no backbone yet: press &quot;best fit&quot; or &quot;make curve&quot; first</source>
+        <translation>还没有骨架曲线：请先按 &quot;best fit&quot; 或 &quot;make curve&quot;</translation>
+    </message>
 </context>
 <context>
     <name>orlith::outputs</name>

@@ -44,17 +44,18 @@ const char* damagemethodname(DamageMethod method) {
 }
 
 void checkoptions(const CdpOptions& o) {
-    const auto refuse = [](const std::string& what, double value) {
-        throw MaterialError(what + ", and it is " + inpnumber(value));
-    };
-    if (!(o.poisson >= 0 && o.poisson < 0.5))
-        refuse("Poisson's ratio must lie from 0 to below 0.5", o.poisson);
-    if (!(o.dilation > 0 && o.dilation < 90))
-        refuse("The dilation angle must lie between 0 and 90 degrees", o.dilation);
-    if (!(o.eccentricity >= 0)) refuse("The eccentricity must be 0 or more", o.eccentricity);
-    if (!(o.fb0fc0 > 1)) refuse("fb0/fc0 must be above 1", o.fb0fc0);
-    if (!(o.k > 0.5 && o.k <= 1)) refuse("K must lie above 0.5 and at most 1", o.k);
-    if (!(o.viscosity >= 0)) refuse("The viscosity must be 0 or more", o.viscosity);
+    for (const OptionRange& r : kCdpRanges) {
+        const double v = o.*r.value;
+        const bool above = r.lowincluded ? v >= r.low : v > r.low;
+        const bool below = r.highincluded ? v <= r.high : v < r.high;
+        if (above && below) continue;
+        const std::string low = inpnumber(r.low), high = inpnumber(r.high);
+        throw MaterialError(
+            std::string(r.name) + " must lie " +
+            (r.lowincluded ? "from " + low + (r.highincluded ? " to " : " to below ")
+                           : "above " + low + (r.highincluded ? " and at most " : " and below ")) +
+            high + ", and it is " + inpnumber(v));
+    }
 }
 
 CdpTables cdptables(const Model& m, DamageMethod method) {

@@ -44,9 +44,29 @@ struct CdpOptions {
     DamageMethod damage = DamageMethod::Energy;
 };
 
-// Throws MaterialError unless each option lies where Abaqus takes it: the
-// Poisson's ratio in [0, 0.5), the dilation angle in (0, 90), the eccentricity,
-// fb0/fc0 - 1 and the viscosity at least 0, K in (0.5, 1].
+// Where each option is taken, in one place for the command line and the
+// window's dialog: from `low` to `high`, each end in the range or not. The
+// Poisson's ratio in [0, 0.5), the dilation angle in (0, 90) degrees, K in
+// (0.5, 1] are Abaqus's own limits; the eccentricity in [0, 10], fb0/fc0 in
+// (1, 10] and the viscosity in [0, 1] are wide of any value in use (0.1,
+// 1.16, 0.0005 and the like), so that a slip (1e308) is caught.
+struct OptionRange {
+    const char* name;  // "The dilation angle", as a message names it
+    double CdpOptions::*value;
+    double low, high;
+    bool lowincluded, highincluded;
+};
+inline constexpr OptionRange kCdpRanges[] = {
+    {"Poisson's ratio", &CdpOptions::poisson, 0, 0.5, true, false},
+    {"The dilation angle", &CdpOptions::dilation, 0, 90, false, false},
+    {"The eccentricity", &CdpOptions::eccentricity, 0, 10, true, true},
+    {"fb0/fc0", &CdpOptions::fb0fc0, 1, 10, false, true},
+    {"K", &CdpOptions::k, 0.5, 1, false, true},
+    {"The viscosity", &CdpOptions::viscosity, 0, 1, true, true},
+};
+
+// Throws MaterialError unless each option lies in its range: "K must lie
+// above 0.5 and at most 1, and it is 0.5".
 void checkoptions(const CdpOptions& options);
 
 // One row of a table: the stress and the inelastic (or cracking) strain of

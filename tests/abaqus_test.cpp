@@ -211,7 +211,19 @@ TEST(AbaqusMaterial, OptionsOutsideWhatAbaqusTakesAreRefused) {
     o = {};
     o.dilation = 0;
     EXPECT_EQ(failuremessage([&] { checkoptions(o); }),
-              "The dilation angle must lie between 0 and 90 degrees, and it is 0");
+              "The dilation angle must lie above 0 and below 90, and it is 0");
+    // A slip far outside any value in use.
+    o = {};
+    o.eccentricity = 1e308;
+    EXPECT_EQ(failuremessage([&] { checkoptions(o); }),
+              "The eccentricity must lie from 0 to 10, and it is 1e+308");
+    o = {};
+    o.viscosity = 2;
+    EXPECT_EQ(failuremessage([&] { checkoptions(o); }),
+              "The viscosity must lie from 0 to 1, and it is 2");
+    o = {};
+    o.fb0fc0 = 10;  // its upper end is in the range
+    EXPECT_EQ(failuremessage([&] { checkoptions(o); }), "");
 }
 
 TEST(AbaqusMaterial, WritesPointsUnderACommaLocale) {

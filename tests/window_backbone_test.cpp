@@ -247,9 +247,23 @@ TEST_F(WindowTest, CopyParametersPutsBothFormatsOnTheClipboard) {
 
 TEST_F(WindowTest, CopyParametersReportsWhatOutputDataCannotDo) {
     QApplication::clipboard()->setText("before");
-    form->CopyButton->click();  // every point at zero: 0 / 0
-    EXPECT_EQ(errors, QStringList{"Invalid floating point operation."});
+    form->CopyButton->click();  // every point at zero: no backbone yet
+    EXPECT_EQ(errors, QStringList{"There is no backbone yet: press \"best fit\" or \"make "
+                                  "curve\" first."});
     EXPECT_EQ(QApplication::clipboard()->text(), "before");
+    // A backbone that "output data" cannot turn into parameters: its fault.
+    QTest::mouseClick(form->Button2, Qt::LeftButton);
+    form->session().typepoint(1, Quantity::Strain, 0);  // E = FY / 0
+    errors.clear();
+    form->CopyButton->click();
+    EXPECT_EQ(errors, QStringList{"Floating point division by zero."});
+    EXPECT_EQ(QApplication::clipboard()->text(), "before");
+    // Save report... says the same before any backbone.
+    open();
+    form->savereportto(QDir::temp().filePath("never.pdf"));
+    EXPECT_EQ(errors, QStringList{"There is no backbone yet: press \"best fit\" or \"make "
+                                  "curve\" first."});
+    EXPECT_FALSE(QFile::exists(QDir::temp().filePath("never.pdf")));
 }
 
 class Report : public WindowTest {

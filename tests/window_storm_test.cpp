@@ -61,6 +61,7 @@ class Storm {
                 m == "Floating point division by zero." ||
                 m == "Invalid floating point operation." || m == "Floating point overflow." ||
                 m == "Stream write error." || m == conversionmessage(report.fc) + "." ||
+                m == "There is no backbone yet: press \"best fit\" or \"make curve\" first." ||
                 m == conversionmessage(report.ft) + "." ||
                 m == conversionmessage(report.ec) + "." || m == conversionmessage(typed_) + "." ||
                 ((m.startsWith("The GB 50010-2010 curves need ") ||

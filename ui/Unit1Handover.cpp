@@ -15,6 +15,7 @@
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QTimer>
+#include <cmath>
 
 #include "model/designcodes.h"
 #include "model/outputs.h"
@@ -26,6 +27,14 @@
 namespace orlith {
 
 bool TForm1::showoutputs() {
+    // Before any backbone there is nothing to hand over: say what is
+    // missing, rather than the 0 / 0 "output data" meets.
+    if (!model().backbonefor) {
+        report(
+            errortext(tr("There is no backbone yet: press \"best fit\" or \"make curve\" "
+                         "first")));
+        return false;
+    }
     const auto shown = [this] {
         if (!session_.outputscurrent()) return false;
         const ReportFacts facts = session_.facts();
@@ -92,14 +101,14 @@ bool TForm1::askheader() {
 void TForm1::savereport() {
     // The header first, whatever the file: the sheet and its data carry it.
     if (!askheader()) return;
-    const QString path = asksavepath(this, tr("Save report"),
-                                     QDir::current().filePath(tr("concrete-report.pdf")),
-                                     {{tr("PDF calculation sheet (*.pdf)"), "pdf"},
-                                      {tr("CSV data (*.csv)"), "csv"},
-                                      {tr("Abaqus material (*.inp)"), "inp"},
-                                      {tr("OpenSees material (*.tcl)"), "tcl"},
-                                      {tr("OpenSeesPy material (*.py)"), "py"}},
-                                     askreplace);
+    const QString path =
+        asksavepath(this, tr("Save report"), QDir::current().filePath(tr("concrete-report.pdf")),
+                    {{tr("PDF calculation sheet (*.pdf)"), "pdf"},
+                     {tr("CSV data (*.csv)"), "csv"},
+                     {tr("Abaqus material (*.inp)"), "inp"},
+                     {tr("OpenSees material (*.tcl)"), "tcl"},
+                     {tr("OpenSeesPy material (*.py)"), "py"}},
+                    askreplace);
     if (path.isEmpty()) return;
     // An Abaqus material asks for its own options.
     if (reportformat(path) == ReportFormat::Abaqus && !askcdpoptions()) return;
@@ -112,23 +121,28 @@ bool TForm1::askcdpoptions() {
     auto* form = new QFormLayout(&dialog);
     CdpOptions cdpoptions = session_.cdpoptions();
     struct Field {
+        double CdpOptions::*value;
         QString caption;
-        double* value;
-        double low, high;
         int decimals;
     };
-    const Field fields[] = {{tr("Poisson's ratio"), &cdpoptions.poisson, 0, 0.4999, 4},
-                            {tr("Dilation angle (degrees)"), &cdpoptions.dilation, 0.01, 89.99, 2},
-                            {tr("Eccentricity"), &cdpoptions.eccentricity, 0, 10, 4},
-                            {tr("fb0/fc0"), &cdpoptions.fb0fc0, 1.0001, 10, 4},
-                            {tr("K"), &cdpoptions.k, 0.5001, 1, 4},
-                            {tr("Viscosity"), &cdpoptions.viscosity, 0, 1, 6}};
+    const Field fields[] = {{&CdpOptions::poisson, tr("Poisson's ratio"), 4},
+                            {&CdpOptions::dilation, tr("Dilation angle (degrees)"), 2},
+                            {&CdpOptions::eccentricity, tr("Eccentricity"), 4},
+                            {&CdpOptions::fb0fc0, tr("fb0/fc0"), 4},
+                            {&CdpOptions::k, tr("K"), 4},
+                            {&CdpOptions::viscosity, tr("Viscosity"), 6}};
     std::vector<QDoubleSpinBox*> boxes;
     for (const Field& f : fields) {
         auto* box = new QDoubleSpinBox(&dialog);
-        box->setRange(f.low, f.high);
         box->setDecimals(f.decimals);
-        box->setValue(*f.value);
+        // The range the command line takes too (model/abaqus.h); the spin
+        // box's ends are in its range, so an open end is one step in.
+        const double step = std::pow(10.0, -f.decimals);
+        for (const OptionRange& r : kCdpRanges)
+            if (r.value == f.value)
+                box->setRange(r.lowincluded ? r.low : r.low + step,
+                              r.highincluded ? r.high : r.high - step);
+        box->setValue(cdpoptions.*f.value);
         form->addRow(f.caption, box);
         boxes.push_back(box);
     }
@@ -142,7 +156,7 @@ bool TForm1::askcdpoptions() {
     connect(buttons, &QDialogButtonBox::accepted, &dialog, &QDialog::accept);
     connect(buttons, &QDialogButtonBox::rejected, &dialog, &QDialog::reject);
     if (dialog.exec() != QDialog::Accepted) return false;
-    for (std::size_t i = 0; i < boxes.size(); ++i) *fields[i].value = boxes[i]->value();
+    for (std::size_t i = 0; i < boxes.size(); ++i) cdpoptions.*fields[i].value = boxes[i]->value();
     cdpoptions.damage = damage->currentIndex() == 1 ? DamageMethod::Code : DamageMethod::Energy;
     session_.setcdpoptions(cdpoptions);
     return true;

@@ -66,9 +66,9 @@ void TForm1::createprojectbuttons(QWidget* bar, QHBoxLayout* row) {
                       "standardbutton-open", open);
     SaveButton = make("SaveButton", tr("Save"), tr("Save the project (Ctrl+S)"),
                       "standardbutton-save", new QToolButton(bar));
-    SaveAsButton = make("SaveAsButton", tr("Save as..."),
-                        tr("Save the project in a new file (Ctrl+Shift+S)"), "floppy",
-                        new QToolButton(bar));
+    SaveAsButton =
+        make("SaveAsButton", tr("Save as..."), tr("Save the project in a new file (Ctrl+Shift+S)"),
+             "floppy", new QToolButton(bar));
     // The last projects, under the arrow: the menu made when first opened.
     open->makemenu = [this, open] {
         RecentMenu = new QMenu(open);
