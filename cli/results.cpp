@@ -61,6 +61,14 @@ std::string misfitnumber(long double misfit, Side side) {
 
 // The snapshot of one set of inputs: its curves, and for fit and report its
 // backbones (a project's as saved, unless --refit; else the best fit).
+// Raises a parameter that cannot be formed with what it is about and the
+// project it comes from.
+void raiseparameters(const Request& request, const ReportFacts& f) {
+    if (!f.parameterfailure) return;
+    throw CalculationError{(request.projectpath ? shownfilename(*request.projectpath) + ": " : "") +
+                           parameterfailuretext(f)};
+}
+
 ReportFacts factsfor(const Request& request, const Inputs& inputs, bool backbone) {
     Model model = curvesfrom(inputs);
     if (backbone) {
@@ -184,12 +192,13 @@ std::string curves(const Request& request) {
 std::string fits(const Request& request) {
     return perinput(
         request, true, "class,code,kind,side,item,strain,stress,value,text",
-        [](const ReportFacts& f, const std::string& start) {
+        [&request](const ReportFacts& f, const std::string& start) {
             // The points and parameters as the report's CSV writes them.
+            raiseparameters(request, f);
             return backbonelines(f, start, "\n");
         },
-        [](const ReportFacts& f) {
-            raiseparameterfailure(f);
+        [&request](const ReportFacts& f) {
+            raiseparameters(request, f);
             std::string fields = ",\n   \"backbone\": {";
             for (const Side side : kSides) {
                 fields += std::string(side == Side::Compression ? "" : ", ") + "\"" +
@@ -304,6 +313,7 @@ std::string run(const Request& request) {
             case Command::Report: {
                 const ReportFacts f = factsfor(request, request.inputs.front(), true);
                 warn(f);
+                raiseparameters(request, f);
                 const QByteArray bytes = reportbytes(
                     request.format == Format::Pdf ? ReportFormat::Pdf : ReportFormat::Csv, f, ".",
                     request.cdp, false);

@@ -73,6 +73,7 @@ ReportFacts reportfacts(const Model& model, const Inputs& inputs, const ReportHe
             f.parameters.push_back({&row, parametervalue(model, row)});
         } catch (const Failure& e) {
             f.parameterfailure = e.message();
+            f.failedparameter = &row;
             break;
         }
     }
@@ -93,6 +94,13 @@ bool parameterscomplete(const ReportFacts& facts) {
 
 void raiseparameterfailure(const ReportFacts& facts) {
     if (facts.parameterfailure) throw Failure(*facts.parameterfailure);
+}
+
+std::string parameterfailuretext(const ReportFacts& facts) {
+    if (!facts.parameterfailure || !facts.failedparameter) return "";
+    const OutputParameter& row = *facts.failedparameter;
+    return std::string("the ") + sidename(row.side) + " parameter " + std::string(row.symbol) +
+           " (" + std::string(row.reads) + ") cannot be formed: " + *facts.parameterfailure;
 }
 
 }  // namespace orlith

@@ -59,7 +59,8 @@ struct ReportFacts {
     // the first that cannot be formed, whose failure's message follows.
     std::vector<ParameterFact> parameters;
     std::optional<std::string> parameterfailure;
-    std::array<MisfitFact, 2> misfit;  // compression, tension
+    const OutputParameter* failedparameter = nullptr;  // the one that could not be formed
+    std::array<MisfitFact, 2> misfit;                  // compression, tension
     EnergyFact energy;
     std::vector<Warning> warnings;
     ReportHeader header;
@@ -83,5 +84,10 @@ bool parameterscomplete(const ReportFacts& facts);
 // Raises the failure of the parameter that could not be formed, as "output
 // data" raises it; nothing when all were.
 void raiseparameterfailure(const ReportFacts& facts);
+
+// The same failure with what it is about, for a message that has room for
+// it: "the compression parameter E (stress of point Y divided by its strain)
+// cannot be formed: Floating point division by zero".
+std::string parameterfailuretext(const ReportFacts& facts);
 
 }  // namespace orlith

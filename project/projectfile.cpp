@@ -7,8 +7,11 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <cctype>
 #include <cmath>
 #include <cstring>
+#include <optional>
+#include <set>
 #ifndef _WIN32
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -283,6 +286,68 @@ Inputs readfileinputs(const Reader& r, DesignCode code, const std::string& class
 
 }  // namespace
 
+namespace {
+
+// What JSON forbids and Qt's reader lets through, or decides silently: a
+// control character inside a text, half of a surrogate pair, and a key
+// given twice in one object (where the last one would win unremarked).
+void checkjsontext(const Reader& r, const QByteArray& bytes) {
+    std::vector<std::optional<std::set<std::string>>> open;  // keys by object; none for a list
+    const auto lineat = [&](qsizetype at) {
+        return std::to_string(bytes.left(at).count('\n') + 1);
+    };
+    const auto hex = [&](qsizetype at) -> int {
+        if (at + 4 > bytes.size()) return -1;
+        bool ok = false;
+        const int value = bytes.mid(at, 4).toInt(&ok, 16);
+        return ok ? value : -1;
+    };
+    for (qsizetype i = 0; i < bytes.size(); ++i) {
+        const char c = bytes[i];
+        if (c == '{') open.emplace_back(std::set<std::string>{});
+        if (c == '[') open.emplace_back(std::nullopt);
+        if ((c == '}' || c == ']') && !open.empty()) open.pop_back();
+        if (c != '"') continue;
+        const qsizetype start = i;
+        std::string text;
+        for (++i; i < bytes.size() && bytes[i] != '"'; ++i) {
+            const auto u = static_cast<unsigned char>(bytes[i]);
+            if (u < 0x20)
+                r.fail("a control character (" + std::to_string(u) + ") in a text at line " +
+                       lineat(i) + "; JSON writes it as an escape");
+            if (u != '\\') {
+                text += static_cast<char>(u);
+                continue;
+            }
+            if (++i >= bytes.size()) break;
+            text += '\\';
+            text += bytes[i];
+            if (bytes[i] != 'u') continue;
+            const int unit = hex(i + 1);
+            const bool high = unit >= 0xd800 && unit <= 0xdbff,
+                       low = unit >= 0xdc00 && unit <= 0xdfff;
+            const bool paired = high && bytes.mid(i + 5, 2) == "\\u" && hex(i + 7) >= 0xdc00 &&
+                                hex(i + 7) <= 0xdfff;
+            if (low || (high && !paired))
+                r.fail("half of a surrogate pair (\\u" + bytes.mid(i + 1, 4).toStdString() +
+                       ") in a text at line " + lineat(i) + ", which no character is");
+            // The four digits, and the second half of a pair, are read.
+            const qsizetype length = paired ? 10 : 4;
+            text += bytes.mid(i + 1, length).toStdString();
+            i += length;
+        }
+        // A text followed by a colon is a key of the object it stands in.
+        qsizetype next = i + 1;
+        while (next < bytes.size() && std::isspace(static_cast<unsigned char>(bytes[next]))) ++next;
+        if (next < bytes.size() && bytes[next] == ':' && !open.empty() && open.back() &&
+            !open.back()->insert(text).second)
+            r.fail("the key \"" + text + "\" is given twice in one object, at line " +
+                   lineat(start));
+    }
+}
+
+}  // namespace
+
 Project readprojectjson(const QByteArray& bytes, const QString& name) {
     const Reader r(name);
     if (bytes.size() > kProjectMaxBytes)
@@ -295,6 +360,7 @@ Project readprojectjson(const QByteArray& bytes, const QString& name) {
         r.fail("not JSON at line " + std::to_string(line) + ": " +
                error.errorString().toStdString());
     }
+    checkjsontext(r, bytes);
     if (!document.isObject()) r.fail("not a project file: the JSON is not an object");
     const QJsonObject root = document.object();
     const QJsonValue format = root.value("format");

@@ -226,5 +226,31 @@ TEST(CliSheet, AProjectsClassAndHeaderReachTheDataOnlyAsTheyAre) {
     }
 }
 
+// A project whose point Y has a strain of 0 (or "-0"): its modulus cannot be
+// formed, and the message names the file, the parameter and why.
+TEST(CliSheet, AParameterThatCannotBeFormedIsNamedWithItsProject) {
+    QTemporaryDir dir;
+    const QString path = dir.filePath("y0.orlith");
+    ASSERT_EQ(cli({"fit", "--class", "C30", "--save-project", path}).status, 0);
+    for (const char* zero : {"0", "\"-0\""}) {
+        SCOPED_TRACE(zero);
+        QByteArray text = readall(path);
+        const QByteArray y = "{\"point\": \"Y\", \"strain\": ";
+        const qsizetype at = text.indexOf(y) + y.size();
+        text.replace(at, text.indexOf(',', at) - at, zero);
+        writefile(dir.filePath("zero.orlith"), text);
+        for (const char* command : {"fit", "report"}) {
+            const Result r = cli({command, "--project", dir.filePath("zero.orlith")});
+            EXPECT_EQ(r.status, 1);
+            EXPECT_TRUE(r.out.isEmpty());
+            EXPECT_TRUE(r.err.endsWith(dir.filePath("zero.orlith").toUtf8() +
+                                       ": the compression parameter E (stress of point Y divided "
+                                       "by its strain) cannot be formed: Floating point division "
+                                       "by zero\n"))
+                << r.err.toStdString();
+        }
+    }
+}
+
 }  // namespace
 }  // namespace orlith

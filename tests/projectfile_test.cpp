@@ -192,6 +192,16 @@ INSTANTIATE_TEST_SUITE_P(
                 "wall.orlith: the field backbones_set_for.fc is not a number"},
         BadFile{"HeaderNotText", "\"engineer\": \"\"", "\"engineer\": 7",
                 "wall.orlith: the field header.engineer is not a text"},
+        BadFile{"RawNul", "\"project\": \"\"", std::string("\"project\": \"a\0b\"", 16),
+                "wall.orlith: "},
+        BadFile{"RawLineEnd", "\"project\": \"\"", "\"project\": \"a\nb\"", "wall.orlith: "},
+        BadFile{"LoneSurrogate", "\"project\": \"\"", "\"project\": \"\\ud800x\"",
+                "wall.orlith: half of a surrogate pair (\\ud800) in a text at line 5, which no "
+                "character is"},
+        BadFile{"LoneLowSurrogate", "\"project\": \"\"", "\"project\": \"\\udc00\"",
+                "wall.orlith: half of a surrogate pair (\\udc00)"},
+        BadFile{"DuplicateKey", "\"ft\": \"2.01\"", "\"ft\": \"2.01\", \"fc\": \"30\"",
+                "wall.orlith: the key \"fc\" is given twice in one object, at line 11"},
         BadFile{"PairApart", "\"point\": \"L\", \"strain\": 0.003, \"stress\": 20",
                 "\"point\": \"L\", \"strain\": 0.003, \"stress\": 20.5",
                 "wall.orlith: the compression backbone's U and L do not share their stress (20 "
@@ -357,6 +367,14 @@ TEST(ProjectFile, NamesThatAreNotUtf8KeepTheirBytes) {
     unlink(beam.c_str());
 }
 #endif
+
+// A pair of surrogates is one character, and is read.
+TEST(ProjectFile, ASurrogatePairIsOneCharacter) {
+    std::string text = projectjson(plain(), "t").toStdString();
+    text.replace(text.find("\"project\": \"\""), 13, "\"project\": \"\\ud83d\\ude00\"");
+    EXPECT_EQ(readprojectjson(QByteArray::fromStdString(text), "p").header.project,
+              "\xf0\x9f\x98\x80");
+}
 
 }  // namespace
 }  // namespace orlith
