@@ -69,7 +69,7 @@ if(NOT WIN32)
 # The export with its system calls failing on demand: every call the export
 # makes goes through a wrapper (--wrap) that can fail it.
 set(wrapped_calls open write fsync close rename fchmod fstat lstat unlink readlink getcwd stat
-  fcntl)
+  fcntl read lseek ftruncate posix_fallocate)
 list(TRANSFORM wrapped_calls PREPEND "-Wl,--wrap=" OUTPUT_VARIABLE wrap_options)
 add_executable(export_fault_tests tests/export_faults_test.cpp tests/syscall_faults.cpp)
 target_link_libraries(export_fault_tests PRIVATE orlith_model GTest::gtest_main)

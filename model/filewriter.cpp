@@ -174,14 +174,50 @@ void writefile(const std::string& name, std::string_view bytes) {
         if (close(fd) != 0 && written) written = false;
         if (!written) writefailed(written ? errno : error);
     };
-    // The plain write: create or empty the file and write into it. The old
-    // contents are gone from the start, so a failure part-way loses them;
-    // it serves only where replacing the file is impossible or would break it.
+    // The write in place, where replacing the file is impossible or would
+    // break it: the earlier bytes are read first, room for the new ones is
+    // taken before any is overwritten (a full disk then fails with the file
+    // as it was), and a write that fails all the same puts the earlier bytes
+    // back.
     const auto writeinplace = [&](const std::string& path) {
-        const int fd =
-            open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_NOCTTY | O_CLOEXEC, 0666);
+        const int fd = open(path.c_str(), O_RDWR | O_CREAT | O_NOCTTY | O_CLOEXEC, 0666);
         if (fd < 0) cannotcreate(errno);
-        finish(fd, true);
+        std::string earlier;
+        const auto fail = [&](int error, bool restore) {
+            // The earlier bytes again, as far as the system lets.
+            if (restore && lseek(fd, 0, SEEK_SET) == 0 && writeall(fd, earlier))
+                if (ftruncate(fd, static_cast<off_t>(earlier.size())) == 0) fsync(fd);
+            close(fd);
+            writefailed(error);
+        };
+        for (char block[4096];;) {
+            const ssize_t got = read(fd, block, sizeof block);
+            if (got < 0 && errno == EINTR) continue;
+            if (got < 0) fail(errno, false);
+            if (got == 0) break;
+            earlier.append(block, static_cast<std::size_t>(got));
+        }
+        if (bytes.size() > earlier.size()) {
+            const int error = posix_fallocate(fd, 0, static_cast<off_t>(bytes.size()));
+            // A file system without it (EOPNOTSUPP) writes as it can.
+            if (error != 0 && error != EOPNOTSUPP && error != EINVAL) fail(error, true);
+        }
+        if (lseek(fd, 0, SEEK_SET) != 0 || !writeall(fd, bytes) ||
+            ftruncate(fd, static_cast<off_t>(bytes.size())) != 0 || fsync(fd) != 0)
+            fail(errno, true);
+        if (close(fd) != 0) {
+            // What was written is on disk, yet the system says the file did
+            // not close well: the earlier bytes again, as for any failure.
+            const int error = errno;
+            const int again = open(path.c_str(), O_WRONLY | O_NOCTTY | O_CLOEXEC);
+            if (again >= 0) {
+                if (writeall(again, earlier) &&
+                    ftruncate(again, static_cast<off_t>(earlier.size())) == 0)
+                    fsync(again);
+                close(again);
+            }
+            writefailed(error);
+        }
     };
 
     // What stands at the name, through any links (/dev/stdout's too): opening

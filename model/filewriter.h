@@ -14,9 +14,12 @@
 //   here, so the link stays. A loop of links is an error.
 // - a regular file with other hard links, or one whose directory this user may
 //   not add files to, or another user's file in a sticky directory: written in
-//   place (emptied, then written), since a replacement would split it from its
-//   links or cannot be made. Only here can a failure part-way lose the earlier
-//   contents.
+//   place, since a replacement would split it from its links or cannot be
+//   made. Its earlier bytes are read first and room for the new ones taken
+//   before any is overwritten, so a full disk fails with the file as it was;
+//   a write that fails all the same puts the earlier bytes back. Only a power
+//   loss while the new bytes are being written can leave the file part new,
+//   part old.
 // - a character or block device, a named pipe or a socket: opened and written
 //   in place, never replaced, so /dev/null and /dev/stdout work and a device
 //   never turns into a file. A named pipe that no process reads is an error

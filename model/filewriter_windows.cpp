@@ -186,13 +186,38 @@ void writefile(const std::string& name, std::string_view bytes) {
         if (!CloseHandle(file) && written) return writefailed(GetLastError());
         if (!written) writefailed(error);
     };
-    // The plain write, where replacing is impossible or would break the file:
-    // its old contents are gone from the start.
+    // The write in place, where replacing is impossible or would break the
+    // file: the earlier bytes are read first, room for the new ones is taken
+    // (the end of the file set there) before any is overwritten, so that a
+    // full disk fails with the file as it was; a write that fails all the
+    // same puts the earlier bytes back.
     const auto writeinplace = [&] {
-        const HANDLE file = CreateFileW(path.c_str(), GENERIC_WRITE, FILE_SHARE_READ, nullptr,
-                                        CREATE_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr);
+        const HANDLE file = CreateFileW(path.c_str(), GENERIC_READ | GENERIC_WRITE, FILE_SHARE_READ,
+                                        nullptr, OPEN_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr);
         if (file == INVALID_HANDLE_VALUE) cannotcreate(GetLastError());
-        finish(file, true);
+        std::string earlier;
+        const auto moveto = [&](std::size_t offset) {
+            LARGE_INTEGER at;
+            at.QuadPart = static_cast<LONGLONG>(offset);
+            return SetFilePointerEx(file, at, nullptr, FILE_BEGIN) != 0;
+        };
+        const auto fail = [&](DWORD error, bool restore) {
+            if (restore && moveto(0) && writeall(file, earlier) && SetEndOfFile(file))
+                FlushFileBuffers(file);
+            CloseHandle(file);
+            writefailed(error);
+        };
+        for (char block[4096];;) {
+            DWORD got = 0;
+            if (!ReadFile(file, block, sizeof block, &got, nullptr)) fail(GetLastError(), false);
+            if (got == 0) break;
+            earlier.append(block, got);
+        }
+        if (bytes.size() > earlier.size() && !(moveto(bytes.size()) && SetEndOfFile(file)))
+            fail(GetLastError(), true);
+        if (!moveto(0) || !writeall(file, bytes) || !SetEndOfFile(file) || !FlushFileBuffers(file))
+            fail(GetLastError(), true);
+        if (!CloseHandle(file)) writefailed(GetLastError());
     };
 
     // What stands at the name: opening it for writing, as another program's

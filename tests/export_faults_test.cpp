@@ -14,6 +14,7 @@
 #include <cstring>
 #include <set>
 
+#include "model/filewriter.h"
 #include "tests/export_fixture.h"
 #include "tests/syscall_faults.h"
 
@@ -129,9 +130,10 @@ TEST_P(ExportFaults, EverySystemCallFailingInTurn) {
             }
             EXPECT_TRUE(message == "Stream write error" || message == cannotcreate(error))
                 << message;
-            // In place is the one way that cannot keep the earlier file; it is
-            // taken only for a file with other links.
-            if (GetParam() == Setup::HardLinkedFile) continue;
+            // Both names of a file with other links keep the earlier bytes.
+            if (GetParam() == Setup::HardLinkedFile) {
+                EXPECT_EQ(readfile("other.txt"), kEarlier);
+            }
             if (GetParam() == Setup::NoFile)
                 EXPECT_FALSE(fs::exists("comp.txt"));
             else
@@ -204,8 +206,9 @@ TEST_P(ExportFaults, TheWriteStoppingAtEveryByteOffset) {
         if (offset == text.size()) {
             EXPECT_EQ(readfile(holder), text);
         } else if (GetParam() == Setup::HardLinkedFile) {
-            // Written in place: it keeps what was written.
-            EXPECT_EQ(readfile(holder), text.substr(0, offset));
+            // Written in place, and the earlier bytes under both names.
+            EXPECT_EQ(readfile(holder), kEarlier);
+            EXPECT_EQ(readfile("other.txt"), kEarlier);
         } else if (GetParam() == Setup::NoFile) {
             EXPECT_FALSE(fs::exists("comp.txt"));
         } else {
@@ -237,6 +240,28 @@ TEST_F(ExportTest, AFullFileSystemKeepsTheEarlierFile) {
     if (outcome == kNoNamespaces)
         GTEST_SKIP() << "no user namespaces here to mount a small file system in";
     EXPECT_EQ(outcome, 0) << "4: wrong message, 5: a temporary file left, 6: earlier file lost";
+}
+
+// The same with the file hard-linked under another name, which is written
+// in place: room for the new bytes is taken first, so both names keep the
+// earlier ones.
+TEST_F(ExportTest, AFullFileSystemKeepsBothNamesOfAHardLinkedFile) {
+    // More than the page the earlier bytes have: the new bytes need room the
+    // full file system does not have.
+    const std::string longer(10000, 'n');
+    const int outcome = infullfilesystem(
+        [] {
+            std::ofstream("comp.txt", std::ios::binary) << kEarlier;
+            fs::create_hard_link("comp.txt", "other.txt");
+        },
+        [&] {
+            const std::string message = failuremessage([&] { writefile("comp.txt", longer); });
+            if (message != "Stream write error") return 4;
+            return readfile("comp.txt") == kEarlier && readfile("other.txt") == kEarlier ? 0 : 6;
+        });
+    if (outcome == kNoNamespaces)
+        GTEST_SKIP() << "no user namespaces here to mount a small file system in";
+    EXPECT_EQ(outcome, 0) << "4: wrong message, 6: the earlier bytes lost";
 }
 
 }  // namespace

@@ -62,6 +62,10 @@ ssize_t __real_readlink(const char* path, char* buffer, size_t size);
 char* __real_getcwd(char* buffer, size_t size);
 int __real_stat(const char* path, struct stat* status);
 int __real_fcntl(int fd, int command, ...);
+ssize_t __real_read(int fd, void* data, size_t size);
+off_t __real_lseek(int fd, off_t offset, int whence);
+int __real_ftruncate(int fd, off_t length);
+int __real_posix_fallocate(int fd, off_t offset, off_t length);
 
 int __wrap_open(const char* path, int flags, ...) {
     mode_t mode = 0;
@@ -123,6 +127,20 @@ int __wrap_fcntl(int fd, int command, ...) {
     const int argument = va_arg(arguments, int);
     va_end(arguments);
     return fails("fcntl") ? -1 : __real_fcntl(fd, command, argument);
+}
+
+ssize_t __wrap_read(int fd, void* data, size_t size) {
+    return fails("read") ? -1 : __real_read(fd, data, size);
+}
+off_t __wrap_lseek(int fd, off_t offset, int whence) {
+    return fails("lseek") ? -1 : __real_lseek(fd, offset, whence);
+}
+int __wrap_ftruncate(int fd, off_t length) {
+    return fails("ftruncate") ? -1 : __real_ftruncate(fd, length);
+}
+int __wrap_posix_fallocate(int fd, off_t offset, off_t length) {
+    // It gives its error back rather than in errno.
+    return fails("posix_fallocate") ? errno : __real_posix_fallocate(fd, offset, length);
 }
 
 }  // extern "C"

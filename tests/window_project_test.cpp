@@ -9,7 +9,11 @@
 #include <QTemporaryDir>
 #include <QTimer>
 #include <QUrl>
+#include <chrono>
 #include <cstring>
+#ifndef _WIN32
+#include <sys/stat.h>
+#endif
 
 #include "model/export.h"
 #include "tests/qt_files.h"
@@ -289,6 +293,23 @@ TEST_F(ProjectWindow, TheRecentMenuIsMadeWhenFirstOpened) {
     QTest::keyClick(form->OpenButton, Qt::Key_Down, Qt::AltModifier);
     EXPECT_EQ(listed.size(), 1);
 }
+
+#ifndef _WIN32  // named pipes: POSIX
+// A named pipe named as a project (as the desktop or the command line may
+// name anything) is refused at once, and the window keeps what it had.
+TEST_F(ProjectWindow, ANamedPipeIsRefusedAtOnce) {
+    const QString pipe = directory.filePath("x.orlith");
+    ASSERT_EQ(mkfifo(QFile::encodeName(pipe).constData(), 0600), 0);
+    const Model before = form->model();
+    const auto start = std::chrono::steady_clock::now();
+    EXPECT_FALSE(form->openproject(pipe));
+    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(1));
+    ASSERT_EQ(errors.size(), 1);
+    EXPECT_EQ(errors.front(), pipe + ": cannot be read: it is a named pipe, not a file.");
+    EXPECT_EQ(form->model().comstress, before.comstress);
+    EXPECT_FALSE(form->projectpath());
+}
+#endif
 
 }  // namespace
 }  // namespace orlith
