@@ -329,5 +329,20 @@ TEST(Calculate, InputsOutsideTheFormulasDomainAreRefused) {
     }
 }
 
+// Both texts are read before any value is checked: an unreadable ft text is
+// reported before fc -9's refusal, as "input" has always read them.
+TEST(Calculate, BothTextsAreReadBeforeAnyValueIsChecked) {
+    Model m = fc20model(false);
+    try {
+        calculate(m, "-9", "x", ".");
+        FAIL() << "no fault";
+    } catch (const InputError& e) {
+        EXPECT_EQ(e.input(), CalculationInput::Ft);
+        EXPECT_EQ(e.message(), "'x' is not a valid floating point value");
+    }
+    EXPECT_EQ(failuremessage([&] { calculate(m, "-9", "2", "."); }),
+              "The GB 50010-2002 curves need fc above 0, and fc is -9.000000E+000");
+}
+
 }  // namespace
 }  // namespace orlith
