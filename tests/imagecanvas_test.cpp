@@ -183,6 +183,96 @@ TEST(FastCanvas, SameLinesAsTheReference) {
     }
 }
 
+// Lines with an end on an edge of the image, going every way: the fast
+// canvas keeps every pixel inside the image (the memory just above and below
+// it stays as it was) and draws what the reference does.
+TEST(FastCanvas, LinesFromTheEdgesStayInTheImage) {
+    const int width = 407, height = 231, guard = 2;
+    const QRgb untouched = 0xff123456;
+    std::vector<QRgb> block(static_cast<std::size_t>((height + 2 * guard) * width), untouched);
+    QImage fast(reinterpret_cast<uchar*>(block.data() + guard * width), width, height, width * 4,
+                QImage::Format_RGB32);
+    std::vector<QPoint> edges;
+    for (const int x : {0, 1, 7, 200, 405, 406})
+        edges.insert(edges.end(), {{x, 0}, {x, height - 1}});
+    for (const int y : {0, 1, 9, 115, 229, 230})
+        edges.insert(edges.end(), {{0, y}, {width - 1, y}});
+    int lines = 0;
+    for (const QPoint& edge : edges)
+        for (const QPoint& other : {QPoint(3, 5), QPoint(250, 40), QPoint(100, 229),
+                                    QPoint(405, 120), QPoint(60, 1), QPoint(1, 200)}) {
+            for (const bool outward : {false, true}) {
+                const QPoint from = outward ? edge : other, to = outward ? other : edge;
+                if (from == to) continue;
+                QImage reference = blankimage(white);
+                fast.fill(white);
+                ReferenceCanvas r(reference);
+                FastCanvas f(fast);
+                for (Canvas* c : {static_cast<Canvas*>(&r), static_cast<Canvas*>(&f)}) {
+                    c->setpen(kRed);
+                    c->moveto(from.x(), from.y());
+                    c->lineto(to.x(), to.y());
+                }
+                ++lines;
+                ASSERT_TRUE(reference == fast)
+                    << from.x() << "," << from.y() << " to " << to.x() << "," << to.y();
+                for (int i = 0; i < guard * width; ++i) {
+                    ASSERT_EQ(block[static_cast<std::size_t>(i)], untouched)
+                        << "above, " << from.x() << "," << from.y() << " to " << to.x() << ","
+                        << to.y();
+                    ASSERT_EQ(block[block.size() - 1 - static_cast<std::size_t>(i)], untouched)
+                        << "below, " << from.x() << "," << from.y() << " to " << to.x() << ","
+                        << to.y();
+                }
+            }
+        }
+    EXPECT_GT(lines, 200);
+}
+
+// Boxes as wide as the image or wider that lie wholly above or below it draw
+// nothing, and those that reach into it draw what the reference does. (Such a
+// box once cleared memory far past the image.)
+TEST(FastCanvas, WideBoxesOutsideTheImageDrawNothing) {
+    struct Box {
+        const char* name;
+        int x1, y1, x2, y2;
+        bool drawn;
+    };
+    const Box boxes[] = {
+        {"below", -10, 300, 500, 320, false},
+        {"just below", 0, 231, 407, 240, false},
+        {"above", -10, -50, 500, -20, false},
+        {"just above", -5, -9, 420, 0, false},
+        {"over the bottom edge", -10, 225, 500, 320, true},
+        {"over the top edge", -10, -50, 500, 3, true},
+        {"over it all", -10, -50, 500, 320, true},
+    };
+    for (const Box& box : boxes) {
+        SCOPED_TRACE(box.name);
+        QImage reference = blankimage(white), fast = blankimage(white);
+        ReferenceCanvas r(reference);
+        FastCanvas f(fast);
+        for (Canvas* c : {static_cast<Canvas*>(&r), static_cast<Canvas*>(&f)}) {
+            c->setpen(kRed);
+            c->setbrush(kYellow);
+            c->rectangle(box.x1, box.y1, box.x2, box.y2);
+        }
+        EXPECT_TRUE(reference == fast);
+        EXPECT_EQ(fast == blankimage(white), !box.drawn);
+    }
+    // So do white lines across the whole width just above and below it.
+    for (const int y : {-1, -40, 231, 400}) {
+        SCOPED_TRACE(y);
+        QImage fast = blankimage(black);
+        FastCanvas f(fast);
+        f.setpen(kWhite);
+        f.moveto(-20, y);
+        f.lineto(500, y);
+        f.lineto(-30, y);
+        EXPECT_TRUE(fast == blankimage(black));
+    }
+}
+
 TEST(FastCanvas, ReusedCanvasRedrawsTheSame) {
     QImage once = blankimage(), twice = blankimage();
     const Model m = fc20model(true);

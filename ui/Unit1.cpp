@@ -162,7 +162,13 @@ TForm1::TForm1(QWidget* parent) : QWidget(parent) {
     connectextras();
 }
 
-TForm1::~TForm1() = default;
+TForm1::~TForm1() {
+    // The controls are deleted after the members their handlers use (by
+    // QWidget's destructor): a field that loses the focus then, or a list
+    // whose items go, must reach no handler any more.
+    for (QObject* child : findChildren<QObject*>()) child->disconnect(this);
+    session_.disconnect(this);
+}
 
 void TForm1::createcontrols() {
     // In creation order: a later sibling lies above an earlier one.

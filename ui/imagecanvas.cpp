@@ -302,7 +302,8 @@ void FastCanvas::fill(long x1, long y1, long x2, long y2, QRgb colour) {
     y1 = std::max(y1, 0L);
     x2 = std::min(x2, static_cast<long>(image_.width()) - 1);
     y2 = std::min(y2, static_cast<long>(image_.height()) - 1);
-    if (x1 > x2) return;
+    // A box wholly beside, above or below the image leaves an empty range.
+    if (x1 > x2 || y1 > y2) return;
     const unsigned char byte = colour & 0xff;
     if (colour == byte * 0x01010101u) {
         // A colour of four equal bytes (white) can be set with memset, which
