@@ -7,6 +7,7 @@
 #include <iterator>
 #include <limits>
 #include <string_view>
+#include <vector>
 
 #include "model/confinement.h"
 #include "model/designcodes.h"
@@ -393,38 +394,21 @@ Request readrequest(const QCommandLineParser& parser, int argc, char** argv) {
 }
 
 std::string optionbytes(const QString& value, std::string_view name, int argc, char** argv) {
-#ifdef _WIN32
-    // Windows names are UTF-16, which Qt read whole from the command line;
-    // the writer takes them as UTF-8. The narrow arguments are in the ANSI
-    // code page and could not carry every name.
-    (void)name;
-    (void)argc;
-    (void)argv;
-    return value.toStdString();
-#endif
+    // The raw arguments that can hold the option's value.
     const std::string full = "--" + std::string(name), joined = full + "=";
     const bool output = name == "output";
-    std::string found;
-    bool seen = false;
+    std::vector<std::string_view> candidates;
     for (int i = 1; i < argc; ++i) {
         const std::string_view argument = argv[i];
         if (argument == "--") break;
-        std::string_view candidate;
-        if ((argument == full || (output && argument == "-o")) && i + 1 < argc) {
-            candidate = argv[++i];
-        } else if (argument.starts_with(joined)) {
-            candidate = argument.substr(joined.size());
-        } else if (output && argument.starts_with("-o")) {
-            candidate = argument.substr(2);
-        } else {
-            continue;
-        }
-        if (QFile::decodeName(QByteArray(candidate.data(), candidate.size())) == value) {
-            found = candidate;
-            seen = true;
-        }
+        if ((argument == full || (output && argument == "-o")) && i + 1 < argc)
+            candidates.push_back(argv[++i]);
+        else if (argument.starts_with(joined))
+            candidates.push_back(argument.substr(joined.size()));
+        else if (output && argument.starts_with("-o"))
+            candidates.push_back(argument.substr(2));
     }
-    return seen ? found : QFile::encodeName(value).toStdString();
+    return argumentname(value, candidates);
 }
 
 }  // namespace orlith::cli

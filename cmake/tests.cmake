@@ -147,7 +147,7 @@ if(ORLITH_UI)
   gtest_discover_tests(walk_tests NO_PRETTY_VALUES ${discovery_timeout}
     PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen" TIMEOUT 600 LABELS probe)
 
-  add_executable(project_tests tests/projectfile_test.cpp)
+  add_executable(project_tests tests/projectfile_test.cpp tests/systemnames_test.cpp)
   target_link_libraries(project_tests PRIVATE orlith_project GTest::gtest_main)
   gtest_discover_tests(project_tests NO_PRETTY_VALUES ${discovery_timeout} PROPERTIES LABELS quick)
 

@@ -421,38 +421,6 @@ Project readprojectjson(const QByteArray& bytes, const QString& name) {
     return p;
 }
 
-std::string shownfilename(const std::string& name) {
-    // Valid UTF-8 as it is; any other byte as \xNN, so that a name in
-    // another encoding (GBK, Latin-1) is named without being changed.
-    std::string shown;
-    const auto* bytes = reinterpret_cast<const unsigned char*>(name.data());
-    std::size_t i = 0;
-    while (i < name.size()) {
-        const unsigned char c = bytes[i];
-        const std::size_t length = c < 0x80         ? 1
-                                   : (c >> 5) == 6  ? 2
-                                   : (c >> 4) == 14 ? 3
-                                   : (c >> 3) == 30 ? 4
-                                                    : 0;
-        bool valid = length != 0 && i + length <= name.size();
-        for (std::size_t k = 1; valid && k < length; ++k) valid = (bytes[i + k] >> 6) == 2;
-        if (valid && length > 1) {
-            const QString decoded =
-                QString::fromUtf8(name.data() + i, static_cast<qsizetype>(length));
-            valid = decoded.size() >= 1 && !decoded.contains(QChar::ReplacementCharacter);
-        }
-        if (valid) {
-            shown.append(name, i, length);
-            i += length;
-        } else {
-            static const char* const hex = "0123456789abcdef";
-            shown += std::string("\\x") + hex[c >> 4] + hex[c & 15];
-            ++i;
-        }
-    }
-    return shown;
-}
-
 Project readprojectfile(const std::string& name) {
     const std::string shown = shownfilename(name);
     const auto cannot = [&](const std::string& why) {
@@ -522,14 +490,6 @@ Project readprojectfile(const std::string& name) {
 
 Project readprojectfile(const QString& path) {
     return readprojectfile(writername(path));
-}
-
-std::string shownprojectpath(const std::string& name) {
-#ifdef _WIN32
-    return QDir::toNativeSeparators(QString::fromStdString(name)).toStdString();
-#else
-    return shownfilename(name);
-#endif
 }
 
 void writeprojectfile(const std::string& name, const Project& project, const std::string& program) {

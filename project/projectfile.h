@@ -16,6 +16,7 @@
 #include "model/inputs.h"
 #include "model/model.h"
 #include "model/reportfacts.h"
+#include "project/systemnames.h"
 
 namespace orlith {
 
@@ -71,15 +72,6 @@ Project readprojectjson(const QByteArray& bytes, const QString& name);
 // on it. Messages name the file as shownfilename shows it.
 Project readprojectfile(const std::string& name);
 Project readprojectfile(const QString& path);
-
-// A file's name for a message: valid UTF-8 as it is, any other byte as
-// \xNN (a name in another encoding is named, never changed).
-std::string shownfilename(const std::string& name);
-
-// A project file's name (as the system has it) as the sheet and its data
-// name it: with the system's own separators, any byte that is not UTF-8
-// shown as \xNN.
-std::string shownprojectpath(const std::string& name);
 
 // Writes the project through the program's one safe writer. Throws
 // ProjectError with the path and the reason; an earlier file stays whole.

@@ -149,9 +149,9 @@ TEST(Session, AProjectSavedWithACommaOpensAsItWasInAFreshSession) {
     first.typepoint(7, Quantity::Strain, 1.2345678901234567e-4L);  // a typed point
     const std::vector<std::string> before = outputs(first);
     QSignalSpy changed(&first, &ConcreteSession::projectchanged);
-    first.saveproject(path, "test");
+    first.saveproject(path.toStdString(), "test");
     EXPECT_EQ(changed.count(), 1);
-    EXPECT_EQ(first.projectpath(), path);
+    EXPECT_EQ(first.projectpath(), path.toStdString());
     EXPECT_FALSE(first.projectmodified());
 
     // The file keeps "." whatever the user's separator.
@@ -162,7 +162,7 @@ TEST(Session, AProjectSavedWithACommaOpensAsItWasInAFreshSession) {
     for (const std::string separator : {",", "."}) {
         ConcreteSession second;
         second.setseparator(separator);
-        second.openproject(path);
+        second.openproject(path.toStdString());
         EXPECT_EQ(second.showntexts().fc, "20" + separator + "1") << separator;
         EXPECT_EQ(second.shown(), Side::Tension);
         EXPECT_EQ(second.inputs().classname, "C30");
@@ -187,7 +187,7 @@ TEST(Session, ABadFileChangesNothing) {
     calculatec30(session, ".");
     session.bestfit();
     const Backbones before = backbones(session.model());
-    const std::string message = failuremessage([&] { session.openproject(path); });
+    const std::string message = failuremessage([&] { session.openproject(path.toStdString()); });
     EXPECT_EQ(message.rfind(path.toStdString() + ": ", 0), 0u) << message;
     EXPECT_TRUE(samebits(backbones(session.model()), before));
     EXPECT_EQ(session.undostack()->count(), 1);
@@ -195,7 +195,7 @@ TEST(Session, ABadFileChangesNothing) {
     // A save that cannot be written names the path and changes nothing.
     const QString nowhere = dir.filePath("no/such/dir/p.orlith");
     EXPECT_NE(failuremessage([&] {
-                  session.saveproject(nowhere, "test");
+                  session.saveproject(nowhere.toStdString(), "test");
               }).find(QDir::toNativeSeparators("no/such/dir/p.orlith").toStdString()),
               std::string::npos);
     EXPECT_FALSE(session.projectpath());
@@ -210,7 +210,7 @@ TEST(Session, AProjectWhoseInputsGiveNoCurvesIsRefusedWhole) {
     writer.calculate(DesignCode::GB2010, "", InputTexts{"50", "2.64", "34500", std::nullopt});
     writer.makecurve();
     const QString path = dir.filePath("soft.orlith");
-    writer.saveproject(path, "t");
+    writer.saveproject(path.toStdString(), "t");
     QFile file(path);
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
     QByteArray bytes = file.readAll();
@@ -223,7 +223,7 @@ TEST(Session, AProjectWhoseInputsGiveNoCurvesIsRefusedWhole) {
     session.bestfit();
     const Model before = session.model();
     const Inputs inputs = session.inputs();
-    const std::string message = failuremessage([&] { session.openproject(path); });
+    const std::string message = failuremessage([&] { session.openproject(path.toStdString()); });
     EXPECT_EQ(message.rfind(path.toStdString() + ": The GB 50010-2010 curves need", 0), 0u)
         << message;
     EXPECT_EQ(session.inputs(), inputs);

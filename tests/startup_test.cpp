@@ -8,8 +8,14 @@
 #include <QApplication>
 #include <QFile>
 #include <QSet>
+#include <QTemporaryDir>
 #include <QTimer>
+#include <optional>
+#include <string>
+#include <tuple>
+#include <vector>
 
+#include "project/projectfile.h"
 #include "ui/Unit1.h"
 #include "ui/application.h"
 
@@ -66,6 +72,52 @@ TEST(StartUp, LoadsNoImagePluginAndOneFontFile) {
     // application's default font before the window's is set.
     EXPECT_EQ(fonts.size(), 1) << fonts.join(' ').toStdString();
 }
+
+#ifndef _WIN32  // names that are bytes: POSIX
+// A project named on the command line by a name that is not text (GBK: 梁),
+// beside one that Qt shows alike (柱): the window opens the one named.
+TEST(StartUp, OpensTheProjectNamedByItsBytes) {
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QTemporaryDir dir;
+    const std::string folder = QFile::encodeName(dir.path()).toStdString() + "/";
+    const std::string column = folder + "\xd6\xf9.orlith", beam = folder + "\xc1\xba.orlith";
+    for (const auto& [name, classname, fc, ft, ec] :
+         {std::tuple{column, "C30", "20.1", "2.01", "30000"},
+          std::tuple{beam, "C50", "32.4", "2.64", "34500"}}) {
+        Project p;
+        p.inputs =
+            readinputs(DesignCode::GB2002, classname, InputTexts{fc, ft, ec, std::nullopt}, ".");
+        writeprojectfile(name, p, "test");
+    }
+    for (const bool afterdashes : {false, true}) {
+        SCOPED_TRACE(afterdashes ? "after --" : "alone");
+        std::string program = "orlith-concrete", dashes = "--", named = beam;
+        std::vector<char*> argv = {program.data()};
+        if (afterdashes) argv.push_back(dashes.data());
+        argv.push_back(named.data());
+        argv.push_back(nullptr);
+        int argc = static_cast<int>(argv.size()) - 1;
+        std::optional<std::string> opened, classname;
+        QStringList errors;
+        runapplication(argc, argv.data(), [&](TForm1& form) {
+            form.reporterror = [&](const QString& text) {
+                errors << text;
+                QApplication::exit(1);
+            };
+            QObject::connect(&form.session(), &ConcreteSession::projectchanged, &form, [&] {
+                opened = form.projectpath();
+                classname = form.session().inputs().classname;
+                QTimer::singleShot(0, [] { QApplication::exit(0); });
+            });
+        });
+        EXPECT_TRUE(errors.isEmpty()) << errors.join('\n').toStdString();
+        EXPECT_EQ(opened, beam);
+        EXPECT_EQ(classname, "C50");
+    }
+    ::remove(column.c_str());
+    ::remove(beam.c_str());
+}
+#endif
 
 }  // namespace
 }  // namespace orlith

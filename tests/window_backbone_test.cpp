@@ -369,8 +369,7 @@ TEST_F(Report, EveryTargetThroughTheReport) {
     const std::string bytes = reportcsv(c);
     writetargets::foreachtarget([&](const writetargets::Target& target, const fs::path& dir) {
         writetargets::check(target, dir, dir / "report.csv", bytes, [&](const fs::path& file) {
-            return savereport(QString::fromStdString(file), ReportFormat::Csv, c, ".", {}, false)
-                .toStdString();
+            return savereport(file.string(), ReportFormat::Csv, c, ".", {}, false).toStdString();
         });
     });
 }

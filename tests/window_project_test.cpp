@@ -4,6 +4,8 @@
 // projects, a dropped file.
 #include <QDropEvent>
 #include <QFile>
+#include <QFileDialog>
+#include <QMenu>
 #include <QMimeData>
 #include <QProcess>
 #include <QTemporaryDir>
@@ -18,6 +20,7 @@
 #include "model/export.h"
 #include "tests/qt_files.h"
 #include "tests/window_fixture.h"
+#include "ui/menubutton.h"
 
 namespace orlith {
 namespace {
@@ -171,7 +174,7 @@ TEST_F(ProjectWindow, ABadFileIsNamedAndChangesNothing) {
     EXPECT_EQ(form->Edit1->text(), fc);
     EXPECT_FALSE(form->projectpath().has_value());
     EXPECT_EQ(form->windowTitle(), QString::fromUtf8(kCaption));
-    EXPECT_TRUE(form->recentprojects().isEmpty());
+    EXPECT_TRUE(form->recentprojects().empty());
 }
 
 TEST_F(ProjectWindow, TheCaptionMarksChangesAndClosingAsksAboutThem) {
@@ -216,13 +219,13 @@ TEST_F(ProjectWindow, RemembersTheLastEightProjectsOnlyOnceOneIsUsed) {
     EXPECT_FALSE(QFile::exists(form->settingsfile));
     for (int i = 0; i < 10; ++i)
         ASSERT_TRUE(form->saveprojectto(directory.filePath(QString("p%1.orlith").arg(i))));
-    const QStringList recent = form->recentprojects();
-    ASSERT_EQ(recent.size(), 8);
-    EXPECT_EQ(recent.front(), directory.filePath("p9.orlith"));
-    EXPECT_EQ(recent.back(), directory.filePath("p2.orlith"));
+    const std::vector<std::string> recent = form->recentprojects();
+    ASSERT_EQ(recent.size(), 8u);
+    EXPECT_EQ(recent.front(), directory.filePath("p9.orlith").toStdString());
+    EXPECT_EQ(recent.back(), directory.filePath("p2.orlith").toStdString());
     ASSERT_TRUE(form->openproject(directory.filePath("p4.orlith")));
-    EXPECT_EQ(form->recentprojects().front(), directory.filePath("p4.orlith"));
-    EXPECT_EQ(form->recentprojects().size(), 8);
+    EXPECT_EQ(form->recentprojects().front(), directory.filePath("p4.orlith").toStdString());
+    EXPECT_EQ(form->recentprojects().size(), 8u);
 }
 
 TEST_F(ProjectWindow, AFileDroppedOnTheWindowIsOpened) {
@@ -240,7 +243,7 @@ TEST_F(ProjectWindow, AFileDroppedOnTheWindowIsOpened) {
     QApplication::sendEvent(form.get(), &drop);
     EXPECT_TRUE(drop.isAccepted());
     EXPECT_FALSE(form->projectmodified());
-    EXPECT_EQ(form->projectpath(), path);
+    EXPECT_EQ(form->projectpath(), path.toStdString());
     EXPECT_TRUE(errors.isEmpty()) << errors.join('\n').toStdString();
 }
 
@@ -308,6 +311,119 @@ TEST_F(ProjectWindow, ANamedPipeIsRefusedAtOnce) {
     EXPECT_EQ(errors.front(), pipe + ": cannot be read: it is a named pipe, not a file.");
     EXPECT_EQ(form->model().comstress, before.comstress);
     EXPECT_FALSE(form->projectpath());
+}
+
+// Names that are not text (GBK: 柱 \xd6\xf9 and 梁 \xc1\xba, which Qt shows
+// alike) on every road of the window: saved, shown, remembered, opened from
+// the recent list, dropped, chosen in Qt's own dialogs. The two never meet,
+// and no file of another name appears.
+class ByteNamedProjects : public ProjectWindow {
+  protected:
+    void SetUp() override {
+        ProjectWindow::SetUp();
+        folder = QFile::encodeName(directory.path()).toStdString() + "/";
+        column = folder + "\xd6\xf9.orlith";
+        beam = folder + "\xc1\xba.orlith";
+        ASSERT_EQ(mkdir((folder + "one").c_str(), 0700), 0);
+        single = folder + "one/\xd6\xf9.orlith";
+        form->askunsaved = [] { return QMessageBox::Discard; };
+        pickclass(3);  // C30
+        ASSERT_TRUE(form->saveprojectto(column));
+        ASSERT_TRUE(form->saveprojectto(single));
+        pickclass(7);  // C50
+        ASSERT_TRUE(form->saveprojectto(beam));
+        ASSERT_TRUE(errors.isEmpty()) << errors.join('\n').toStdString();
+    }
+    void TearDown() override {
+        for (const std::string& name : {column, beam, single}) ::remove(name.c_str());
+        ProjectWindow::TearDown();
+    }
+    void pickclass(int index) {
+        form->ComboBox1->setCurrentIndex(index);
+        emit form->ComboBox1->activated(index);
+    }
+    std::string openclass() { return form->session().inputs().classname; }
+    // Chooses a name in the file dialog that the action opens, as Qt shows it.
+    void choose(const std::string& name, const std::function<void()>& action) {
+        QTimer::singleShot(0, [name] {
+            auto* files = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+            ASSERT_NE(files, nullptr);
+            files->selectFile(QFile::decodeName(QByteArray::fromStdString(name)));
+            QMetaObject::invokeMethod(files, "accept", Qt::DirectConnection);
+        });
+        action();
+    }
+    std::string folder, column, beam, single;
+};
+
+TEST_F(ByteNamedProjects, SavedAndShownByTheirOwnBytes) {
+    EXPECT_EQ(readprojectfile(column).inputs.classname, "C30");
+    EXPECT_EQ(readprojectfile(beam).inputs.classname, "C50");
+    EXPECT_FALSE(nameexists(folder + "\xef\xbf\xbd\xef\xbf\xbd.orlith"));
+    EXPECT_EQ(form->windowTitle(), "\\xc1\\xba.orlith \u2014 " + QString::fromUtf8(kCaption));
+    EXPECT_EQ(form->SavedNote->text(), "Saved to " + shownname(beam));
+    EXPECT_EQ(form->recentprojects(), (std::vector<std::string>{beam, single, column}));
+}
+
+TEST_F(ByteNamedProjects, TheRecentListOpensEachByItsBytes) {
+    QMenu* menu = static_cast<MenuButton*>(form->OpenButton)->ensuremenu();
+    ASSERT_NE(menu, nullptr);
+    emit menu->aboutToShow();
+    const QList<QAction*> actions = menu->actions();
+    ASSERT_EQ(actions.size(), 3);
+    EXPECT_EQ(actions[0]->text(), shownname(beam));
+    EXPECT_EQ(actions[2]->text(), shownname(column));
+    actions[2]->trigger();
+    EXPECT_EQ(form->projectpath(), column);
+    EXPECT_EQ(openclass(), "C30");
+    EXPECT_TRUE(errors.isEmpty()) << errors.join('\n').toStdString();
+}
+
+TEST_F(ByteNamedProjects, ADropOpensTheFileDropped) {
+    pickclass(3);
+    QMimeData data;
+    // As a file manager puts it: the path's bytes percent-encoded.
+    data.setData("text/uri-list",
+                 "file://" + QByteArray::fromStdString(beam).toPercentEncoding("/") + "\r\n");
+    QDragEnterEvent enter(QPoint(10, 10), Qt::CopyAction, &data, Qt::LeftButton, {});
+    QApplication::sendEvent(form.get(), &enter);
+    EXPECT_TRUE(enter.isAccepted());
+    QDropEvent drop(QPointF(10, 10), Qt::CopyAction, &data, Qt::LeftButton, {});
+    QApplication::sendEvent(form.get(), &drop);
+    EXPECT_EQ(form->projectpath(), beam);
+    EXPECT_EQ(openclass(), "C50");
+    EXPECT_TRUE(errors.isEmpty()) << errors.join('\n').toStdString();
+}
+
+TEST_F(ByteNamedProjects, OpenThroughQtsDialogFindsTheNameOrSaysWhyNot) {
+    // Alone in its folder: found again.
+    choose(single, [&] { form->OpenButton->click(); });
+    EXPECT_EQ(form->projectpath(), single);
+    EXPECT_EQ(openclass(), "C30");
+    EXPECT_TRUE(errors.isEmpty()) << errors.join('\n').toStdString();
+    // Beside a name shown alike: refused, naming both; nothing changes.
+    choose(column, [&] { form->OpenButton->click(); });
+    EXPECT_EQ(form->projectpath(), single);
+    ASSERT_EQ(errors.size(), 1);
+    EXPECT_TRUE(errors.front().contains("\"\\xc1\\xba.orlith\", \"\\xd6\\xf9.orlith\" look alike"))
+        << errors.front().toStdString();
+}
+
+TEST_F(ByteNamedProjects, SaveAsOverANameThatIsNotTextAsksFirst) {
+    pickclass(7);  // C50 over the C30 file
+    int asked = 0;
+    for (const bool yes : {false, true}) {
+        form->askreplace = [&](const QString& shown) {
+            ++asked;
+            EXPECT_EQ(shown, shownname(single));
+            return yes;
+        };
+        choose(single, [&] { form->SaveAsButton->click(); });
+        EXPECT_EQ(readprojectfile(single).inputs.classname, yes ? "C50" : "C30");
+    }
+    EXPECT_EQ(asked, 2);
+    EXPECT_FALSE(nameexists(folder + "one/\xef\xbf\xbd\xef\xbf\xbd.orlith"));
+    EXPECT_TRUE(errors.isEmpty()) << errors.join('\n').toStdString();
 }
 #endif
 

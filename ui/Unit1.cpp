@@ -620,7 +620,7 @@ void TForm1::Button3Click() {
         exportcurve(model(), separator());
         written = true;
     });
-    if (written) shownote(QDir::current().absoluteFilePath(kExportName));
+    if (written) shownote(absolutename(kExportName));
 }
 
 void TForm1::Button4Click() {

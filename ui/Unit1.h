@@ -104,11 +104,13 @@ class TForm1 : public QWidget {
     // what the window shows. False when "output data" fails (its box has
     // been shown).
     bool showoutputs();
-    // Writes the report to a path in the format its name asks for; the
-    // dialog of "Save report..." ends here.
+    // Writes the report to a file in the format its name asks for; the
+    // dialog of "Save report..." ends here. Names are as the system has them
+    // (project/systemnames.h); a QString is one Qt read from the system.
+    void savereportto(const std::string& name);
     void savereportto(const QString& path);
-    // "Saved to <path>" under the pages for a while.
-    void shownote(const QString& path);
+    // "Saved to <name>" under the pages for a while.
+    void shownote(const std::string& name);
 
     // What the controls hold now, as the next calculation reads it: the
     // texts with the user's separator, and the class chosen.
@@ -116,12 +118,14 @@ class TForm1 : public QWidget {
     std::string fieldclass() const;
     // Project files: opening reports a bad file and changes nothing then;
     // saving writes atomically and reports a failure.
+    bool openproject(const std::string& name);
     bool openproject(const QString& path);
+    bool saveprojectto(const std::string& name);
     bool saveprojectto(const QString& path);
     bool saveproject();    // to its file, or asks for one
     bool saveprojectas();  // asks for a file
     void openprojectdialog();
-    const std::optional<QString>& projectpath() const { return session_.projectpath(); }
+    const std::optional<std::string>& projectpath() const { return session_.projectpath(); }
     // Whether the project in use differs from its file, texts typed but not
     // computed included.
     bool projectmodified() const {
@@ -140,7 +144,7 @@ class TForm1 : public QWidget {
     std::function<bool(const QString& path)> askreplace;
     // Where the recent projects are kept: empty for the user's settings.
     QString settingsfile;
-    QStringList recentprojects() const;
+    std::vector<std::string> recentprojects() const;
 
     // What a screen reader reads as the chart's description: the shown side
     // and its five backbone points.
@@ -192,7 +196,10 @@ class TForm1 : public QWidget {
   private:
     void createcontrols();
     void createprojectbuttons(QWidget* bar, QHBoxLayout* row);
-    void rememberproject(const QString& path);
+    void rememberproject(const std::string& name);
+    // A name Qt read from the system, as the system has it; a name that
+    // cannot be told apart is reported (nothing then).
+    std::optional<std::string> systemname(const QString& path);
     void fillrecentmenu();
     QSettings* settings() const;
     void updatecaption();

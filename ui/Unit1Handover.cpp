@@ -101,18 +101,24 @@ bool TForm1::askheader() {
 void TForm1::savereport() {
     // The header first, whatever the file: the sheet and its data carry it.
     if (!askheader()) return;
-    const QString path =
-        asksavepath(this, tr("Save report"), QDir::current().filePath(tr("concrete-report.pdf")),
-                    {{tr("PDF calculation sheet (*.pdf)"), "pdf"},
-                     {tr("CSV data (*.csv)"), "csv"},
-                     {tr("Abaqus material (*.inp)"), "inp"},
-                     {tr("OpenSees material (*.tcl)"), "tcl"},
-                     {tr("OpenSeesPy material (*.py)"), "py"}},
-                    askreplace);
-    if (path.isEmpty()) return;
+    std::string name;
+    try {
+        name = asksavepath(this, tr("Save report"),
+                           QDir::current().filePath(tr("concrete-report.pdf")),
+                           {{tr("PDF calculation sheet (*.pdf)"), "pdf"},
+                            {tr("CSV data (*.csv)"), "csv"},
+                            {tr("Abaqus material (*.inp)"), "inp"},
+                            {tr("OpenSees material (*.tcl)"), "tcl"},
+                            {tr("OpenSeesPy material (*.py)"), "py"}},
+                           askreplace);
+    } catch (const NameError& e) {
+        report(errortext(QString::fromStdString(e.message())));
+        return;
+    }
+    if (name.empty()) return;
     // An Abaqus material asks for its own options.
-    if (reportformat(path) == ReportFormat::Abaqus && !askcdpoptions()) return;
-    savereportto(path);
+    if (reportformat(name) == ReportFormat::Abaqus && !askcdpoptions()) return;
+    savereportto(name);
 }
 
 bool TForm1::askcdpoptions() {
@@ -188,7 +194,11 @@ void TForm1::printreport() {
 }
 
 void TForm1::savereportto(const QString& path) {
-    const ReportFormat format = reportformat(path);
+    if (const std::optional<std::string> name = systemname(path)) savereportto(*name);
+}
+
+void TForm1::savereportto(const std::string& name) {
+    const ReportFormat format = reportformat(name);
     // A material is made from the curves alone; the sheet and its data need
     // the parameters too, as the fields show them.
     if ((format == ReportFormat::Pdf || format == ReportFormat::Csv) && !showoutputs()) return;
@@ -211,17 +221,17 @@ void TForm1::savereportto(const QString& path) {
         }
     }
     const QString failure =
-        orlith::savereport(path, format, facts, separator(), session_.cdpoptions(), force);
+        orlith::savereport(name, format, facts, separator(), session_.cdpoptions(), force);
     if (!failure.isEmpty()) {
         report(errortext(failure));
         return;
     }
-    shownote(path);
+    shownote(name);
 }
 
-void TForm1::shownote(const QString& path) {
+void TForm1::shownote(const std::string& name) {
     // Where it went, for a while, without a box to dismiss.
-    SavedNote->setText(tr("Saved to %1").arg(QDir::toNativeSeparators(path)));
+    SavedNote->setText(tr("Saved to %1").arg(shownname(name)));
     SavedNote->setToolTip(SavedNote->text());
     SavedNote->show();
     QTimer::singleShot(8000, SavedNote, [note = SavedNote] { note->hide(); });

@@ -26,7 +26,7 @@ namespace orlith {
 
 namespace {
 
-constexpr int kRecentProjects = 8;
+constexpr std::size_t kRecentProjects = 8;
 const char* const kRecentKey = "recentProjects";
 
 }  // namespace
@@ -126,10 +126,24 @@ void TForm1::showsession() {
     updatecaption();
 }
 
+std::optional<std::string> TForm1::systemname(const QString& path) {
+    try {
+        return chosenname(path);
+    } catch (const NameError& e) {
+        report(errortext(QString::fromStdString(e.message())));
+        return std::nullopt;
+    }
+}
+
 bool TForm1::openproject(const QString& path) {
+    const std::optional<std::string> name = systemname(path);
+    return name && openproject(*name);
+}
+
+bool TForm1::openproject(const std::string& name) {
     std::vector<std::string> notes;
     try {
-        notes = session_.openproject(path);
+        notes = session_.openproject(name);
     } catch (const ProjectError& e) {
         report(errortext(QString::fromStdString(e.message())));
         return false;
@@ -137,12 +151,17 @@ bool TForm1::openproject(const QString& path) {
     for (int field = kFirstOutputField; field < kFirstOutputField + kOutputCount; ++field)
         setoutput(field, QString());
     showsession();
-    rememberproject(path);
+    rememberproject(name);
     for (const std::string& note : notes) report(errortext(QString::fromStdString(note)));
     return true;
 }
 
 bool TForm1::saveprojectto(const QString& path) {
+    const std::optional<std::string> name = systemname(path);
+    return name && saveprojectto(*name);
+}
+
+bool TForm1::saveprojectto(const std::string& name) {
     // What the fields hold is what is saved: texts typed but not computed
     // are computed first, as "input" does, and a failure saves nothing.
     if (!fieldsshowsession()) {
@@ -150,15 +169,15 @@ bool TForm1::saveprojectto(const QString& path) {
         if (!fieldsshowsession()) return false;
     }
     try {
-        session_.saveproject(path,
+        session_.saveproject(name,
                              "Orlith concrete " + QApplication::applicationVersion().toStdString());
     } catch (const ProjectError& e) {
         report(
             errortext(tr("Cannot save the project: %1").arg(QString::fromStdString(e.message()))));
         return false;
     }
-    rememberproject(path);
-    shownote(path);
+    rememberproject(name);
+    shownote(name);
     return true;
 }
 
@@ -167,29 +186,40 @@ bool TForm1::saveproject() {
 }
 
 bool TForm1::saveprojectas() {
-    const QString start =
-        projectpath() ? *projectpath() : QDir::current().filePath(tr("concrete.orlith"));
-    const QString path =
-        asksavepath(this, tr("Save project"), start,
-                    {{tr("Orlith concrete project (*.orlith)"), "orlith"}}, askreplace);
-    if (path.isEmpty()) return false;
-    return saveprojectto(path);
+    // The dialog starts at the project's own name where Qt can show it.
+    QString start = QDir::current().filePath(tr("concrete.orlith"));
+    if (projectpath() && !folderof(*projectpath()).isEmpty())
+        start = QDir(folderof(*projectpath())).filePath(shownlastpart(*projectpath()));
+    std::string name;
+    try {
+        name = asksavepath(this, tr("Save project"), start,
+                           {{tr("Orlith concrete project (*.orlith)"), "orlith"}}, askreplace);
+    } catch (const NameError& e) {
+        report(errortext(QString::fromStdString(e.message())));
+        return false;
+    }
+    return !name.empty() && saveprojectto(name);
 }
 
 void TForm1::openprojectdialog() {
     if (!mayleaveproject()) return;
-    const QString path = QFileDialog::getOpenFileName(
-        this, tr("Open project"),
-        projectpath() ? QFileInfo(*projectpath()).path() : QDir::currentPath(),
-        tr("Orlith concrete project (*.orlith)"));
-    if (!path.isEmpty()) openproject(path);
+    const QString folder = projectpath() ? folderof(*projectpath()) : QString();
+    QFileDialog dialog(this, tr("Open project"), folder.isEmpty() ? QDir::currentPath() : folder,
+                       tr("Orlith concrete project (*.orlith)"));
+    // Not QFileDialog::getOpenFileName: Qt's own dialog looks for an existing
+    // file by the text it shows, which a name that is not text never passes.
+    // Whether the file is there is the reader's to say, naming it.
+    dialog.setAcceptMode(QFileDialog::AcceptOpen);
+    dialog.setFileMode(QFileDialog::AnyFile);
+    if (dialog.exec() == QDialog::Accepted && !dialog.selectedFiles().isEmpty())
+        openproject(dialog.selectedFiles().front());
 }
 
 void TForm1::updatecaption() {
     // No project in use: the window's own caption, as it always was.
     QString caption = QString::fromUtf8(kCaption);
     if (projectpath())
-        caption = QFileInfo(*projectpath()).fileName() + (projectmodified() ? "*" : "") +
+        caption = shownlastpart(*projectpath()) + (projectmodified() ? "*" : "") +
                   QString::fromUtf8(" \u2014 ") + caption;
     if (window()->windowTitle() != caption) window()->setWindowTitle(caption);
     if (windowTitle() != caption) setWindowTitle(caption);
@@ -202,7 +232,7 @@ bool TForm1::mayleaveproject() {
             ? askunsaved()
             : QMessageBox::question(this, tr(kApplicationTitle),
                                     tr("The project \"%1\" has changes that are not saved.")
-                                        .arg(QFileInfo(*projectpath()).fileName()),
+                                        .arg(shownlastpart(*projectpath())),
                                     QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel,
                                     QMessageBox::Save);
     if (answer == QMessageBox::Save) return saveproject();
@@ -214,30 +244,36 @@ QSettings* TForm1::settings() const {
                                   : new QSettings(settingsfile, QSettings::IniFormat);
 }
 
-QStringList TForm1::recentprojects() const {
+// The recent projects are kept as the system names them (a name need not be
+// text); names kept as text by earlier versions read as their UTF-8.
+std::vector<std::string> TForm1::recentprojects() const {
     const std::unique_ptr<QSettings> s(settings());
-    return s->value(kRecentKey).toStringList();
+    std::vector<std::string> names;
+    for (const QVariant& kept : s->value(kRecentKey).toList())
+        names.push_back(kept.toByteArray().toStdString());
+    return names;
 }
 
-void TForm1::rememberproject(const QString& path) {
-    const QString full = QFileInfo(path).absoluteFilePath();
-    QStringList list = recentprojects();
-    list.removeAll(full);
-    list.prepend(full);
-    while (list.size() > kRecentProjects) list.removeLast();
+void TForm1::rememberproject(const std::string& name) {
+    const std::string full = absolutename(name);
+    std::vector<std::string> names = recentprojects();
+    std::erase(names, full);
+    names.insert(names.begin(), full);
+    if (names.size() > kRecentProjects) names.resize(kRecentProjects);
+    QVariantList kept;
+    for (const std::string& n : names) kept.append(QByteArray::fromStdString(n));
     const std::unique_ptr<QSettings> s(settings());
-    s->setValue(kRecentKey, list);
+    s->setValue(kRecentKey, kept);
 }
 
 void TForm1::fillrecentmenu() {
     RecentMenu->clear();
-    const QStringList list = recentprojects();
-    if (list.isEmpty()) RecentMenu->addAction(tr("No recent projects"))->setEnabled(false);
-    for (const QString& path : list)
-        connect(RecentMenu->addAction(QDir::toNativeSeparators(path)), &QAction::triggered, this,
-                [this, path] {
-                    if (mayleaveproject()) openproject(path);
-                });
+    const std::vector<std::string> names = recentprojects();
+    if (names.empty()) RecentMenu->addAction(tr("No recent projects"))->setEnabled(false);
+    for (const std::string& name : names)
+        connect(RecentMenu->addAction(shownname(name)), &QAction::triggered, this, [this, name] {
+            if (mayleaveproject()) openproject(name);
+        });
 }
 
 void TForm1::closeEvent(QCloseEvent* event) {
@@ -259,7 +295,7 @@ void TForm1::dropEvent(QDropEvent* event) {
     for (const QUrl& url : event->mimeData()->urls())
         if (url.isLocalFile() && url.toLocalFile().endsWith(".orlith", Qt::CaseInsensitive)) {
             event->acceptProposedAction();
-            if (mayleaveproject()) openproject(url.toLocalFile());
+            if (mayleaveproject()) openproject(droppedname(url));
             return;
         }
 }

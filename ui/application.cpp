@@ -17,7 +17,10 @@
 #include <QTimer>
 #include <QTranslator>
 #include <memory>
+#include <string_view>
+#include <vector>
 
+#include "project/systemnames.h"
 #include "ui/Unit1.h"
 #include "ui/pngimage.h"
 #ifdef Q_OS_WIN
@@ -117,8 +120,21 @@ int runapplication(int argc, char** argv, const std::function<void(TForm1&)>& cr
     // A project named on the command line (as the desktop opens one), after
     // the first calculation.
     const QStringList projects = parser.positionalArguments();
-    if (!projects.isEmpty())
-        QTimer::singleShot(0, &form, [&form, path = projects.front()] { form.openproject(path); });
+    if (!projects.isEmpty()) {
+        // Its name as the system passed it (Qt read the arguments as text).
+        std::vector<std::string_view> candidates;
+        bool options = true;
+        for (int i = 1; i < argc; ++i) {
+            const std::string_view argument = argv[i];
+            if (options && argument == "--")
+                options = false;
+            else if (!options || !argument.starts_with('-'))
+                candidates.push_back(argument);
+        }
+        QTimer::singleShot(0, &form, [&form, name = argumentname(projects.front(), candidates)] {
+            form.openproject(name);
+        });
+    }
     return QApplication::exec();
 }
 

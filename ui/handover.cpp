@@ -45,7 +45,8 @@ QPageLayout sheetlayout() {
                        QPageLayout::Millimeter);
 }
 
-ReportFormat reportformat(const QString& path) {
+ReportFormat reportformat(const std::string& name) {
+    const QString path = QString::fromUtf8(name.data(), static_cast<qsizetype>(name.size()));
     const std::pair<const char*, ReportFormat> endings[] = {{".csv", ReportFormat::Csv},
                                                             {".inp", ReportFormat::Abaqus},
                                                             {".tcl", ReportFormat::OpenSeesTcl},
@@ -155,7 +156,7 @@ QByteArray reportbytes(ReportFormat format, const ReportFacts& facts, const std:
     return bytes;
 }
 
-QString savereport(const QString& path, ReportFormat format, const ReportFacts& facts,
+QString savereport(const std::string& name, ReportFormat format, const ReportFacts& facts,
                    const std::string& separator, const CdpOptions& cdp, bool force) {
     // Made whole in memory first, then handed to the program's one writer,
     // which keeps an earlier file until the new one is safely on disk.
@@ -166,11 +167,11 @@ QString savereport(const QString& path, ReportFormat format, const ReportFacts& 
         return QString::fromStdString(e.message());  // nothing written
     }
     try {
-        writefile(writername(path), std::string_view(bytes.data(), bytes.size()));
+        writefile(name, std::string_view(bytes.data(), bytes.size()));
     } catch (const WriteError& error) {
         return QCoreApplication::translate("orlith::Handover",
                                            "Cannot save the report to \"%1\": %2")
-            .arg(path, reasontext(error.reason()));
+            .arg(shownname(name), reasontext(error.reason()));
     }
     return QString();
 }

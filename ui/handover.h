@@ -31,7 +31,7 @@ enum class ReportFormat { Pdf, Csv, Abaqus, OpenSeesTcl, OpenSeesPython };
 
 // The format a file name asks for: CSV for ".csv", an Abaqus material for
 // ".inp", OpenSees for ".tcl" and OpenSeesPy for ".py", PDF otherwise.
-ReportFormat reportformat(const QString& path);
+ReportFormat reportformat(const std::string& name);
 
 // The moment a sheet or a material says it was made: now, or, where the
 // environment fixes it for a reproducible build (SOURCE_DATE_EPOCH, seconds
@@ -53,10 +53,10 @@ MaterialSource materialsource(const ReportFacts& facts);
 QByteArray reportbytes(ReportFormat format, const ReportFacts& facts, const std::string& separator,
                        const CdpOptions& cdp, bool force);
 
-// Writes the report to `path` atomically (the file appears whole or not at
-// all). Empty on success, else the error for the box, with the path and the
-// system's reason.
-QString savereport(const QString& path, ReportFormat format, const ReportFacts& facts,
+// Writes the report to a file (its name as the system has it) atomically
+// (the file appears whole or not at all). Empty on success, else the error
+// for the box, with the name shown and the system's reason.
+QString savereport(const std::string& name, ReportFormat format, const ReportFacts& facts,
                    const std::string& separator, const CdpOptions& cdp, bool force);
 
 }  // namespace orlith

@@ -8,6 +8,7 @@
 #include <QMessageBox>
 #include <utility>
 
+#include "project/systemnames.h"
 #include "ui/titles.h"
 
 namespace orlith {
@@ -45,9 +46,9 @@ QString withsuffix(const QString& path, const std::vector<FileKind>& kinds, cons
     return path + "." + suffix;
 }
 
-QString asksavepath(QWidget* parent, const QString& title, const QString& start,
-                    const std::vector<FileKind>& kinds,
-                    const std::function<bool(const QString& path)>& replace) {
+std::string asksavepath(QWidget* parent, const QString& title, const QString& start,
+                        const std::vector<FileKind>& kinds,
+                        const std::function<bool(const QString& path)>& replace) {
     QStringList filters;
     for (const FileKind& kind : kinds) filters << kind.caption;
     // The extension of the kind chosen: the dialog puts it on a name typed
@@ -68,25 +69,28 @@ QString asksavepath(QWidget* parent, const QString& title, const QString& start,
     dialog.setDefaultSuffix(suffixof(dialog.selectedNameFilter()));
     QObject::connect(&dialog, &QFileDialog::filterSelected, &dialog,
                      [&](const QString& filter) { dialog.setDefaultSuffix(suffixof(filter)); });
-    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return QString();
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return {};
     bool added = false;
     const QString path = withsuffix(dialog.selectedFiles().front(), kinds,
                                     suffixof(dialog.selectedNameFilter()), &added);
+    const std::string name = chosenname(path);
     // A dialog of the system's own that gave the name back without the
-    // extension asked about another file than the one that will be written.
-    if (added && QFileInfo::exists(path)) {
+    // extension asked about another file than the one that will be written;
+    // so did Qt's for a name it could not show.
+    if ((added || name != writername(path)) && nameexists(name)) {
+        const QString shown = shownname(name);
         const bool yes =
-            replace ? replace(path)
+            replace ? replace(shown)
                     : QMessageBox::question(
                           parent, QCoreApplication::translate("orlith::TForm1", kApplicationTitle),
                           QCoreApplication::translate("orlith::TForm1",
                                                       "%1 already exists.\nDo you want to replace "
                                                       "it?")
-                              .arg(QDir::toNativeSeparators(path)),
+                              .arg(shown),
                           QMessageBox::Yes | QMessageBox::No, QMessageBox::No) == QMessageBox::Yes;
-        if (!yes) return QString();
+        if (!yes) return {};
     }
-    return path;
+    return name;
 }
 
 }  // namespace orlith

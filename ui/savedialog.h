@@ -4,12 +4,14 @@
 // checks whether the file exists, so that it asks before it replaces any
 // file, whatever was typed. Where a native dialog hands the name back
 // without its extension, the extension is put on here and the question,
-// if the file exists, asked here.
+// if the file exists, asked here; so it is for a name that Qt could not
+// show, which the dialog took for a new one.
 #pragma once
 
 #include <QString>
 #include <QWidget>
 #include <functional>
+#include <string>
 #include <vector>
 
 namespace orlith {
@@ -19,12 +21,14 @@ struct FileKind {
     QString suffix;   // "pdf"
 };
 
-// The path chosen, with the extension of its kind; empty when the user
-// cancels or declines to replace. `replace` asks whether an existing file
-// may be replaced (a box by default); tests put an answer there.
-QString asksavepath(QWidget* parent, const QString& title, const QString& start,
-                    const std::vector<FileKind>& kinds,
-                    const std::function<bool(const QString& path)>& replace = {});
+// The file chosen, with the extension of its kind, as the system names it
+// (project/systemnames.h); empty when the user cancels or declines to
+// replace. `replace` asks whether an existing file may be replaced (a box by
+// default, given the name as shown); tests put an answer there. Throws
+// NameError for a name that cannot be told apart from another.
+std::string asksavepath(QWidget* parent, const QString& title, const QString& start,
+                        const std::vector<FileKind>& kinds,
+                        const std::function<bool(const QString& path)>& replace = {});
 
 // The path with the suffix put on where it has none of the kinds'; whether
 // it was.

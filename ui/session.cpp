@@ -134,7 +134,7 @@ void ConcreteSession::redo() {
 
 ReportFacts ConcreteSession::facts() const {
     return reportfacts(model_, inputs_, header_,
-                       projectpath_ ? shownprojectpath(writername(*projectpath_)) : "");
+                       projectpath_ ? shownprojectpath(*projectpath_) : "");
 }
 
 void ConcreteSession::output(const std::function<void(int field, const std::string& text)>& write) {
@@ -156,14 +156,14 @@ Project ConcreteSession::project() const {
     return Project{inputs_, "N mm", shown_, backbones(model_), header_, {}};
 }
 
-std::vector<std::string> ConcreteSession::openproject(const QString& path) {
-    const Project p = readprojectfile(path);
+std::vector<std::string> ConcreteSession::openproject(const std::string& name) {
+    const Project p = readprojectfile(name);
     // Computed in a copy; adopted only once everything has succeeded.
     Model m;
     try {
         m = curvesfrom(p.inputs);
     } catch (const Failure& e) {
-        throw ProjectError(path.toStdString() + ": " + e.message());
+        throw ProjectError(shownfilename(name) + ": " + e.message());
     }
     setbackbones(m, p.backbones);
     enddrag();
@@ -174,7 +174,7 @@ std::vector<std::string> ConcreteSession::openproject(const QString& path) {
     // No undo step leads back to the state before the file.
     undostack_.clear();
     outputsfor_.reset();
-    projectpath_ = path;
+    projectpath_ = name;
     savedproject_ = p;
     savedproject_->notes.clear();
     emit projectchanged();
@@ -182,10 +182,10 @@ std::vector<std::string> ConcreteSession::openproject(const QString& path) {
     return p.notes;
 }
 
-void ConcreteSession::saveproject(const QString& path, const std::string& program) {
+void ConcreteSession::saveproject(const std::string& name, const std::string& program) {
     const Project p = project();
-    writeprojectfile(path, p, program);
-    projectpath_ = path;
+    writeprojectfile(name, p, program);
+    projectpath_ = name;
     savedproject_ = p;
     emit projectchanged();
 }

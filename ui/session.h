@@ -112,12 +112,13 @@ class ConcreteSession : public QObject {
     // bit), curve type and header, with a fresh undo history and no current
     // outputs. ProjectError names the file and what is wrong (a calculation
     // that fails included); nothing changes then. What reading it found to
-    // say of the file (Project::notes).
-    std::vector<std::string> openproject(const QString& path);
+    // say of the file (Project::notes). Names are as the system has them
+    // (project/systemnames.h).
+    std::vector<std::string> openproject(const std::string& name);
     // Writes the project of the session atomically; ProjectError names the
     // path and the reason and changes nothing.
-    void saveproject(const QString& path, const std::string& program);
-    const std::optional<QString>& projectpath() const { return projectpath_; }
+    void saveproject(const std::string& name, const std::string& program);
+    const std::optional<std::string>& projectpath() const { return projectpath_; }
     // Whether a project is in use and the session differs from its file.
     bool projectmodified() const;
 
@@ -147,10 +148,10 @@ class ConcreteSession : public QObject {
     DragState drag_;
     std::string separator_ = ".";
     QUndoStack undostack_;
-    Backbones dragstart_;                  // the points when the drag began
-    std::optional<Backbones> outputsfor_;  // the points "output data" last wrote
-    std::optional<QString> projectpath_;   // the project file in use
-    std::optional<Project> savedproject_;  // as it was last opened or saved
+    Backbones dragstart_;                     // the points when the drag began
+    std::optional<Backbones> outputsfor_;     // the points "output data" last wrote
+    std::optional<std::string> projectpath_;  // the project file in use
+    std::optional<Project> savedproject_;     // as it was last opened or saved
 };
 
 }  // namespace orlith
