@@ -1,7 +1,6 @@
 // SPDX-License-Identifier: MIT
 #include "cli/commandline.h"
 
-#include <QFile>
 #include <cstdio>
 #include <cstring>
 #include <iterator>

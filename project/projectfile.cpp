@@ -1,7 +1,6 @@
 // SPDX-License-Identifier: MIT
 #include "project/projectfile.h"
 
-#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QJsonArray>

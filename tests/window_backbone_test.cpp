@@ -351,7 +351,8 @@ TEST_F(Report, AFailedSaveSaysWhereAndWhyAndLeavesNoFile) {
     const QString path = directory.filePath("missing/sheet.pdf");
     form->savereportto(path);
     ASSERT_EQ(errors.size(), 1);
-    EXPECT_TRUE(errors.front().startsWith("Cannot save the report to \"" + path + "\": "))
+    EXPECT_TRUE(errors.front().startsWith("Cannot save the report to \"" +
+                                          QDir::toNativeSeparators(path) + "\": "))
         << errors.front().toStdString();
     EXPECT_FALSE(QFile::exists(path));
     EXPECT_FALSE(form->SavedNote->isVisible());

@@ -139,8 +139,9 @@ class TForm1 : public QWidget {
     bool mayleaveproject();
     // The answer to "save the changes?"; by default a box. Tests put one here.
     std::function<QMessageBox::StandardButton()> askunsaved;
-    // Whether a file a save dialog handed back without its extension may be
-    // replaced; by default a box. Tests put an answer here.
+    // Whether a file a save dialog handed back without its extension, or by
+    // a name Qt could not show, may be replaced (given the name as shown);
+    // by default a box. Tests put an answer here.
     std::function<bool(const QString& path)> askreplace;
     // Where the recent projects are kept: empty for the user's settings.
     QString settingsfile;
