@@ -112,7 +112,8 @@ void readmaterialoptions(const QCommandLineParser& parser, Request& request) {
                 throw UsageError{"--" + std::string(option) + " goes with " + name};
     };
     only(Command::Abaqus, "abaqus",
-         {"damage", "dilation", "eccentricity", "fb0-fc0", "k", "viscosity", "poisson", "force"});
+         {"damage", "bc", "bt", "dilation", "eccentricity", "fb0-fc0", "k", "viscosity", "poisson",
+          "force"});
     only(Command::OpenSees, "opensees", {"tag", "python"});
     only(Command::Report, "report",
          {"sheet-project", "sheet-member", "sheet-engineer", "sheet-checker", "sheet-remarks"});
@@ -121,16 +122,26 @@ void readmaterialoptions(const QCommandLineParser& parser, Request& request) {
         const QString method = parser.value("damage");
         if (method == "energy") {
             o.damage = DamageMethod::Energy;
+        } else if (method == "ratio") {
+            o.damage = DamageMethod::Ratio;
         } else if (method == "code") {
-            o.damage = DamageMethod::Code;
+            o.damage = DamageMethod::Code;  // refused with its reason below
         } else {
-            throw UsageError{"unknown damage '" + method.toStdString() + "'; use energy or code"};
+            throw UsageError{"unknown damage '" + method.toStdString() + "'; use energy or ratio"};
         }
     }
-    const std::pair<const char*, double*> numbers[] = {
-        {"dilation", &o.dilation},   {"eccentricity", &o.eccentricity},
-        {"fb0-fc0", &o.fb0fc0},      {"k", &o.k},
-        {"viscosity", &o.viscosity}, {"poisson", &o.poisson}};
+    for (const char* option : {"bc", "bt"}) {
+        if (parser.isSet(option) && o.damage != DamageMethod::Ratio)
+            throw UsageError{"--" + std::string(option) + " goes with --damage ratio"};
+    }
+    const std::pair<const char*, double*> numbers[] = {{"dilation", &o.dilation},
+                                                       {"eccentricity", &o.eccentricity},
+                                                       {"fb0-fc0", &o.fb0fc0},
+                                                       {"k", &o.k},
+                                                       {"viscosity", &o.viscosity},
+                                                       {"poisson", &o.poisson},
+                                                       {"bc", &o.bc},
+                                                       {"bt", &o.bt}};
     for (const auto& [option, value] : numbers) {
         if (!parser.isSet(option)) continue;
         // A value beyond a double is a slip in the command line here, not a
@@ -228,7 +239,11 @@ void describe(QCommandLineParser& parser) {
         {"ke", "With --confined: the confinement effectiveness (default 0.75).", "number"},
         {"eps-su", "With --confined: the hoops' strain at maximum stress (default 0.09).",
          "number"},
-        {"damage", "abaqus: the damage, energy (default) or code.", "method"},
+        {"damage", "abaqus: the damage, energy (default) or ratio.", "method"},
+        {"bc", "abaqus --damage ratio: the plastic part of the inelastic strain (default 0.7).",
+         "number"},
+        {"bt", "abaqus --damage ratio: the plastic part of the cracking strain (default 0.1).",
+         "number"},
         {"dilation", "abaqus: the dilation angle in degrees (default 30).", "number"},
         {"eccentricity", "abaqus: the flow potential eccentricity (default 0.1).", "number"},
         {"fb0-fc0", "abaqus: biaxial over uniaxial strength (default 1.16).", "number"},

@@ -672,12 +672,20 @@ Ctrl+Z 撤销骨架曲线的修改，Ctrl+Shift+Z 重做。</translation>
         <translation>黏性系数</translation>
     </message>
     <message>
+        <source>Plastic-strain ratio bc (ratio damage)</source>
+        <translation>受压塑性应变比 bc（塑性应变比损伤）</translation>
+    </message>
+    <message>
+        <source>Plastic-strain ratio bt (ratio damage)</source>
+        <translation>受拉塑性应变比 bt（塑性应变比损伤）</translation>
+    </message>
+    <message>
         <source>Energy equivalence, d = 1 - sqrt(sigma / (Ec eps))</source>
         <translation>能量等效，d = 1 - sqrt(σ / (Ec ε))</translation>
     </message>
     <message>
-        <source>The code&apos;s damage variables (GB 50010-2010 C.2.3, C.2.4)</source>
-        <translation>规范损伤演化参数（GB 50010-2010 C.2.3、C.2.4）</translation>
+        <source>Plastic-strain ratio, eps_pl = b eps_in (Birtel &amp; Mark 2006)</source>
+        <translation>塑性应变比，ε_pl = b ε_in（Birtel &amp; Mark 2006）</translation>
     </message>
     <message>
         <source>Damage</source>

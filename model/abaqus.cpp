@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "model/abaqus.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "model/curves.h"
@@ -40,7 +41,15 @@ void checkmaterialcurves(const Model& model, const std::string& subject) {
 }
 
 const char* damagemethodname(DamageMethod method) {
-    return method == DamageMethod::Code ? "code" : "energy";
+    switch (method) {
+        case DamageMethod::Code:
+            return "code";
+        case DamageMethod::Ratio:
+            return "ratio";
+        case DamageMethod::Energy:
+            break;
+    }
+    return "energy";
 }
 
 void checkoptions(const CdpOptions& o) {
@@ -56,15 +65,37 @@ void checkoptions(const CdpOptions& o) {
                            : "above " + low + (r.highincluded ? " and at most " : " and below ")) +
             high + ", and it is " + inpnumber(v));
     }
+    if (o.damage == DamageMethod::Code) throw MaterialError(kCodeDamageRefused);
 }
 
-CdpTables cdptables(const Model& m, DamageMethod method) {
+CdpTables cdptables(const Model& m, const CdpOptions& o) {
     checkmaterialcurves(m, "The Abaqus material is made from");
     const CurveParameters k = curveparameters(m);
     const Real ec = m.ec, fc = m.compeak, ft = m.ft;
     const Real rhoc = fc / (ec * m.epsc), rhot = ft / (ec * m.epst);
-    const auto energy = [&](Real stress, Real strain) {
-        return 1 - std::sqrt(stress / (ec * strain));
+    // The damage of a row with the method chosen: `codecurve` is the code's
+    // own stress over the peak at x (n / (n - 1 + x^n) rising,
+    // 1 / (alpha (x - 1)^2 + x) falling) for its dc = 1 - rho y / x, and b
+    // the plastic part of the inelastic strain for the ratio method, where
+    // d = 1 - (sigma / E0) / (eps_pl (1 / b - 1) + sigma / E0) leaves Abaqus
+    // exactly eps_pl = b eps_in.
+    const auto damage = [&](Real stress, Real strain, Real rho, Real x, Real codecurve, Real b) {
+        const Real elastic = stress / ec;
+        Real d = 0;
+        switch (o.damage) {
+            case DamageMethod::Energy:
+                d = 1 - std::sqrt(stress / (ec * strain));
+                break;
+            case DamageMethod::Code:
+                d = 1 - rho * codecurve / x;
+                break;
+            case DamageMethod::Ratio: {
+                const Real plastic = b * (strain - elastic);
+                d = 1 - elastic / (plastic * (1 / b - 1) + elastic);
+                break;
+            }
+        }
+        return std::min<Real>(d, kDamageCap);
     };
     CdpTables t;
 
@@ -78,10 +109,7 @@ CdpTables cdptables(const Model& m, DamageMethod method) {
         const Real strain = m.comstrain[i], stress = m.comstress[i];
         if (!(strain > elastic)) continue;
         const Real x = strain / m.epsc;
-        // The code's dc: 1 - rhoc y / x, with y the curve's own stress over
-        // fc (n / (n - 1 + x^n) rising, 1 / (alphac (x - 1)^2 + x) falling).
-        const Real d = method == DamageMethod::Energy ? energy(stress, strain)
-                                                      : 1 - rhoc * compressioncurve2010(x, k) / x;
+        const Real d = damage(stress, strain, rhoc, x, compressioncurve2010(x, k), o.bc);
         t.compression.push_back(
             {m.comstress[i], storedouble(strain - stress / ec), storedouble(d)});
     }
@@ -92,8 +120,7 @@ CdpTables cdptables(const Model& m, DamageMethod method) {
         const Real strain = m.tenstrain[i], stress = m.tenstress[i];
         if (!(strain > m.epst)) continue;
         const Real x = strain / m.epst;
-        const Real d = method == DamageMethod::Energy ? energy(stress, strain)
-                                                      : 1 - rhot * tensioncurve(x, k.alphat) / x;
+        const Real d = damage(stress, strain, rhot, x, tensioncurve(x, k.alphat), o.bt);
         t.tension.push_back({m.tenstress[i], storedouble(strain - stress / ec), storedouble(d)});
     }
     return t;
@@ -108,8 +135,10 @@ std::vector<PlasticStrainBreak> plasticstrainbreaks(const CdpTables& tables, dou
             const Real stress = rows[i].stress, strain = rows[i].strain, d = rows[i].damage;
             const Real elastic = stress / ec;
             const Real plastic = strain - d / (1 - d) * elastic;
-            const Real tolerance = 1e-9L * (strain + elastic);
-            if (plastic < -tolerance || (i > 0 && plastic < previous - tolerance))
+            const bool broken =
+                i == 0 ? plastic != 0
+                       : plastic < 0 || !(plastic - previous >= kPlasticStrainRise * strain);
+            if (broken)
                 breaks.push_back({side, i + 1, rows[i].strain, rows[i].damage, plastic, previous});
             previous = plastic;
         }
@@ -126,8 +155,10 @@ std::string describebreaks(const std::vector<PlasticStrainBreak>& breaks) {
                 inpnumber(b.strain) + ", damage " + inpnumber(b.damage) + ", plastic strain " +
                 formatnumbers("%0.6e", {b.plastic}, ".") +
                 (negative ? " (below 0)"
-                          : " (below the row before, " + formatnumbers("%0.6e", {b.previous}, ".") +
-                                ")") +
+                 : b.row == 1
+                     ? " (not 0 in the first row)"
+                     : " (not above the row before, " + formatnumbers("%0.6e", {b.previous}, ".") +
+                           ", by a millionth of the strain)") +
                 "\n";
     }
     return text;
@@ -145,21 +176,24 @@ std::string materialname(const Model& model, const std::string& classname) {
 AbaqusFile abaqusfile(const Model& m, const MaterialSource& source, const CdpOptions& o,
                       bool force) {
     checkoptions(o);
-    const CdpTables t = cdptables(m, o.damage);
+    const CdpTables t = cdptables(m, o);
     AbaqusFile file;
     file.breaks = plasticstrainbreaks(t, m.ec);
     const std::vector<PlasticStrainBreak>& breaks = file.breaks;
     if (!breaks.empty() && !force) return file;
-    const std::string method = o.damage == DamageMethod::Code
-                                   ? "the code's damage variables (GB 50010-2010 C.2.3, C.2.4)"
-                                   : "energy equivalence, d = 1 - sqrt(sigma / (Ec eps))";
+    const std::string method =
+        o.damage == DamageMethod::Ratio
+            ? "plastic-strain ratio (Birtel & Mark 2006), eps_pl = b eps_in with b " +
+                  inpnumber(o.bc) + " in compression and " + inpnumber(o.bt) +
+                  " in tension, d = 1 - (sigma / E0) / (eps_pl (1 / b - 1) + sigma / E0)"
+            : "energy equivalence, d = 1 - sqrt(sigma / (Ec eps))";
     std::string out;
     out += "** " + source.program + "\n";
     out += "** Concrete damaged plasticity from the GB 50010-2010 curves" +
            (source.classname.empty() ? std::string() : ", " + source.classname) + "\n";
     out += "** fc " + inpnumber(m.compeak) + ", ft " + inpnumber(m.ft) + ", Ec " + inpnumber(m.ec) +
            " (N, mm, MPa)\n";
-    out += "** Damage: " + method + "\n";
+    out += "** Damage: " + method + "; at most " + inpnumber(kDamageCap) + "\n";
     if (!breaks.empty())
         out += "** Written although " + std::to_string(breaks.size()) +
                " rows break the plastic-strain check\n";

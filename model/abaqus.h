@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: MIT
 // The concrete as an Abaqus material with concrete damaged plasticity, from
 // the GB 50010-2010 curves: the hardening and stiffening tables on inelastic
-// and cracking strains, and the damage on the same strains, from the code's
-// damage variables (Appendix C.2.3, C.2.4) or by energy equivalence.
+// and cracking strains, and the damage on the same strains, by energy
+// equivalence or by a plastic-strain ratio.
 #pragma once
 
 #include <string>
@@ -27,11 +27,23 @@ void checkmaterialcurves(const Model& model, const std::string& subject);
 
 enum class DamageMethod {
     Energy,  // d = 1 - sqrt(sigma / (Ec eps)): the default
-    Code,    // the code's dc and dt
+    Code,    // the code's dc and dt: no plastic strain left, so refused
+    Ratio,   // eps_pl = b eps_in (Birtel & Mark 2006)
 };
 
-// "energy", "code": as the command line and the files write them.
+// "energy", "code", "ratio": as the command line and the files write them.
 const char* damagemethodname(DamageMethod method);
+
+// The largest damage written. A damage of 1 takes all of an element's
+// stiffness and stops the solution converging; users of the material
+// commonly cap it between 0.9 and 0.99. 0.99 keeps 1 % of E0 on unloading
+// and leaves the curve as it is wherever the damage stays below.
+inline constexpr double kDamageCap = 0.99;
+
+// How much each row's plastic strain must rise above the row before, as a
+// part of the row's own inelastic (cracking) strain: plastic strains that are
+// equal to rounding are not rising, and Abaqus refuses them.
+inline constexpr long double kPlasticStrainRise = 1e-6L;
 
 // The material's own numbers besides the curves, with Abaqus's usual values.
 struct CdpOptions {
@@ -42,6 +54,10 @@ struct CdpOptions {
     double k = 0.6667;
     double viscosity = 0.0005;
     DamageMethod damage = DamageMethod::Energy;
+    // The plastic part of the inelastic strain with DamageMethod::Ratio, in
+    // compression and in tension: Birtel & Mark's 0.7 and 0.1.
+    double bc = 0.7;
+    double bt = 0.1;
 };
 
 // Where each option is taken, in one place for the command line and the
@@ -49,7 +65,8 @@ struct CdpOptions {
 // Poisson's ratio in [0, 0.5), the dilation angle in (0, 90) degrees, K in
 // (0.5, 1] are Abaqus's own limits; the eccentricity in [0, 10], fb0/fc0 in
 // (1, 10] and the viscosity in [0, 1] are wide of any value in use (0.1,
-// 1.16, 0.0005 and the like), so that a slip (1e308) is caught.
+// 1.16, 0.0005 and the like), so that a slip (1e308) is caught. The
+// plastic-strain ratios lie in (0, 1]: 1 is no damage at all.
 struct OptionRange {
     const char* name;  // "The dilation angle", as a message names it
     double CdpOptions::*value;
@@ -63,10 +80,17 @@ inline constexpr OptionRange kCdpRanges[] = {
     {"fb0/fc0", &CdpOptions::fb0fc0, 1, 10, false, true},
     {"K", &CdpOptions::k, 0.5, 1, false, true},
     {"The viscosity", &CdpOptions::viscosity, 0, 1, true, true},
+    {"The plastic-strain ratio bc", &CdpOptions::bc, 0, 1, false, true},
+    {"The plastic-strain ratio bt", &CdpOptions::bt, 0, 1, false, true},
 };
 
 // Throws MaterialError unless each option lies in its range: "K must lie
-// above 0.5 and at most 1, and it is 0.5".
+// above 0.5 and at most 1, and it is 0.5"; and for the code's damage, which
+// leaves Abaqus no plastic strain (kCodeDamageRefused).
+inline constexpr const char* kCodeDamageRefused =
+    "The code's damage variables (GB 50010-2010 C.2.3, C.2.4) make all of the inelastic strain "
+    "damage, so Abaqus would see no plastic strain and refuse the tables; choose the energy or "
+    "the ratio method";
 void checkoptions(const CdpOptions& options);
 
 // One row of a table: the stress and the inelastic (or cracking) strain of
@@ -86,13 +110,15 @@ struct CdpTables {
 // The tables of a 2010 model's curves: compression from the elastic limit
 // 0.4 fc on the rising branch, then every sample past its strain, as
 // (sigma, eps - sigma / Ec); tension from ft, then every sample past the
-// peak. Throws MaterialError for a 2002 or a confined model.
-CdpTables cdptables(const Model& model, DamageMethod method);
+// peak; the damage by the options' method, at most kDamageCap. Throws
+// MaterialError for a 2002 or a confined model.
+CdpTables cdptables(const Model& model, const CdpOptions& options);
 
-// A row whose plastic strain, eps_in - d / (1 - d) sigma / Ec, is below 0 or
-// below the row before it: what Abaqus refuses. Rows are numbered from 1
-// within their table; within a billionth of the row's total strain counts as
-// equal (the code's damage gives zero to rounding).
+// A row whose plastic strain, eps_in - d / (1 - d) sigma / Ec, is not 0 in
+// the first row, or is below 0, or does not rise above the row before it by
+// kPlasticStrainRise of the row's inelastic strain: what Abaqus refuses, or
+// takes as a zero made of rounding. Rows are numbered from 1 within their
+// table.
 struct PlasticStrainBreak {
     Side side = Side::Compression;
     std::size_t row = 0;

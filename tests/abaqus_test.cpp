@@ -90,77 +90,119 @@ std::vector<long double> plastic(const Checked& c, double ec) {
     return out;
 }
 
-// Every class's table: starts at 0, rises strictly, stresses are the
-// curve's samples past the elastic limit (0.4 fc) or the peak, damages in
-// [0, 1), and, with energy equivalence, plastic strains that never fall
-// below 0 or the row before.
+// Every class's table with each method Abaqus takes: starts at 0, rises
+// strictly, stresses are the curve's samples past the elastic limit (0.4 fc)
+// or the peak, damages in [0, 0.99], and plastic strains (formed from the
+// file's numbers as Abaqus forms them) 0 in the first row and rising by more
+// than rounding in every other: a millionth of the row's strain.
 TEST(AbaqusMaterial, EveryClassReadsBackIntoTablesAbaqusTakes) {
-    for (const ClassPreset& p : classpresets) {
-        if (p.name == "C15") continue;  // C20 to C80
-        SCOPED_TRACE(std::string(p.name));
-        const Model m = model2010(p);
-        const Blocks b = parse(write(m, DamageMethod::Energy));
-        ASSERT_EQ(b.at("*Elastic").at(0), (std::vector<double>{m.ec, 0.2}));
-        ASSERT_EQ(b.at("*Concrete Damaged Plasticity").at(0),
-                  (std::vector<double>{30, 0.1, 1.16, 0.6667, 0.0005}));
-        const Checked com =
-            table(b, "*Concrete Compression Hardening", "*Concrete Compression Damage");
-        const Checked ten = table(b, "*Concrete Tension Stiffening", "*Concrete Tension Damage");
-        for (const auto* c : {&com, &ten}) {
-            ASSERT_GE(c->strain.size(), 2u);
-            EXPECT_EQ(c->strain[0], 0.0);
-            EXPECT_EQ(c->damage[0], 0.0);
-            for (std::size_t i = 1; i < c->strain.size(); ++i) {
-                EXPECT_GT(c->strain[i], c->strain[i - 1]) << "row " << i + 1;
-                EXPECT_GE(c->damage[i], 0.0);
-                EXPECT_LT(c->damage[i], 1.0);
-            }
-            const std::vector<long double> pl = plastic(*c, m.ec);
-            for (std::size_t i = 0; i < pl.size(); ++i) {
-                EXPECT_GE(pl[i], 0.0L) << "row " << i + 1;
-                if (i > 0) {
-                    EXPECT_GE(pl[i], pl[i - 1]) << "row " << i + 1;
+    for (const DamageMethod method : {DamageMethod::Energy, DamageMethod::Ratio})
+        for (const ClassPreset& p : classpresets) {
+            SCOPED_TRACE(std::string(p.name) + " " + damagemethodname(method));
+            const Model m = model2010(p);
+            const Blocks b = parse(write(m, method));
+            ASSERT_EQ(b.at("*Elastic").at(0), (std::vector<double>{m.ec, 0.2}));
+            ASSERT_EQ(b.at("*Concrete Damaged Plasticity").at(0),
+                      (std::vector<double>{30, 0.1, 1.16, 0.6667, 0.0005}));
+            const Checked com =
+                table(b, "*Concrete Compression Hardening", "*Concrete Compression Damage");
+            const Checked ten =
+                table(b, "*Concrete Tension Stiffening", "*Concrete Tension Damage");
+            for (const auto* c : {&com, &ten}) {
+                ASSERT_GE(c->strain.size(), 2u);
+                EXPECT_EQ(c->strain[0], 0.0);
+                EXPECT_EQ(c->damage[0], 0.0);
+                for (std::size_t i = 1; i < c->strain.size(); ++i) {
+                    EXPECT_GT(c->strain[i], c->strain[i - 1]) << "row " << i + 1;
+                    EXPECT_GE(c->damage[i], 0.0);
+                    EXPECT_LE(c->damage[i], 0.99);
                 }
+                const std::vector<long double> pl = plastic(*c, m.ec);
+                EXPECT_EQ(pl[0], 0.0L);
+                for (std::size_t i = 1; i < pl.size(); ++i)
+                    EXPECT_GE(pl[i] - pl[i - 1], 1e-6L * c->strain[i]) << "row " << i + 1;
             }
+            // The elastic limit, then the samples after it, in order.
+            // The double nearest 0.4 fc: within half a unit in the last place.
+            EXPECT_LE(std::fabs(com.stress[0] - 0.4L * m.compeak),
+                      (std::nextafter(com.stress[0], 1e9) - com.stress[0]) / 2);
+            const std::size_t first = kSamples - (com.stress.size() - 1);
+            EXPECT_GT(m.comstress[first], 0.4 * m.compeak);
+            if (first > 0) {
+                EXPECT_LE(m.comstress[first - 1], 0.4 * m.compeak);
+            }
+            for (std::size_t i = 1; i < com.stress.size(); ++i)
+                EXPECT_EQ(com.stress[i], m.comstress[first + i - 1]);
+            EXPECT_EQ(ten.stress[0], m.ft);
+            ASSERT_EQ(ten.stress.size(), 41u);  // ft, then x = 1.1 to 5.0
+            for (std::size_t i = 1; i < ten.stress.size(); ++i)
+                EXPECT_EQ(ten.stress[i], m.tenstress[9 + i]);
         }
-        // The elastic limit, then the samples after it, in order.
-        // The double nearest 0.4 fc: within half a unit in the last place.
-        EXPECT_LE(std::fabs(com.stress[0] - 0.4L * m.compeak),
-                  (std::nextafter(com.stress[0], 1e9) - com.stress[0]) / 2);
-        const std::size_t first = kSamples - (com.stress.size() - 1);
-        EXPECT_GT(m.comstress[first], 0.4 * m.compeak);
-        if (first > 0) {
-            EXPECT_LE(m.comstress[first - 1], 0.4 * m.compeak);
-        }
-        for (std::size_t i = 1; i < com.stress.size(); ++i)
-            EXPECT_EQ(com.stress[i], m.comstress[first + i - 1]);
-        EXPECT_EQ(ten.stress[0], m.ft);
-        ASSERT_EQ(ten.stress.size(), 41u);  // ft, then x = 1.1 to 5.0
-        for (std::size_t i = 1; i < ten.stress.size(); ++i)
-            EXPECT_EQ(ten.stress[i], m.tenstress[9 + i]);
-    }
 }
 
 // The code's damage makes (1 - d) Ec eps the curve's own stress: no plastic
-// strain is left, up to the rounding of the written numbers.
-TEST(AbaqusMaterial, CodeDamageLeavesNoPlasticStrain) {
+// strain is left but rounding (some of it below 0), so every row after the
+// first breaks the check, and the method is refused with its reason, forced
+// or not.
+TEST(AbaqusMaterial, CodeDamageLeavesNoPlasticStrainAndIsRefused) {
     for (const char* name : {"C20", "C50", "C80"}) {
         SCOPED_TRACE(name);
         const ClassPreset* p = nullptr;
         for (const ClassPreset& q : classpresets)
             if (q.name == name) p = &q;
         const Model m = model2010(*p);
-        const Blocks b = parse(write(m, DamageMethod::Code, true));
-        for (const auto& [hardening, damage] :
-             {std::pair{"*Concrete Compression Hardening", "*Concrete Compression Damage"},
-              std::pair{"*Concrete Tension Stiffening", "*Concrete Tension Damage"}}) {
+        CdpOptions o;
+        o.damage = DamageMethod::Code;
+        const CdpTables t = cdptables(m, o);
+        for (const auto* rows : {&t.compression, &t.tension})
+            for (const CdpRow& r : *rows) {
+                const long double elastic = r.stress / static_cast<long double>(m.ec);
+                const long double pl = r.strain - r.damage / (1.0L - r.damage) * elastic;
+                EXPECT_LE(std::fabs(pl), 1e-12L * (r.strain + elastic));
+            }
+        const std::vector<PlasticStrainBreak> breaks = plasticstrainbreaks(t, m.ec);
+        EXPECT_EQ(breaks.size(), t.compression.size() - 1 + t.tension.size() - 1);
+        for (const bool force : {false, true})
+            EXPECT_EQ(failuremessage([&] { write(m, DamageMethod::Code, force); }),
+                      kCodeDamageRefused);
+    }
+}
+
+// The ratio method leaves Abaqus b of each row's inelastic strain as plastic
+// strain, worked back from the file's own numbers, wherever the damage is
+// below its cap; a cap of 0.99 where the damage would go past it.
+TEST(AbaqusMaterial, RatioDamageLeavesTheRatioOfTheStrainAsPlasticStrain) {
+    struct Case {
+        const char* name;
+        double bc, bt;
+    };
+    for (const Case& k : {Case{"defaults", 0.7, 0.1}, Case{"half", 0.5, 0.5}, Case{"all", 1, 1}}) {
+        SCOPED_TRACE(k.name);
+        const Model m = model2010(classpresets[3]);  // C30
+        CdpOptions o;
+        o.damage = DamageMethod::Ratio;
+        o.bc = k.bc;
+        o.bt = k.bt;
+        const std::string text = abaqusmaterial(m, {"C30", "test", "2026-12-16"}, o);
+        const Blocks b = parse(text);
+        const auto check = [&](const char* hardening, const char* damage, double ratio) {
             const Checked c = table(b, hardening, damage);
             const std::vector<long double> pl = plastic(c, m.ec);
             for (std::size_t i = 0; i < pl.size(); ++i) {
-                const long double total = c.strain[i] + c.stress[i] / m.ec;
-                EXPECT_LE(std::fabs(pl[i]), 1e-12L * total) << hardening << " row " << i + 1;
+                if (c.damage[i] == 0.99) {
+                    EXPECT_GT(pl[i], ratio * c.strain[i]);
+                    continue;
+                }
+                EXPECT_NEAR(static_cast<double>(pl[i]), ratio * c.strain[i], 1e-12 * c.strain[i])
+                    << hardening << " row " << i + 1;
+                if (ratio == 1) {
+                    EXPECT_EQ(c.damage[i], 0.0);
+                }
             }
-        }
+        };
+        check("*Concrete Compression Hardening", "*Concrete Compression Damage", k.bc);
+        check("*Concrete Tension Stiffening", "*Concrete Tension Damage", k.bt);
+        EXPECT_NE(text.find("; at most 0.99\n"), std::string::npos);
     }
 }
 
@@ -169,7 +211,7 @@ TEST(AbaqusMaterial, ARowThatBreaksThePlasticStrainCheckIsRefusedByNumber) {
     // A bump on the falling branch, back up to 0.95 fc: the secant, and with
     // it the plastic strain of energy equivalence, goes back.
     m.comstress[30] = 0.95 * m.compeak;
-    const CdpTables t = cdptables(m, DamageMethod::Energy);
+    const CdpTables t = cdptables(m, CdpOptions{});
     std::size_t row = 0;
     for (std::size_t i = 0; i < t.compression.size(); ++i)
         if (t.compression[i].stress == m.comstress[30]) row = i + 1;

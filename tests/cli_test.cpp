@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <QCoreApplication>
+#include <QFileInfo>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -269,7 +270,7 @@ INSTANTIATE_TEST_SUITE_P(
         Refusal{"UnknownDamage",
                 {"abaqus", "--class", "C30", "--code", "2010", "--damage", "mazars"},
                 2,
-                "unknown damage 'mazars'; use energy or code"},
+                "unknown damage 'mazars'; use energy or ratio"},
         Refusal{"KOutOfRange",
                 {"abaqus", "--class", "C30", "--code", "2010", "--k", "0.4"},
                 2,
@@ -548,8 +549,9 @@ TEST(Cli, AbaqusMaterialOfEveryClassWithDistinctNames) {
 TEST(Cli, AbaqusOptionsReachTheFile) {
     QTemporaryDir dir;
     const QString path = dir.filePath("c30 material.inp");
-    const Result r = cli({"abaqus", "--class", "C30", "--code", "2010", "--damage", "code",
-                          "--dilation", "38", "--poisson", "0.18", "--viscosity", "0", "-o", path});
+    const Result r =
+        cli({"abaqus", "--class", "C30", "--code", "2010", "--damage", "ratio", "--bc", "0.6",
+             "--dilation", "38", "--poisson", "0.18", "--viscosity", "0", "-o", path});
     ASSERT_EQ(r.status, 0) << r.err.toStdString();
     EXPECT_TRUE(r.out.isEmpty());
     QFile in(path);
@@ -557,7 +559,40 @@ TEST(Cli, AbaqusOptionsReachTheFile) {
     const QByteArray text = in.readAll();
     EXPECT_TRUE(text.contains("*Elastic\n30000, 0.18\n"));
     EXPECT_TRUE(text.contains("*Concrete Damaged Plasticity\n38, 0.1, 1.16, 0.6667, 0\n"));
-    EXPECT_TRUE(text.contains("** Damage: the code's damage variables"));
+    EXPECT_TRUE(
+        text.contains("** Damage: plastic-strain ratio (Birtel & Mark 2006), eps_pl = b "
+                      "eps_in with b 0.6 in compression and 0.1 in tension"));
+}
+
+// The code's damage leaves no plastic strain: refused as a bad option, with
+// the reason, and no file; the ratios go only with their method.
+TEST(Cli, DamageTheMaterialCannotTakeIsRefused) {
+    QTemporaryDir dir;
+    const QString path = dir.filePath("c.inp");
+    struct Case {
+        const char* name;
+        QStringList arguments;
+        std::string message;
+    };
+    const Case cases[] = {
+        {"code", {"--damage", "code"}, kCodeDamageRefused},
+        {"bc without ratio", {"--bc", "0.5"}, "--bc goes with --damage ratio"},
+        {"bt of 0",
+         {"--damage", "ratio", "--bt", "0"},
+         "The plastic-strain ratio bt must lie above 0 and at most 1, and it is 0"},
+        {"bc above 1",
+         {"--damage", "ratio", "--bc", "1.5"},
+         "The plastic-strain ratio bc must lie above 0 and at most 1, and it is 1.5"},
+        {"unknown", {"--damage", "codes"}, "unknown damage 'codes'; use energy or ratio"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const Result r = cli(QStringList{"abaqus", "--class", "C30", "--code", "2010", "-o", path} +
+                             c.arguments);
+        EXPECT_EQ(r.status, 2);
+        EXPECT_TRUE(r.err.contains(QByteArray::fromStdString(c.message))) << r.err.toStdString();
+        EXPECT_FALSE(QFile::exists(path));
+    }
 }
 
 TEST(Cli, OpenSeesMaterialsOfEveryClassWithTagsOneUp) {
@@ -614,6 +649,39 @@ TEST(Cli, TheDocumentedExamplesAreWhatItWritesToday) {
         EXPECT_EQ(rest(committed), rest(now)) << name << ": run tools/examples.sh";
     }
 }
+
+#ifndef _WIN32  // the README's examples are POSIX shell lines
+// Every command-line example in the README runs as it stands, in a folder of
+// its own, one after the other (a later one may read what an earlier wrote).
+TEST(Cli, TheReadmeExamplesRun) {
+    QFile readme(ORLITH_SOURCE_DIR "/README.md");
+    ASSERT_TRUE(readme.open(QIODevice::ReadOnly | QIODevice::Text));
+    QStringList lines;
+    bool inblock = false;
+    for (const QString& line : QString::fromUtf8(readme.readAll()).split('\n')) {
+        if (line.startsWith("```")) {
+            inblock = line == "```sh";
+            continue;
+        }
+        if (inblock && line.contains("orlith-concrete-cli ") && !line.startsWith("#"))
+            lines << line;
+    }
+    ASSERT_GE(lines.size(), 8);
+    QTemporaryDir dir;
+    const QString folder = QFileInfo(ORLITH_CLI).absolutePath();
+    for (const QString& line : lines) {
+        SCOPED_TRACE(line.toStdString());
+        QProcess shell;
+        shell.setWorkingDirectory(dir.path());
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert("PATH", folder + ":" + env.value("PATH"));
+        shell.setProcessEnvironment(env);
+        shell.start("bash", {"-e", "-o", "pipefail", "-c", line});
+        ASSERT_TRUE(shell.waitForFinished(60000));
+        EXPECT_EQ(shell.exitCode(), 0) << shell.readAllStandardError().toStdString();
+    }
+}
+#endif
 
 // fit --save-project, then fit --project: the same output, from the saved
 // backbones (not fitted again), for a table of inputs; comp --project the

@@ -107,7 +107,7 @@ TEST_F(MaterialFiles, AreWrittenFromThe2010CurvesOnly) {
     QTest::mouseClick(form->Button5, Qt::LeftButton);
     CdpOptions options;
     options.dilation = 40;
-    options.damage = DamageMethod::Code;
+    options.damage = DamageMethod::Ratio;
     form->session().setcdpoptions(options);
     form->savereportto(directory.filePath("c.inp"));
     form->savereportto(directory.filePath("c.tcl"));
@@ -117,7 +117,7 @@ TEST_F(MaterialFiles, AreWrittenFromThe2010CurvesOnly) {
     EXPECT_TRUE(inp.startsWith("** Orlith concrete "));
     EXPECT_TRUE(inp.contains("*Material, name=C30_GB2010\n"));
     EXPECT_TRUE(inp.contains("*Concrete Damaged Plasticity\n40, 0.1, 1.16, 0.6667, 5e-04\n"));
-    EXPECT_TRUE(inp.contains("** Damage: the code's damage variables"));
+    EXPECT_TRUE(inp.contains("** Damage: plastic-strain ratio"));
     EXPECT_TRUE(read("c.tcl").contains("\nuniaxialMaterial ConcreteD 1 -20.1 "));
     EXPECT_TRUE(read("c.py").contains("\nops.uniaxialMaterial('ConcreteD', 1, -20.1, "));
     // The sheet's data carries the factors too.
@@ -141,7 +141,7 @@ TEST_F(MaterialFiles, TheButtonAsksForTheOptionsOfAnAbaqusMaterial) {
                 auto* options = qobject_cast<QDialog*>(QApplication::activeModalWidget());
                 ASSERT_NE(options, nullptr);
                 const QList<QDoubleSpinBox*> boxes = options->findChildren<QDoubleSpinBox*>();
-                ASSERT_EQ(boxes.size(), 6);
+                ASSERT_EQ(boxes.size(), 8);
                 EXPECT_EQ(boxes[0]->value(), 0.2);     // Poisson's ratio
                 EXPECT_EQ(boxes[1]->value(), 30.0);    // dilation
                 EXPECT_EQ(boxes[4]->value(), 0.6667);  // K

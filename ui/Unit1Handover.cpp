@@ -136,7 +136,9 @@ bool TForm1::askcdpoptions() {
                             {&CdpOptions::eccentricity, tr("Eccentricity"), 4},
                             {&CdpOptions::fb0fc0, tr("fb0/fc0"), 4},
                             {&CdpOptions::k, tr("K"), 4},
-                            {&CdpOptions::viscosity, tr("Viscosity"), 6}};
+                            {&CdpOptions::viscosity, tr("Viscosity"), 6},
+                            {&CdpOptions::bc, tr("Plastic-strain ratio bc (ratio damage)"), 3},
+                            {&CdpOptions::bt, tr("Plastic-strain ratio bt (ratio damage)"), 3}};
     std::vector<QDoubleSpinBox*> boxes;
     for (const Field& f : fields) {
         auto* box = new QDoubleSpinBox(&dialog);
@@ -153,9 +155,11 @@ bool TForm1::askcdpoptions() {
         boxes.push_back(box);
     }
     auto* damage = new QComboBox(&dialog);
+    // The code's own damage variables are not offered: they leave Abaqus no
+    // plastic strain (model/abaqus.h).
     damage->addItems({tr("Energy equivalence, d = 1 - sqrt(sigma / (Ec eps))"),
-                      tr("The code's damage variables (GB 50010-2010 C.2.3, C.2.4)")});
-    damage->setCurrentIndex(cdpoptions.damage == DamageMethod::Code ? 1 : 0);
+                      tr("Plastic-strain ratio, eps_pl = b eps_in (Birtel & Mark 2006)")});
+    damage->setCurrentIndex(cdpoptions.damage == DamageMethod::Ratio ? 1 : 0);
     form->addRow(tr("Damage"), damage);
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, &dialog);
     form->addRow(buttons);
@@ -163,7 +167,7 @@ bool TForm1::askcdpoptions() {
     connect(buttons, &QDialogButtonBox::rejected, &dialog, &QDialog::reject);
     if (dialog.exec() != QDialog::Accepted) return false;
     for (std::size_t i = 0; i < boxes.size(); ++i) cdpoptions.*fields[i].value = boxes[i]->value();
-    cdpoptions.damage = damage->currentIndex() == 1 ? DamageMethod::Code : DamageMethod::Energy;
+    cdpoptions.damage = damage->currentIndex() == 1 ? DamageMethod::Ratio : DamageMethod::Energy;
     session_.setcdpoptions(cdpoptions);
     return true;
 }
