@@ -113,8 +113,11 @@ void readmaterialoptions(const QCommandLineParser& parser, Request& request) {
     };
     only(Command::Abaqus, "abaqus",
          {"damage", "bc", "bt", "dilation", "eccentricity", "fb0-fc0", "k", "viscosity", "poisson",
-          "force"});
+          "force", "density"});
     only(Command::OpenSees, "opensees", {"tag", "python"});
+    if (parser.isSet("units") && request.command != Command::Abaqus &&
+        request.command != Command::OpenSees)
+        throw UsageError{"--units goes with abaqus or opensees"};
     only(Command::Report, "report",
          {"sheet-project", "sheet-member", "sheet-engineer", "sheet-checker", "sheet-remarks"});
     CdpOptions& o = request.cdp;
@@ -141,7 +144,8 @@ void readmaterialoptions(const QCommandLineParser& parser, Request& request) {
                                                        {"viscosity", &o.viscosity},
                                                        {"poisson", &o.poisson},
                                                        {"bc", &o.bc},
-                                                       {"bt", &o.bt}};
+                                                       {"bt", &o.bt},
+                                                       {"density", &request.units.density}};
     for (const auto& [option, value] : numbers) {
         if (!parser.isSet(option)) continue;
         // A value beyond a double is a slip in the command line here, not a
@@ -157,6 +161,20 @@ void readmaterialoptions(const QCommandLineParser& parser, Request& request) {
         checkoptions(o);
     } catch (const MaterialError& e) {
         throw UsageError{e.message()};
+    }
+    if (const std::string problem = densityproblem(request.units.density); !problem.empty())
+        throw UsageError{problem};
+    if (parser.isSet("units")) {
+        const std::optional<UnitSystem> system =
+            unitsystemnamed(parser.value("units").toStdString());
+        if (!system) {
+            std::string names;
+            for (const UnitFacts& f : kUnitSystems)
+                names += (names.empty() ? "" : ", ") + std::string(f.name);
+            throw UsageError{"unknown units '" + parser.value("units").toStdString() + "'; use " +
+                             names};
+        }
+        request.units.system = *system;
     }
     request.force = parser.isSet("force");
     request.python = parser.isSet("python");
@@ -252,6 +270,12 @@ void describe(QCommandLineParser& parser) {
         {"poisson", "abaqus: Poisson's ratio (default 0.2).", "number"},
         {"force", "abaqus: write the material although rows break the plastic-strain check."},
         {"tag", "opensees: the first material's tag (default 1), one up for each class.", "number"},
+        {"units",
+         "abaqus, opensees: the units the file is written in, N-mm (default, MPa), N-m (Pa), "
+         "kN-m (kPa) or kip-in (ksi).",
+         "system"},
+        {"density", "abaqus: the concrete's density in kg/m³, whatever the units (default 2400).",
+         "number"},
         {"python", "opensees: an OpenSeesPy call instead of a Tcl line."},
         {"project", "fit, comp, report: the inputs and backbones of a project file (.orlith).",
          "file"},

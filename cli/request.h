@@ -29,6 +29,7 @@ struct Request {
     // road takes, with the texts as given (with ".", what a project keeps).
     std::vector<Inputs> inputs;
     CdpOptions cdp;                          // abaqus
+    FileUnits units;                         // abaqus, opensees: the file's units, the density
     bool force = false;                      // abaqus: written although rows break the check
     int tag = 1;                             // opensees: of the first material, then one up
     bool python = false;                     // opensees: OpenSeesPy instead of Tcl

@@ -252,13 +252,14 @@ std::string materials(const Request& request) {
         const ReportFacts f = factsfor(request, inputs, false);
         warn(f);
         if (request.command == Command::OpenSees) {
-            out += openseesmaterial(f.model, inputs.classname, tag++, language);
+            out +=
+                openseesmaterial(f.model, inputs.classname, tag++, language, request.units.system);
             continue;
         }
         const AbaqusFile file = abaqusfile(
             f.model,
             {inputs.classname, std::string("Orlith concrete ") + ORLITH_VERSION, request.date},
-            request.cdp, request.force);
+            request.cdp, request.force, request.units);
         if (file.text.empty()) {
             refused +=
                 materialname(f.model, inputs.classname) + ":\n" + describebreaks(file.breaks);

@@ -56,7 +56,8 @@ add_executable(model_tests
   tests/designcodes_test.cpp
   tests/inputs_test.cpp
   tests/energy_test.cpp
-  tests/abaqus_test.cpp)
+  tests/abaqus_test.cpp
+  tests/units_test.cpp)
 if(WIN32)
   target_sources(model_tests PRIVATE tests/filewriter_windows_test.cpp)
 else()

@@ -692,6 +692,14 @@ Ctrl+Z 撤销骨架曲线的修改，Ctrl+Shift+Z 重做。</translation>
         <translation>损伤</translation>
     </message>
     <message>
+        <source>Units</source>
+        <translation>单位制</translation>
+    </message>
+    <message>
+        <source>Density</source>
+        <translation>密度</translation>
+    </message>
+    <message>
         <source>Abaqus refuses plastic strains that are negative or fall, and these rows have them:</source>
         <translation>Abaqus 不接受为负或递减的塑性应变，以下各行存在此情况：</translation>
     </message>

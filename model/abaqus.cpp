@@ -173,9 +173,11 @@ std::string materialname(const Model& model, const std::string& classname) {
     return name + "_GB2010";
 }
 
-AbaqusFile abaqusfile(const Model& m, const MaterialSource& source, const CdpOptions& o,
-                      bool force) {
+AbaqusFile abaqusfile(const Model& m, const MaterialSource& source, const CdpOptions& o, bool force,
+                      const FileUnits& units) {
     checkoptions(o);
+    if (const std::string problem = densityproblem(units.density); !problem.empty())
+        throw MaterialError(problem);
     const CdpTables t = cdptables(m, o);
     AbaqusFile file;
     file.breaks = plasticstrainbreaks(t, m.ec);
@@ -191,22 +193,29 @@ AbaqusFile abaqusfile(const Model& m, const MaterialSource& source, const CdpOpt
     out += "** " + source.program + "\n";
     out += "** Concrete damaged plasticity from the GB 50010-2010 curves" +
            (source.classname.empty() ? std::string() : ", " + source.classname) + "\n";
+    const UnitFacts& system = unitfacts(units.system);
+    const auto stress = [&](double nmm2) { return inpnumber(stressin(units.system, nmm2)); };
+    const double density = densityin(units.system, units.density);
     out += "** fc " + inpnumber(m.compeak) + ", ft " + inpnumber(m.ft) + ", Ec " + inpnumber(m.ec) +
-           " (N, mm, MPa)\n";
+           " N/mm²\n";
+    out += "** Units: " + std::string(system.label) + "; density " + inpnumber(units.density) +
+           " kg/m³ = " + inpnumber(density) + " " + std::string(system.density) + "\n";
     out += "** Damage: " + method + "; at most " + inpnumber(kDamageCap) + "\n";
     if (!breaks.empty())
         out += "** Written although " + std::to_string(breaks.size()) +
                " rows break the plastic-strain check\n";
     out += "** Written " + source.date + "\n";
     out += "*Material, name=" + materialname(m, source.classname) + "\n";
-    out += "*Elastic\n" + inpnumber(m.ec) + ", " + inpnumber(o.poisson) + "\n";
+    out += "*Density\n" + inpnumber(density) + "\n";
+    out += "*Elastic\n" + stress(m.ec) + ", " + inpnumber(o.poisson) + "\n";
     out += "*Concrete Damaged Plasticity\n" + inpnumber(o.dilation) + ", " +
            inpnumber(o.eccentricity) + ", " + inpnumber(o.fb0fc0) + ", " + inpnumber(o.k) + ", " +
            inpnumber(o.viscosity) + "\n";
     const auto table = [&](const char* keyword, const std::vector<CdpRow>& rows, bool damage) {
         out += std::string(keyword) + "\n";
         for (const CdpRow& r : rows)
-            out += inpnumber(damage ? r.damage : r.stress) + ", " + inpnumber(r.strain) + "\n";
+            out += (damage ? inpnumber(r.damage) : stress(r.stress)) + ", " + inpnumber(r.strain) +
+                   "\n";
     };
     table("*Concrete Compression Hardening", t.compression, false);
     table("*Concrete Tension Stiffening", t.tension, false);
@@ -217,8 +226,8 @@ AbaqusFile abaqusfile(const Model& m, const MaterialSource& source, const CdpOpt
 }
 
 std::string abaqusmaterial(const Model& m, const MaterialSource& source, const CdpOptions& o,
-                           bool force) {
-    const AbaqusFile file = abaqusfile(m, source, o, force);
+                           bool force, const FileUnits& units) {
+    const AbaqusFile file = abaqusfile(m, source, o, force, units);
     if (!file.breaks.empty() && !force)
         throw MaterialError("The plastic strains of " + std::to_string(file.breaks.size()) +
                             " rows are negative or fall, which Abaqus refuses:\n" +

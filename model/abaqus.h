@@ -10,6 +10,7 @@
 
 #include "model/faults.h"
 #include "model/model.h"
+#include "model/units.h"
 
 namespace orlith {
 
@@ -151,8 +152,10 @@ struct AbaqusFile {
     std::string text;
     std::vector<PlasticStrainBreak> breaks;
 };
+// The stresses and Ec are written in `units`' system with its `*Density`;
+// a density outside its range is a MaterialError.
 AbaqusFile abaqusfile(const Model& model, const MaterialSource& source, const CdpOptions& options,
-                      bool force);
+                      bool force, const FileUnits& units = {});
 
 // The material's keyword lines (LF), after "**" comment lines naming the
 // program, the code, fc, ft, Ec, the damage method and the date; numbers are
@@ -160,6 +163,7 @@ AbaqusFile abaqusfile(const Model& model, const MaterialSource& source, const Cd
 // locale. Throws MaterialError as cdptables does, and, unless `force`, when
 // a row breaks the plastic-strain check (the rows named).
 std::string abaqusmaterial(const Model& model, const MaterialSource& source,
-                           const CdpOptions& options, bool force = false);
+                           const CdpOptions& options, bool force = false,
+                           const FileUnits& units = {});
 
 }  // namespace orlith

@@ -18,8 +18,9 @@ std::string openseespreamble(OpenSeesLanguage language) {
 }
 
 std::string openseesmaterial(const Model& m, const std::string& classname, int tag,
-                             OpenSeesLanguage language) {
-    const ConcreteD d = concreted(m);
+                             OpenSeesLanguage language, UnitSystem units) {
+    ConcreteD d = concreted(m);
+    for (double* stress : {&d.fc, &d.ft, &d.ec}) *stress = stressin(units, *stress);
     const bool python = language == OpenSeesLanguage::Python;
     std::string numbers;
     for (const double v : {d.fc, d.epsc, d.ft, d.epst, d.ec, d.alphac, d.alphat})
@@ -27,7 +28,8 @@ std::string openseesmaterial(const Model& m, const std::string& classname, int t
     const std::string what = classname.empty()
                                  ? "fc " + shortesttext(m.compeak) + ", ft " + shortesttext(m.ft)
                                  : classname;
-    std::string out = "# " + what + ", GB 50010-2010 curves; N, mm, MPa\n";
+    std::string out =
+        "# " + what + ", GB 50010-2010 curves; " + std::string(unitfacts(units).label) + "\n";
     out += python ? "ops.uniaxialMaterial('ConcreteD', " + std::to_string(tag) + numbers + ")\n"
                   : "uniaxialMaterial ConcreteD " + std::to_string(tag) + numbers + "\n";
     return out;

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "model/model.h"
+#include "model/units.h"
 
 namespace orlith {
 
@@ -27,9 +28,10 @@ std::string openseespreamble(OpenSeesLanguage language);
 
 // A comment line naming the class (or the strengths), the code and the
 // units, then `uniaxialMaterial ConcreteD tag ...` (Tcl) or
-// `ops.uniaxialMaterial('ConcreteD', tag, ...)` (Python), LF-ended; numbers
-// are the shortest texts that read back to the doubles, with ".".
+// `ops.uniaxialMaterial('ConcreteD', tag, ...)` (Python), LF-ended; the
+// stresses and Ec in `units`' system (its density is not used); numbers are
+// the shortest texts that read back to the doubles, with ".".
 std::string openseesmaterial(const Model& model, const std::string& classname, int tag,
-                             OpenSeesLanguage language);
+                             OpenSeesLanguage language, UnitSystem units = UnitSystem::NMm);
 
 }  // namespace orlith

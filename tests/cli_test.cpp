@@ -564,6 +564,48 @@ TEST(Cli, AbaqusOptionsReachTheFile) {
                       "eps_in with b 0.6 in compression and 0.1 in tension"));
 }
 
+// The units and the density reach the files; each is refused where it does
+// not belong or outside its range, naming it, with nothing written.
+TEST(Cli, UnitsAndDensityReachTheMaterialFiles) {
+    const Result abaqus =
+        cli({"abaqus", "--class", "C30", "--code", "2010", "--units", "kN-m", "--density", "2500"});
+    ASSERT_EQ(abaqus.status, 0) << abaqus.err.toStdString();
+    EXPECT_TRUE(abaqus.out.contains("\n** Units: kN, m, kPa; density 2500 kg/m³ = 2.5 t/m^3\n"));
+    EXPECT_TRUE(abaqus.out.contains("\n*Density\n2.5\n*Elastic\n3e+07, 0.2\n"));
+    const Result opensees = cli({"opensees", "--class", "C30", "--code", "2010", "--units", "N-m"});
+    ASSERT_EQ(opensees.status, 0) << opensees.err.toStdString();
+    EXPECT_TRUE(
+        opensees.out.startsWith("# C30, GB 50010-2010 curves; N, m, Pa\n"
+                                "uniaxialMaterial ConcreteD 1 -20100000 "));
+    EXPECT_TRUE(opensees.out.contains(" 3e+10 ")) << opensees.out.toStdString();
+
+    QTemporaryDir dir;
+    const QString path = dir.filePath("c.inp");
+    struct Case {
+        const char* name;
+        QStringList arguments;
+        std::string message;
+    };
+    const Case cases[] = {
+        {"unknown system",
+         {"abaqus", "--units", "SI"},
+         "unknown units 'SI'; use N-mm, N-m, kN-m, kip-in"},
+        {"units of curves", {"curves", "--units", "kN-m"}, "--units goes with abaqus or opensees"},
+        {"density of opensees", {"opensees", "--density", "2400"}, "--density goes with abaqus"},
+        {"density in t/m3",
+         {"abaqus", "--density", "2.4"},
+         "The density must lie from 300 to 8000 kg/m³, and it is 2.4"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const Result r =
+            cli(c.arguments + QStringList{"--class", "C30", "--code", "2010", "-o", path});
+        EXPECT_EQ(r.status, 2);
+        EXPECT_TRUE(r.err.contains(QByteArray::fromStdString(c.message))) << r.err.toStdString();
+        EXPECT_FALSE(QFile::exists(path));
+    }
+}
+
 // The code's damage leaves no plastic strain: refused as a bad option, with
 // the reason, and no file; the ratios go only with their method.
 TEST(Cli, DamageTheMaterialCannotTakeIsRefused) {

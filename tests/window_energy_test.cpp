@@ -3,6 +3,7 @@
 // materials of other analysis programs through "Save report...".
 #include <QApplication>
 #include <QClipboard>
+#include <QComboBox>
 #include <QDialog>
 #include <QDoubleSpinBox>
 #include <QFile>
@@ -141,11 +142,17 @@ TEST_F(MaterialFiles, TheButtonAsksForTheOptionsOfAnAbaqusMaterial) {
                 auto* options = qobject_cast<QDialog*>(QApplication::activeModalWidget());
                 ASSERT_NE(options, nullptr);
                 const QList<QDoubleSpinBox*> boxes = options->findChildren<QDoubleSpinBox*>();
-                ASSERT_EQ(boxes.size(), 8);
+                ASSERT_EQ(boxes.size(), 9);
                 EXPECT_EQ(boxes[0]->value(), 0.2);     // Poisson's ratio
                 EXPECT_EQ(boxes[1]->value(), 30.0);    // dilation
                 EXPECT_EQ(boxes[4]->value(), 0.6667);  // K
+                EXPECT_EQ(boxes[8]->value(), 2400.0);  // the density, kg/m³
                 boxes[1]->setValue(35);
+                boxes[8]->setValue(2500);
+                const QList<QComboBox*> lists = options->findChildren<QComboBox*>();
+                ASSERT_EQ(lists.size(), 2);  // the damage, the units
+                EXPECT_EQ(lists[1]->currentText(), "N, mm, MPa");
+                lists[1]->setCurrentIndex(lists[1]->findText("kN, m, kPa"));
                 options->accept();
             });
             QMetaObject::invokeMethod(files, "accept");
@@ -154,8 +161,13 @@ TEST_F(MaterialFiles, TheButtonAsksForTheOptionsOfAnAbaqusMaterial) {
     });
     form->ReportButton->click();
     EXPECT_TRUE(errors.isEmpty()) << errors.join('\n').toStdString();
-    EXPECT_TRUE(read("wall.inp").contains("*Concrete Damaged Plasticity\n35, 0.1, 1.16, "));
+    const QByteArray inp = read("wall.inp");
+    EXPECT_TRUE(inp.contains("*Concrete Damaged Plasticity\n35, 0.1, 1.16, "));
+    EXPECT_TRUE(inp.contains("\n*Density\n2.5\n*Elastic\n2e+07, 0.2\n"));  // fc 20, Ec 20000
     EXPECT_EQ(form->session().cdpoptions().dilation, 35.0);
+    // Kept for the next material file, an OpenSees one too.
+    form->savereportto(directory.filePath("wall.tcl"));
+    EXPECT_TRUE(read("wall.tcl").contains("; kN, m, kPa\nuniaxialMaterial ConcreteD 1 -20000 "));
 }
 
 }  // namespace

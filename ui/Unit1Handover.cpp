@@ -161,6 +161,21 @@ bool TForm1::askcdpoptions() {
                       tr("Plastic-strain ratio, eps_pl = b eps_in (Birtel & Mark 2006)")});
     damage->setCurrentIndex(cdpoptions.damage == DamageMethod::Ratio ? 1 : 0);
     form->addRow(tr("Damage"), damage);
+    // The units of the file and the density it carries, kept for the next
+    // material file (the OpenSees ones too).
+    FileUnits fileunits = session_.fileunits();
+    auto* units = new QComboBox(&dialog);
+    for (const UnitFacts& f : kUnitSystems) {
+        units->addItem(QString::fromUtf8(f.label.data(), static_cast<qsizetype>(f.label.size())));
+        if (f.system == fileunits.system) units->setCurrentIndex(units->count() - 1);
+    }
+    form->addRow(tr("Units"), units);
+    auto* density = new QDoubleSpinBox(&dialog);
+    density->setDecimals(0);
+    density->setRange(kLowestDensity, kHighestDensity);
+    density->setValue(fileunits.density);
+    density->setSuffix(QStringLiteral(" kg/m³"));
+    form->addRow(tr("Density"), density);
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, &dialog);
     form->addRow(buttons);
     connect(buttons, &QDialogButtonBox::accepted, &dialog, &QDialog::accept);
@@ -169,6 +184,9 @@ bool TForm1::askcdpoptions() {
     for (std::size_t i = 0; i < boxes.size(); ++i) cdpoptions.*fields[i].value = boxes[i]->value();
     cdpoptions.damage = damage->currentIndex() == 1 ? DamageMethod::Ratio : DamageMethod::Energy;
     session_.setcdpoptions(cdpoptions);
+    fileunits.system = kUnitSystems[units->currentIndex()].system;
+    fileunits.density = density->value();
+    session_.setfileunits(fileunits);
     return true;
 }
 
@@ -213,8 +231,9 @@ void TForm1::savereportto(const std::string& name) {
         // and the file written only if the user says so.
         std::vector<PlasticStrainBreak> breaks;
         try {
-            breaks =
-                abaqusfile(facts.model, materialsource(facts), session_.cdpoptions(), false).breaks;
+            breaks = abaqusfile(facts.model, materialsource(facts), session_.cdpoptions(), false,
+                                session_.fileunits())
+                         .breaks;
         } catch (const Failure& e) {
             report(errortext(QString::fromStdString(e.message())));
             return;
@@ -224,8 +243,8 @@ void TForm1::savereportto(const std::string& name) {
             force = true;
         }
     }
-    const QString failure =
-        orlith::savereport(name, format, facts, separator(), session_.cdpoptions(), force);
+    const QString failure = orlith::savereport(name, format, facts, separator(),
+                                               session_.cdpoptions(), force, session_.fileunits());
     if (!failure.isEmpty()) {
         report(errortext(failure));
         return;

@@ -87,13 +87,13 @@ QByteArray bytesof(const std::string& text) {
 
 // The material of another analysis program, as the command line writes it.
 std::string materialtext(ReportFormat format, const ReportFacts& facts, const CdpOptions& cdp,
-                         bool force) {
+                         bool force, const FileUnits& units) {
     if (format == ReportFormat::Abaqus)
-        return abaqusmaterial(facts.model, materialsource(facts), cdp, force);
+        return abaqusmaterial(facts.model, materialsource(facts), cdp, force, units);
     const OpenSeesLanguage language =
         format == ReportFormat::OpenSeesPython ? OpenSeesLanguage::Python : OpenSeesLanguage::Tcl;
     return openseespreamble(language) +
-           openseesmaterial(facts.model, facts.inputs.classname, 1, language);
+           openseesmaterial(facts.model, facts.inputs.classname, 1, language, units.system);
 }
 
 // A PDF made again from the same sheet is the same bytes where the moment
@@ -120,14 +120,14 @@ void fixmoment(QByteArray& pdf) {
 }  // namespace
 
 QByteArray reportbytes(ReportFormat format, const ReportFacts& facts, const std::string& separator,
-                       const CdpOptions& cdp, bool force) {
+                       const CdpOptions& cdp, bool force, const FileUnits& units) {
     switch (format) {
         case ReportFormat::Csv:
             return bytesof(reportcsv(facts));
         case ReportFormat::Abaqus:
         case ReportFormat::OpenSeesTcl:
         case ReportFormat::OpenSeesPython:
-            return bytesof(materialtext(format, facts, cdp, force));
+            return bytesof(materialtext(format, facts, cdp, force, units));
         case ReportFormat::Pdf:
             break;
     }
@@ -157,12 +157,13 @@ QByteArray reportbytes(ReportFormat format, const ReportFacts& facts, const std:
 }
 
 QString savereport(const std::string& name, ReportFormat format, const ReportFacts& facts,
-                   const std::string& separator, const CdpOptions& cdp, bool force) {
+                   const std::string& separator, const CdpOptions& cdp, bool force,
+                   const FileUnits& units) {
     // Made whole in memory first, then handed to the program's one writer,
     // which keeps an earlier file until the new one is safely on disk.
     QByteArray bytes;
     try {
-        bytes = reportbytes(format, facts, separator, cdp, force);
+        bytes = reportbytes(format, facts, separator, cdp, force, units);
     } catch (const Failure& e) {
         return QString::fromStdString(e.message());  // nothing written
     }

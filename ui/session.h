@@ -68,6 +68,9 @@ class ConcreteSession : public QObject {
     void setheader(const ReportHeader& header);
     const CdpOptions& cdpoptions() const { return cdpoptions_; }
     void setcdpoptions(const CdpOptions& options) { cdpoptions_ = options; }
+    // The units the material files are written in, and the density.
+    const FileUnits& fileunits() const { return fileunits_; }
+    void setfileunits(const FileUnits& units) { fileunits_ = units; }
 
     // Changes of the backbone, each one undo step when it changed anything
     // (also when it fails part-way: what it stored stays, as after any
@@ -144,6 +147,7 @@ class ConcreteSession : public QObject {
     Side shown_ = Side::Compression;
     ReportHeader header_;
     CdpOptions cdpoptions_;
+    FileUnits fileunits_;
     ChartScales scales_;
     DragState drag_;
     std::string separator_ = ".";
