@@ -113,7 +113,7 @@ void readmaterialoptions(const QCommandLineParser& parser, Request& request) {
     };
     only(Command::Abaqus, "abaqus",
          {"damage", "bc", "bt", "dilation", "eccentricity", "fb0-fc0", "k", "viscosity", "poisson",
-          "force", "density"});
+          "force", "density", "end-strain", "end-strain-t"});
     only(Command::OpenSees, "opensees", {"tag", "python"});
     if (parser.isSet("units") && request.command != Command::Abaqus &&
         request.command != Command::OpenSees)
@@ -145,7 +145,9 @@ void readmaterialoptions(const QCommandLineParser& parser, Request& request) {
                                                        {"poisson", &o.poisson},
                                                        {"bc", &o.bc},
                                                        {"bt", &o.bt},
-                                                       {"density", &request.units.density}};
+                                                       {"density", &request.units.density},
+                                                       {"end-strain", &o.endstrain},
+                                                       {"end-strain-t", &o.endstraint}};
     for (const auto& [option, value] : numbers) {
         if (!parser.isSet(option)) continue;
         // A value beyond a double is a slip in the command line here, not a
@@ -276,6 +278,14 @@ void describe(QCommandLineParser& parser) {
          "system"},
         {"density", "abaqus: the concrete's density in kg/m³, whatever the units (default 2400).",
          "number"},
+        {"end-strain",
+         "abaqus: the compression table continues the code's curve to this strain (default its "
+         "last sample, 5 epsc).",
+         "strain"},
+        {"end-strain-t",
+         "abaqus: the tension table continues the code's curve to this strain (default its last "
+         "sample, 5 epst).",
+         "strain"},
         {"python", "opensees: an OpenSeesPy call instead of a Tcl line."},
         {"project", "fit, comp, report: the inputs and backbones of a project file (.orlith).",
          "file"},

@@ -700,6 +700,18 @@ Ctrl+Z 撤销骨架曲线的修改，Ctrl+Shift+Z 重做。</translation>
         <translation>密度</translation>
     </message>
     <message>
+        <source>Compression table ends at strain</source>
+        <translation>受压表格终止应变</translation>
+    </message>
+    <message>
+        <source>Tension table ends at strain</source>
+        <translation>受拉表格终止应变</translation>
+    </message>
+    <message>
+        <source>the curve&apos;s last sample (5 peak strains)</source>
+        <translation>曲线最后一个采样点（5 倍峰值应变）</translation>
+    </message>
+    <message>
         <source>Abaqus refuses plastic strains that are negative or fall, and these rows have them:</source>
         <translation>Abaqus 不接受为负或递减的塑性应变，以下各行存在此情况：</translation>
     </message>

@@ -30,6 +30,29 @@ Real risingx(Real y, const CurveParameters& k) {
     return (low + high) / 2;
 }
 
+// The samples past the fiftieth up to `end` (none for 0), at the samples'
+// spacing; MaterialError for an end before the last sample or too far.
+std::vector<CurveSample> beyond(const Model& m, const CurveParameters& k, Side side, double end) {
+    std::vector<CurveSample> samples;
+    if (end == 0) return samples;
+    const bool compression = side == Side::Compression;
+    const double last = sample2010(m, k, side, kSamples).strain;
+    const double longest = sample2010(m, k, side, kLongestTable * 10).strain;
+    if (!(end >= last && end <= longest)) {
+        const char* peak = compression ? "epsc" : "epst";
+        throw MaterialError(std::string("The ") + (compression ? "compression" : "tension") +
+                            " table's end strain must lie from " + inpnumber(last) + " (5 " + peak +
+                            ") to " + inpnumber(longest) + " (" + std::to_string(kLongestTable) +
+                            " " + peak + "), and it is " + inpnumber(end));
+    }
+    for (int i = kSamples + 1; i <= kLongestTable * 10; ++i) {
+        const CurveSample s = sample2010(m, k, side, i);
+        if (s.strain > end) break;
+        samples.push_back(s);
+    }
+    return samples;
+}
+
 }  // namespace
 
 void checkmaterialcurves(const Model& model, const std::string& subject) {
@@ -113,6 +136,12 @@ CdpTables cdptables(const Model& m, const CdpOptions& o) {
         t.compression.push_back(
             {m.comstress[i], storedouble(strain - stress / ec), storedouble(d)});
     }
+    for (const CurveSample& s : beyond(m, k, Side::Compression, o.endstrain)) {
+        const Real x = static_cast<Real>(s.strain) / m.epsc;
+        const Real d = damage(s.stress, s.strain, rhoc, x, compressioncurve2010(x, k), o.bc);
+        t.compression.push_back(
+            {s.stress, storedouble(s.strain - static_cast<Real>(s.stress) / ec), storedouble(d)});
+    }
 
     // Tension: elastic up to ft, then the falling branch.
     t.tension.push_back({m.ft, 0.0, 0.0});
@@ -122,6 +151,12 @@ CdpTables cdptables(const Model& m, const CdpOptions& o) {
         const Real x = strain / m.epst;
         const Real d = damage(stress, strain, rhot, x, tensioncurve(x, k.alphat), o.bt);
         t.tension.push_back({m.tenstress[i], storedouble(strain - stress / ec), storedouble(d)});
+    }
+    for (const CurveSample& s : beyond(m, k, Side::Tension, o.endstraint)) {
+        const Real x = static_cast<Real>(s.strain) / m.epst;
+        const Real d = damage(s.stress, s.strain, rhot, x, tensioncurve(x, k.alphat), o.bt);
+        t.tension.push_back(
+            {s.stress, storedouble(s.strain - static_cast<Real>(s.stress) / ec), storedouble(d)});
     }
     return t;
 }
@@ -201,6 +236,15 @@ AbaqusFile abaqusfile(const Model& m, const MaterialSource& source, const CdpOpt
     out += "** Units: " + std::string(system.label) + "; density " + inpnumber(units.density) +
            " kg/m³ = " + inpnumber(density) + " " + std::string(system.density) + "\n";
     out += "** Damage: " + method + "; at most " + inpnumber(kDamageCap) + "\n";
+    // What Abaqus does past the tables: it keeps the last row's stress.
+    const auto holds = [&](const std::vector<CdpRow>& rows, double peak, const char* name) {
+        const CdpRow& last = rows.back();
+        const long double strain = last.strain + static_cast<long double>(last.stress) / m.ec;
+        return formatnumbers("%0.2f ", {last.stress / static_cast<long double>(peak)}, ".") + name +
+               " beyond the strain " + formatnumbers("%0.3e", {strain}, ".");
+    };
+    out += "** The last rows hold " + holds(t.compression, m.compeak, "fc") + " in compression, " +
+           holds(t.tension, m.ft, "ft") + " in tension\n";
     if (!breaks.empty())
         out += "** Written although " + std::to_string(breaks.size()) +
                " rows break the plastic-strain check\n";

@@ -59,7 +59,14 @@ struct CdpOptions {
     // compression and in tension: Birtel & Mark's 0.7 and 0.1.
     double bc = 0.7;
     double bt = 0.1;
+    // Where the tables end: 0 at the last sample, 5 epsc (5 epst); a larger
+    // strain continues the code's curve at the same spacing up to it, at most
+    // kLongestTable times the peak strain. Abaqus holds the last row's
+    // stress for every larger strain.
+    double endstrain = 0;
+    double endstraint = 0;
 };
+inline constexpr int kLongestTable = 100;
 
 // Where each option is taken, in one place for the command line and the
 // window's dialog: from `low` to `high`, each end in the range or not. The
@@ -111,8 +118,10 @@ struct CdpTables {
 // The tables of a 2010 model's curves: compression from the elastic limit
 // 0.4 fc on the rising branch, then every sample past its strain, as
 // (sigma, eps - sigma / Ec); tension from ft, then every sample past the
-// peak; the damage by the options' method, at most kDamageCap. Throws
-// MaterialError for a 2002 or a confined model.
+// peak, then on to the options' end strains; the damage by the options'
+// method, at most kDamageCap. Throws MaterialError for a 2002 or a confined
+// model, or an end strain before the last sample or past kLongestTable
+// times the peak strain.
 CdpTables cdptables(const Model& model, const CdpOptions& options);
 
 // A row whose plastic strain, eps_in - d / (1 - d) sigma / Ec, is not 0 in

@@ -65,14 +65,23 @@ double peakstrain2010(double fc) {
     return storedouble((700 + 172 * std::sqrt(static_cast<Real>(fc))) * 1e-6L);
 }
 
+// A sample at x of a curve whose stress over its peak is y(x): the ratio
+// stored, then times the peak.
+template <typename Curve>
+CurveSample sampleat(double x, double peak, double peakstrain, const Curve& y) {
+    const double ratio = storedouble(y(static_cast<Real>(x)));
+    return {storedouble(static_cast<Real>(x) * peakstrain),
+            storedouble(static_cast<Real>(ratio) * peak)};
+}
+
 // The tension samples of both editions: 1.2 x - 0.2 x^6 rising,
 // x / (alphat (x - 1)^1.7 + x) falling.
 void tensionsamples(Model& model, Real alphat) {
     for (int i = 1; i <= kSamples; ++i) {
-        const double x = samplex(i);
-        const double y = storedouble(tensioncurve(x, alphat));
-        model.tenstress[i - 1] = storedouble(static_cast<Real>(y) * model.ft);
-        model.tenstrain[i - 1] = storedouble(static_cast<Real>(x) * model.epst);
+        const CurveSample s = sampleat(samplex(i), model.ft, model.epst,
+                                       [&](Real x) { return tensioncurve(x, alphat); });
+        model.tenstress[i - 1] = s.stress;
+        model.tenstrain[i - 1] = s.strain;
     }
 }
 
@@ -136,6 +145,14 @@ CurveParameters curveparameters(const Model& model) {
     return computecurves(again);
 }
 
+CurveSample sample2010(const Model& model, const CurveParameters& parameters, Side side, int i) {
+    if (side == Side::Compression)
+        return sampleat(samplex(i), model.fc, model.epsc,
+                        [&](Real x) { return compressioncurve2010(x, parameters); });
+    return sampleat(samplex(i), model.ft, model.epst,
+                    [&](Real x) { return tensioncurve(x, parameters.alphat); });
+}
+
 namespace {
 
 CurveParameters computecurves2010(Model& model) {
@@ -149,10 +166,9 @@ CurveParameters computecurves2010(Model& model) {
     const Real stiffness = static_cast<Real>(model.ec) * model.epsc;  // Ec epsc
     parameters.n = storedouble(stiffness / (stiffness - fc));
     for (int i = 1; i <= kSamples; ++i) {
-        const Real x = samplex(i);
-        const double y = storedouble(compressioncurve2010(x, parameters));
-        model.comstress[i - 1] = storedouble(static_cast<Real>(y) * model.fc);
-        model.comstrain[i - 1] = storedouble(x * model.epsc);
+        const CurveSample s = sample2010(model, parameters, Side::Compression, i);
+        model.comstress[i - 1] = s.stress;
+        model.comstrain[i - 1] = s.strain;
     }
 
     const Real ft = model.ft;

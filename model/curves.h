@@ -41,6 +41,14 @@ CurveParameters curveparameters(const Model& model);
 // samples take it.
 long double compressioncurve2010(long double x, const CurveParameters& parameters);
 
+// Sample i (from 1) of a 2010 model's unconfined curves, as computecurves
+// stores it: at x = i / 10 of the peak strain, the stress and the strain.
+// Past i = 50 it continues the code's own formula at the same spacing.
+struct CurveSample {
+    double strain, stress;
+};
+CurveSample sample2010(const Model& model, const CurveParameters& parameters, Side side, int i);
+
 // The tension curve's stress over ft at x = strain / epst (both editions):
 // 1.2 x - 0.2 x^6 rising, x / (alphat (x - 1)^1.7 + x) falling.
 long double tensioncurve(long double x, long double alphat);

@@ -5,6 +5,8 @@
 
 #include <clocale>
 #include <cmath>
+#include <cstdio>
+#include <functional>
 #include <map>
 #include <sstream>
 #include <vector>
@@ -318,6 +320,92 @@ TEST(OpenSeesMaterial, TheEightNumbersAreThe2010Curves) {
         EXPECT_NEAR(numbers[3], 9.4763093066e-5, 1e-14);   // 65 ft^0.54 1e-6
         EXPECT_NEAR(numbers[6], 1.2605112, 1e-12);         // 0.312 ft^2
     }
+}
+
+}  // namespace
+}  // namespace orlith
+
+namespace orlith {
+namespace {
+
+// C30 by the 2010 code worked here from C.2.3 and C.2.4: the peak strains,
+// the falling branches' factors and the curves past five peak strains.
+struct C30ByHand {
+    long double fc = 20.1L, ft = 2.01L;
+    long double epsc = (700 + 172 * std::sqrt(20.1L)) * 1e-6L;
+    long double alphac = 0.157L * std::pow(20.1L, 0.785L) - 0.905L;
+    long double epst = 65 * std::pow(2.01L, 0.54L) * 1e-6L;
+    long double alphat = 0.312L * 2.01L * 2.01L;
+    long double compression(long double x) const {
+        return fc * x / (alphac * (x - 1) * (x - 1) + x);
+    }
+    long double tension(long double x) const {
+        return ft * x / (alphat * std::pow(x - 1, 1.7L) + x);
+    }
+};
+
+// Past five peak strains the tables go on with the code's own curves at the
+// samples' spacing, to the end strain asked for; the comment says what the
+// last rows hold, as fractions of the peaks worked here.
+TEST(AbaqusExtent, TheTablesGoOnWithTheCodesCurvesToTheEndStrain) {
+    const C30ByHand c30;
+    const Model m = model2010(classpresets[3]);
+    CdpOptions o;
+    const std::string standard = abaqusmaterial(m, {"C30", "t", "d"}, o);
+    const long double c5 = c30.compression(5) / c30.fc, t5 = c30.tension(5) / c30.ft;
+    EXPECT_NEAR(static_cast<double>(c5), 0.29, 0.005);  // as a checker reads it off the curve
+    char expected[160];
+    std::snprintf(expected, sizeof expected,
+                  "** The last rows hold %.2Lf fc beyond the strain %.2LfE-003 in compression, "
+                  "%.2Lf ft beyond the strain %.2LfE-004 in tension\n",
+                  c5, 5 * c30.epsc * 1e3L, t5, 5 * c30.epst * 1e4L);
+    EXPECT_NE(standard.find(expected), std::string::npos) << expected << standard.substr(0, 600);
+
+    o.endstrain = 0.02;
+    o.endstraint = 0.002;
+    const std::string text = abaqusmaterial(m, {"C30", "t", "d"}, o);
+    const Blocks b = parse(text);
+    const Checked com = table(b, "*Concrete Compression Hardening", "*Concrete Compression Damage");
+    const Checked ten = table(b, "*Concrete Tension Stiffening", "*Concrete Tension Damage");
+    const auto check = [&](const Checked& c, std::size_t standardrows, long double peakstrain,
+                           double end, const std::function<long double(long double)>& curve) {
+        // Rows x = 5.1, 5.2, ... while x epsc stays within the end strain.
+        const std::size_t extra = static_cast<std::size_t>(std::floor(end / peakstrain * 10)) - 50;
+        ASSERT_EQ(c.stress.size(), standardrows + extra);
+        for (std::size_t r = 0; r < extra; ++r) {
+            const long double x = (51 + static_cast<long double>(r)) / 10;
+            const std::size_t row = standardrows + r;
+            EXPECT_NEAR(c.stress[row], static_cast<double>(curve(x)), 1e-12 * curve(x));
+            const long double total =
+                c.strain[row] + c.stress[row] / static_cast<long double>(m.ec);
+            EXPECT_NEAR(static_cast<double>(total), static_cast<double>(x * peakstrain),
+                        1e-12 * static_cast<double>(x * peakstrain));
+        }
+        const std::vector<long double> pl = plastic(c, m.ec);
+        for (std::size_t i = 1; i < pl.size(); ++i) EXPECT_GT(pl[i], pl[i - 1]);
+    };
+    const std::size_t comrows =
+        table(parse(standard), "*Concrete Compression Hardening", "*Concrete Compression Damage")
+            .stress.size();
+    check(com, comrows, c30.epsc, 0.02, [&](long double x) { return c30.compression(x); });
+    check(ten, 41, c30.epst, 0.002, [&](long double x) { return c30.tension(x); });
+}
+
+TEST(AbaqusExtent, AnEndBeforeTheLastSampleOrTooFarIsRefused) {
+    const Model m = model2010(classpresets[3]);
+    CdpOptions o;
+    o.endstrain = 0.005;
+    EXPECT_EQ(failuremessage([&] {
+                  abaqusmaterial(m, {"C30", "t", "d"}, o);
+              }),
+              "The compression table's end strain must lie from 0.007355640024691102 (5 epsc) to "
+              "0.14711280049382203 (100 epsc), and it is 0.005");
+    o = {};
+    o.endstraint = 1;
+    EXPECT_NE(failuremessage([&] {
+                  abaqusmaterial(m, {"C30", "t", "d"}, o);
+              }).find("The tension table's end strain must lie from "),
+              std::string::npos);
 }
 
 }  // namespace

@@ -142,13 +142,15 @@ TEST_F(MaterialFiles, TheButtonAsksForTheOptionsOfAnAbaqusMaterial) {
                 auto* options = qobject_cast<QDialog*>(QApplication::activeModalWidget());
                 ASSERT_NE(options, nullptr);
                 const QList<QDoubleSpinBox*> boxes = options->findChildren<QDoubleSpinBox*>();
-                ASSERT_EQ(boxes.size(), 9);
+                ASSERT_EQ(boxes.size(), 11);
                 EXPECT_EQ(boxes[0]->value(), 0.2);     // Poisson's ratio
                 EXPECT_EQ(boxes[1]->value(), 30.0);    // dilation
                 EXPECT_EQ(boxes[4]->value(), 0.6667);  // K
                 EXPECT_EQ(boxes[8]->value(), 2400.0);  // the density, kg/m³
                 boxes[1]->setValue(35);
                 boxes[8]->setValue(2500);
+                EXPECT_EQ(boxes[9]->value(), 0.0);  // the compression table's own end
+                boxes[10]->setValue(0.002);         // the tension table's, further
                 const QList<QComboBox*> lists = options->findChildren<QComboBox*>();
                 ASSERT_EQ(lists.size(), 2);  // the damage, the units
                 EXPECT_EQ(lists[1]->currentText(), "N, mm, MPa");
@@ -165,6 +167,11 @@ TEST_F(MaterialFiles, TheButtonAsksForTheOptionsOfAnAbaqusMaterial) {
     EXPECT_TRUE(inp.contains("*Concrete Damaged Plasticity\n35, 0.1, 1.16, "));
     EXPECT_TRUE(inp.contains("\n*Density\n2.5\n*Elastic\n2e+07, 0.2\n"));  // fc 20, Ec 20000
     EXPECT_EQ(form->session().cdpoptions().dilation, 35.0);
+    // ft 2 by hand: epst = 65 * 2^0.54 = 94.5e-6, alphat = 0.312 * 4 = 1.248;
+    // the last row within 0.002 at x = 21.1 (1.99e-3), where
+    // y = 21.1 / (1.248 * 20.1^1.7 + 21.1) = 21.1 / 226 = 0.093.
+    EXPECT_TRUE(inp.contains(" in compression, 0.09 ft beyond the strain 1.99E-003 in tension\n"))
+        << inp.left(700).toStdString();
     // Kept for the next material file, an OpenSees one too.
     form->savereportto(directory.filePath("wall.tcl"));
     EXPECT_TRUE(read("wall.tcl").contains("; kN, m, kPa\nuniaxialMaterial ConcreteD 1 -20000 "));

@@ -176,6 +176,22 @@ bool TForm1::askcdpoptions() {
     density->setValue(fileunits.density);
     density->setSuffix(QStringLiteral(" kg/m³"));
     form->addRow(tr("Density"), density);
+    // Where the tables end; 0 shows as the curve's own end. A strain outside
+    // what the curve allows is refused, with the range, when the file is made.
+    const std::pair<double CdpOptions::*, QString> ends[] = {
+        {&CdpOptions::endstrain, tr("Compression table ends at strain")},
+        {&CdpOptions::endstraint, tr("Tension table ends at strain")}};
+    std::vector<QDoubleSpinBox*> endboxes;
+    for (const auto& [value, caption] : ends) {
+        auto* box = new QDoubleSpinBox(&dialog);
+        box->setDecimals(6);
+        box->setRange(0, 1);
+        box->setSingleStep(0.001);
+        box->setSpecialValueText(tr("the curve's last sample (5 peak strains)"));
+        box->setValue(cdpoptions.*value);
+        form->addRow(caption, box);
+        endboxes.push_back(box);
+    }
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, &dialog);
     form->addRow(buttons);
     connect(buttons, &QDialogButtonBox::accepted, &dialog, &QDialog::accept);
@@ -183,6 +199,8 @@ bool TForm1::askcdpoptions() {
     if (dialog.exec() != QDialog::Accepted) return false;
     for (std::size_t i = 0; i < boxes.size(); ++i) cdpoptions.*fields[i].value = boxes[i]->value();
     cdpoptions.damage = damage->currentIndex() == 1 ? DamageMethod::Ratio : DamageMethod::Energy;
+    cdpoptions.endstrain = endboxes[0]->value();
+    cdpoptions.endstraint = endboxes[1]->value();
     session_.setcdpoptions(cdpoptions);
     fileunits.system = kUnitSystems[units->currentIndex()].system;
     fileunits.density = density->value();
