@@ -57,7 +57,8 @@ add_executable(model_tests
   tests/inputs_test.cpp
   tests/energy_test.cpp
   tests/abaqus_test.cpp
-  tests/units_test.cpp)
+  tests/units_test.cpp
+  tests/confined_export_test.cpp)
 if(WIN32)
   target_sources(model_tests PRIVATE tests/filewriter_windows_test.cpp)
 else()

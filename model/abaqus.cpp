@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "model/confinement.h"
 #include "model/curves.h"
 #include "model/numbertext.h"
 #include "model/sides.h"
@@ -18,14 +19,15 @@ std::string inpnumber(double value) {
     return shortesttext(value);
 }
 
-// x where the rising branch reaches y: by bisection, since it rises from 0
+// x where a rising branch reaches y: by bisection, since it rises from 0
 // at x = 0 to 1 at x = 1.
-Real risingx(Real y, const CurveParameters& k) {
+template <typename Curve>
+Real risingx(Real y, const Curve& curve) {
     Real low = 0, high = 1;
     for (int i = 0; i < 200 && high - low > 0; ++i) {
         const Real middle = (low + high) / 2;
         if (middle == low || middle == high) break;
-        (compressioncurve2010(middle, k) < y ? low : high) = middle;
+        (curve(middle) < y ? low : high) = middle;
     }
     return (low + high) / 2;
 }
@@ -58,9 +60,6 @@ std::vector<CurveSample> beyond(const Model& m, const CurveParameters& k, Side s
 void checkmaterialcurves(const Model& model, const std::string& subject) {
     if (model.designcode != DesignCode::GB2010)
         throw MaterialError(subject + " the GB 50010-2010 curves; choose that design code");
-    if (model.confined.active)
-        throw MaterialError(subject +
-                            " the unconfined GB 50010-2010 curves; switch the confinement off");
 }
 
 const char* damagemethodname(DamageMethod method) {
@@ -122,17 +121,29 @@ CdpTables cdptables(const Model& m, const CdpOptions& o) {
     };
     CdpTables t;
 
-    // Compression: elastic up to 0.4 fc on the rising branch.
+    // Compression: elastic up to 0.4 of the peak on the rising branch (the
+    // confined curve's, where it is confined).
     // (2 fc) / 5 in double: the double nearest 0.4 fc, exactly, where 0.4 as a
     // binary constant would round twice.
-    const double sigmac0 = m.compeak * 2 / 5;
-    const Real elastic = risingx(0.4L, k) * m.epsc;
+    const ConfinedCurve& confined = m.confined;
+    if (confined.active && o.damage == DamageMethod::Code) throw MaterialError(kCodeDamageRefused);
+    if (confined.active && o.endstrain != 0)
+        throw MaterialError(
+            "The confined compression table ends where the hoops fracture, at the strain " +
+            inpnumber(confined.epscu) + "; leave its end strain out");
+    const double sigmac0 = (confined.active ? confined.fcc : m.compeak) * 2 / 5;
+    const Real elastic =
+        confined.active
+            ? risingx(0.4L, [&](Real x) { return confinedstress(confined, x) / confined.fcc; }) *
+                  confined.epscc
+            : risingx(0.4L, [&](Real x) { return compressioncurve2010(x, k); }) * m.epsc;
     t.compression.push_back({sigmac0, 0.0, 0.0});
     for (int i = 0; i < kSamples; ++i) {
         const Real strain = m.comstrain[i], stress = m.comstress[i];
         if (!(strain > elastic)) continue;
         const Real x = strain / m.epsc;
-        const Real d = damage(stress, strain, rhoc, x, compressioncurve2010(x, k), o.bc);
+        const Real d =
+            damage(stress, strain, rhoc, x, confined.active ? 0 : compressioncurve2010(x, k), o.bc);
         t.compression.push_back(
             {m.comstress[i], storedouble(strain - stress / ec), storedouble(d)});
     }
@@ -205,7 +216,7 @@ std::string materialname(const Model& model, const std::string& classname) {
         name = "fc";
         for (const char c : inpnumber(model.compeak)) name += c == '.' ? 'p' : c == '-' ? 'm' : c;
     }
-    return name + "_GB2010";
+    return name + (model.confined.active ? "_confined_GB2010" : "_GB2010");
 }
 
 AbaqusFile abaqusfile(const Model& m, const MaterialSource& source, const CdpOptions& o, bool force,
@@ -233,6 +244,10 @@ AbaqusFile abaqusfile(const Model& m, const MaterialSource& source, const CdpOpt
     const double density = densityin(units.system, units.density);
     out += "** fc " + inpnumber(m.compeak) + ", ft " + inpnumber(m.ft) + ", Ec " + inpnumber(m.ec) +
            " N/mm²\n";
+    if (m.confined.active)
+        out += "** Compression confined (Mander, Priestley & Park 1988): f'cc " +
+               inpnumber(m.confined.fcc) + " N/mm², eps_cc " + inpnumber(m.confined.epscc) +
+               ", eps_cu " + inpnumber(m.confined.epscu) + "; tension unconfined\n";
     out += "** Units: " + std::string(system.label) + "; density " + inpnumber(units.density) +
            " kg/m³ = " + inpnumber(density) + " " + std::string(system.density) + "\n";
     out += "** Damage: " + method + "; at most " + inpnumber(kDamageCap) + "\n";
@@ -243,8 +258,10 @@ AbaqusFile abaqusfile(const Model& m, const MaterialSource& source, const CdpOpt
         return formatnumbers("%0.2f ", {last.stress / static_cast<long double>(peak)}, ".") + name +
                " beyond the strain " + formatnumbers("%0.3e", {strain}, ".");
     };
-    out += "** The last rows hold " + holds(t.compression, m.compeak, "fc") + " in compression, " +
-           holds(t.tension, m.ft, "ft") + " in tension\n";
+    out += "** The last rows hold " +
+           (m.confined.active ? holds(t.compression, m.confined.fcc, "f'cc")
+                              : holds(t.compression, m.compeak, "fc")) +
+           " in compression, " + holds(t.tension, m.ft, "ft") + " in tension\n";
     if (!breaks.empty())
         out += "** Written although " + std::to_string(breaks.size()) +
                " rows break the plastic-strain check\n";

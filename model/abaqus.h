@@ -148,7 +148,8 @@ struct MaterialSource {
     std::string date;       // as the caller writes it
 };
 
-// "C30_GB2010", or "fc20p1_GB2010" for typed strengths: a name Abaqus takes
+// "C30_GB2010", "C30_confined_GB2010" for a confined curve, or
+// "fc20p1_GB2010" for typed strengths: a name Abaqus takes
 // (a letter first; no dots or spaces).
 std::string materialname(const Model& model, const std::string& classname);
 

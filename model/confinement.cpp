@@ -70,13 +70,17 @@ ConfinedCurve confinedcurve(double fco, double epsco, double ec, const Confineme
     return curve;
 }
 
-void confinedsamples(const ConfinedCurve& curve, Samples& strains, Samples& stresses) {
+long double confinedstress(const ConfinedCurve& curve, long double x) {
     const Real r = curve.r;
+    const Real xr = std::exp(r * std::log(x));
+    return divide(curve.fcc * x * r, (r - 1) + xr);
+}
+
+void confinedsamples(const ConfinedCurve& curve, Samples& strains, Samples& stresses) {
     for (int i = 1; i <= kSamples; ++i) {
         strains[i - 1] = storedouble(static_cast<Real>(i) / kSamples * curve.epscu);
         const Real x = strains[i - 1] / static_cast<Real>(curve.epscc);
-        const Real xr = std::exp(r * std::log(x));
-        stresses[i - 1] = storedouble(divide(curve.fcc * x * r, (r - 1) + xr));
+        stresses[i - 1] = storedouble(confinedstress(curve, x));
     }
 }
 

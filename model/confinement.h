@@ -51,8 +51,12 @@ inline constexpr HoopGrade kHoopGrades[] = {
 ConfinedCurve confinedcurve(double fco, double epsco, double ec, const Confinement& confinement,
                             std::string_view separator = ".");
 
+// The confined curve's stress at x = strain / epscc (above 0):
+// f'cc x r / (r - 1 + x^r).
+long double confinedstress(const ConfinedCurve& curve, long double x);
+
 // The fifty confined samples: strain (i / 50) epscu, stress
-// f'cc x r / (r - 1 + x^r) with x = strain / epscc.
+// confinedstress at x = strain / epscc.
 void confinedsamples(const ConfinedCurve& curve, Samples& strains, Samples& stresses);
 
 // The confinement's inputs and the confined curve's values by the names the

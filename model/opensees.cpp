@@ -3,14 +3,30 @@
 
 #include "model/abaqus.h"
 #include "model/curves.h"
+#include "model/faults.h"
 #include "model/numbertext.h"
+
+#include <vector>
 
 namespace orlith {
 
 ConcreteD concreted(const Model& m) {
     checkmaterialcurves(m, "ConcreteD is built on");
+    if (m.confined.active)
+        throw MaterialError(
+            "ConcreteD is built on the unconfined curves; a confined one is "
+            "Concrete04");
     const CurveParameters k = curveparameters(m);
     return {-m.compeak, -m.epsc, m.ft, m.epst, m.ec, k.alphac, k.alphat};
+}
+
+Concrete04 concrete04(const Model& m) {
+    checkmaterialcurves(m, "Concrete04 is written from");
+    const ConfinedCurve& c = m.confined;
+    if (!c.active) throw MaterialError("Concrete04 is written for a confined curve only");
+    const double et = m.tenstrain[kSamples - 1];
+    const double beta = storedouble(static_cast<long double>(m.tenstress[kSamples - 1]) / m.ft);
+    return {-c.fcc, -c.epscc, -c.epscu, m.ec, m.ft, et, beta};
 }
 
 std::string openseespreamble(OpenSeesLanguage language) {
@@ -19,19 +35,36 @@ std::string openseespreamble(OpenSeesLanguage language) {
 
 std::string openseesmaterial(const Model& m, const std::string& classname, int tag,
                              OpenSeesLanguage language, UnitSystem units) {
-    ConcreteD d = concreted(m);
-    for (double* stress : {&d.fc, &d.ft, &d.ec}) *stress = stressin(units, *stress);
     const bool python = language == OpenSeesLanguage::Python;
+    const bool confined = m.confined.active;
+    std::vector<double> values;
+    if (confined) {
+        Concrete04 d = concrete04(m);
+        for (double* stress : {&d.fc, &d.ec0, &d.fct}) *stress = stressin(units, *stress);
+        values = {d.fc, d.ec, d.ecu, d.ec0, d.fct, d.et, d.beta};
+    } else {
+        ConcreteD d = concreted(m);
+        for (double* stress : {&d.fc, &d.ft, &d.ec}) *stress = stressin(units, *stress);
+        values = {d.fc, d.epsc, d.ft, d.epst, d.ec, d.alphac, d.alphat};
+    }
     std::string numbers;
-    for (const double v : {d.fc, d.epsc, d.ft, d.epst, d.ec, d.alphac, d.alphat})
-        numbers += (python ? ", " : " ") + shortesttext(v);
+    for (const double v : values) numbers += (python ? ", " : " ") + shortesttext(v);
     const std::string what = classname.empty()
                                  ? "fc " + shortesttext(m.compeak) + ", ft " + shortesttext(m.ft)
                                  : classname;
     std::string out =
-        "# " + what + ", GB 50010-2010 curves; " + std::string(unitfacts(units).label) + "\n";
-    out += python ? "ops.uniaxialMaterial('ConcreteD', " + std::to_string(tag) + numbers + ")\n"
-                  : "uniaxialMaterial ConcreteD " + std::to_string(tag) + numbers + "\n";
+        "# " + what +
+        (confined ? " confined (Mander, Priestley & Park 1988), GB 50010-2010 tension; "
+                  : ", GB 50010-2010 curves; ") +
+        std::string(unitfacts(units).label) + "\n";
+    if (confined)
+        out += "# Concrete04's tension: linear to ft at ft/Ec, then an exponential decay to " +
+               formatnumbers("%0.2f", {m.tenstress[kSamples - 1] / static_cast<long double>(m.ft)},
+                             ".") +
+               " ft at 5 epst, where the code's curve meets it\n";
+    const std::string type = confined ? "Concrete04" : "ConcreteD";
+    out += python ? "ops.uniaxialMaterial('" + type + "', " + std::to_string(tag) + numbers + ")\n"
+                  : "uniaxialMaterial " + type + " " + std::to_string(tag) + numbers + "\n";
     return out;
 }
 

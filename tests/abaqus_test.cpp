@@ -228,17 +228,11 @@ TEST(AbaqusMaterial, ARowThatBreaksThePlasticStrainCheckIsRefusedByNumber) {
     EXPECT_NE(forced.find("** Written although"), std::string::npos);
 }
 
-TEST(AbaqusMaterial, IsRefusedFor2002AndConfinedCurves) {
+TEST(AbaqusMaterial, IsRefusedFor2002Curves) {
     const Model m2002 = fc20model(false);
     EXPECT_EQ(failuremessage([&] { write(m2002, DamageMethod::Energy); }),
               "The Abaqus material is made from the GB 50010-2010 curves; choose that design "
               "code");
-    Model confined = model2010(classpresets[3]);
-    confined.confinement = {true, 0.02, 400, 0.75, 0.09};
-    computecurves(confined);
-    EXPECT_EQ(failuremessage([&] { write(confined, DamageMethod::Energy); }),
-              "The Abaqus material is made from the unconfined GB 50010-2010 curves; switch the "
-              "confinement off");
     EXPECT_EQ(failuremessage([&] { concreted(m2002); }),
               "ConcreteD is built on the GB 50010-2010 curves; choose that design code");
 }

@@ -299,11 +299,11 @@ INSTANTIATE_TEST_SUITE_P(
                 {"abaqus", "--class", "C30", "--code", "2010", "--format", "csv"},
                 2,
                 "abaqus writes its program's own format; --format does not apply"},
-        Refusal{"AbaqusOfAConfinedCurve",
+        Refusal{"AbaqusOfAConfinedCurveToAnEndStrain",
                 {"abaqus", "--class", "C30", "--code", "2010", "--confined", "--rho-s", "0.01",
-                 "--fyh", "400"},
+                 "--fyh", "400", "--end-strain", "0.05"},
                 1,
-                "The Abaqus material is made from the unconfined GB 50010-2010 curves"},
+                "The confined compression table ends where the hoops fracture, at the strain "},
         Refusal{"ProjectAndClass",
                 {"fit", "--project", "p.orlith", "--class", "C30"},
                 2,
@@ -604,6 +604,19 @@ TEST(Cli, UnitsAndDensityReachTheMaterialFiles) {
         EXPECT_TRUE(r.err.contains(QByteArray::fromStdString(c.message))) << r.err.toStdString();
         EXPECT_FALSE(QFile::exists(path));
     }
+}
+
+// A confined curve is handed over as the confined material of each program,
+// named so that it sits beside the unconfined one.
+TEST(Cli, AConfinedCurveIsHandedOverToBothPrograms) {
+    const QStringList confined{"--class", "C40",   "--code", "2010",  "--confined",
+                               "--rho-s", "0.012", "--hoop", "HRB400"};
+    const Result abaqus = cli(QStringList{"abaqus"} + confined);
+    ASSERT_EQ(abaqus.status, 0) << abaqus.err.toStdString();
+    EXPECT_TRUE(abaqus.out.contains("\n*Material, name=C40_confined_GB2010\n"));
+    const Result tcl = cli(QStringList{"opensees", "--tag", "7"} + confined);
+    ASSERT_EQ(tcl.status, 0) << tcl.err.toStdString();
+    EXPECT_TRUE(tcl.out.contains("\nuniaxialMaterial Concrete04 7 -37.5")) << tcl.out.toStdString();
 }
 
 // The code's damage leaves no plastic strain: refused as a bad option, with
