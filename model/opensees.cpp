@@ -20,6 +20,24 @@ ConcreteD concreted(const Model& m) {
     return {-m.compeak, -m.epsc, m.ft, m.epst, m.ec, k.alphac, k.alphat};
 }
 
+namespace {
+
+// ConcreteD's tension envelope is its own (its source's envelope(): rising
+// n x / (n - 1 + x^n) with n = 1 / (1 - ft / (Ec epst)), falling
+// x / (alphat (x - 1)^2 + x)), where the code has 1.2 x - 0.2 x^6 and
+// (x - 1)^1.7: the comment says so, with both at the code curve's end.
+std::string concretedtension(const Model& m) {
+    const long double x = 5, alphat = curveparameters(m).alphat;
+    const long double own = x / (alphat * (x - 1) * (x - 1) + x);
+    const long double code = tensioncurve(x, alphat);
+    return "# ConcreteD's tension is its own: n x / (n - 1 + x^n) rising and x / (alphat (x - 1)^2 "
+           "+ x) falling, where the code has 1.2 x - 0.2 x^6 and (x - 1)^1.7; at 5 epst it holds " +
+           formatnumbers("%0.3f", {own}, ".") + " ft, the code's curve " +
+           formatnumbers("%0.3f", {code}, ".") + " ft\n";
+}
+
+}  // namespace
+
 Concrete04 concrete04(const Model& m) {
     checkmaterialcurves(m, "Concrete04 is written from");
     const ConfinedCurve& c = m.confined;
@@ -62,6 +80,8 @@ std::string openseesmaterial(const Model& m, const std::string& classname, int t
                formatnumbers("%0.2f", {m.tenstress[kSamples - 1] / static_cast<long double>(m.ft)},
                              ".") +
                " ft at 5 epst, where the code's curve meets it\n";
+    else
+        out += concretedtension(m);
     const std::string type = confined ? "Concrete04" : "ConcreteD";
     out += python ? "ops.uniaxialMaterial('" + type + "', " + std::to_string(tag) + numbers + ")\n"
                   : "uniaxialMaterial " + type + " " + std::to_string(tag) + numbers + "\n";

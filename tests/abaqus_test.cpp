@@ -316,6 +316,22 @@ TEST(OpenSeesMaterial, TheEightNumbersAreThe2010Curves) {
     }
 }
 
+// The file says how far ConcreteD's own tension (softening as (x - 1)^2)
+// lies from the code's ((x - 1)^1.7) at 5 epst. C30 by hand: alphat 1.2605,
+// 5 / (1.2605 * 16 + 5) = 0.199 and 5 / (1.2605 * 4^1.7 + 5) = 0.273; C40 as
+// a checking engineer worked it: 0.149 against 0.210.
+TEST(OpenSeesMaterial, SaysHowConcreteDsTensionDiffersFromTheCodes) {
+    const std::pair<std::size_t, const char*> cases[] = {
+        {3, "at 5 epst it holds 0.199 ft, the code's curve 0.273 ft\n"},
+        {5, "at 5 epst it holds 0.149 ft, the code's curve 0.210 ft\n"}};
+    for (const auto& [index, said] : cases) {
+        const Model m = model2010(classpresets[index]);
+        const std::string text = openseesmaterial(m, "C", 1, OpenSeesLanguage::Tcl);
+        EXPECT_NE(text.find("\n# ConcreteD's tension is its own: "), std::string::npos) << text;
+        EXPECT_NE(text.find(said), std::string::npos) << text;
+    }
+}
+
 }  // namespace
 }  // namespace orlith
 

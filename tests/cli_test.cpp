@@ -574,9 +574,8 @@ TEST(Cli, UnitsAndDensityReachTheMaterialFiles) {
     EXPECT_TRUE(abaqus.out.contains("\n*Density\n2.5\n*Elastic\n3e+07, 0.2\n"));
     const Result opensees = cli({"opensees", "--class", "C30", "--code", "2010", "--units", "N-m"});
     ASSERT_EQ(opensees.status, 0) << opensees.err.toStdString();
-    EXPECT_TRUE(
-        opensees.out.startsWith("# C30, GB 50010-2010 curves; N, m, Pa\n"
-                                "uniaxialMaterial ConcreteD 1 -20100000 "));
+    EXPECT_TRUE(opensees.out.startsWith("# C30, GB 50010-2010 curves; N, m, Pa\n"));
+    EXPECT_TRUE(opensees.out.contains("\nuniaxialMaterial ConcreteD 1 -20100000 "));
     EXPECT_TRUE(opensees.out.contains(" 3e+10 ")) << opensees.out.toStdString();
 
     QTemporaryDir dir;
@@ -661,13 +660,14 @@ TEST(Cli, OpenSeesMaterialsOfEveryClassWithTagsOneUp) {
             ASSERT_FALSE(lines.isEmpty());
             EXPECT_EQ(lines.takeFirst(), "import openseespy.opensees as ops");
         }
-        ASSERT_EQ(lines.size(), 28);
+        ASSERT_EQ(lines.size(), 42);  // the class, ConcreteD's tension, the material
         for (int i = 0; i < 14; ++i) {
-            EXPECT_TRUE(lines[2 * i].startsWith("# C")) << lines[2 * i].toStdString();
+            EXPECT_TRUE(lines[3 * i].startsWith("# C")) << lines[3 * i].toStdString();
+            EXPECT_TRUE(lines[3 * i + 1].startsWith("# ConcreteD's tension is its own"));
             const QString start = python ? QString("ops.uniaxialMaterial('ConcreteD', %1, ")
                                          : QString("uniaxialMaterial ConcreteD %1 ");
-            EXPECT_TRUE(lines[2 * i + 1].startsWith(start.arg(10 + i)))
-                << lines[2 * i + 1].toStdString();
+            EXPECT_TRUE(lines[3 * i + 2].startsWith(start.arg(10 + i)))
+                << lines[3 * i + 2].toStdString();
         }
     }
 }

@@ -174,7 +174,9 @@ TEST_F(MaterialFiles, TheButtonAsksForTheOptionsOfAnAbaqusMaterial) {
         << inp.left(700).toStdString();
     // Kept for the next material file, an OpenSees one too.
     form->savereportto(directory.filePath("wall.tcl"));
-    EXPECT_TRUE(read("wall.tcl").contains("; kN, m, kPa\nuniaxialMaterial ConcreteD 1 -20000 "));
+    const QByteArray tcl = read("wall.tcl");
+    EXPECT_TRUE(tcl.startsWith("# fc 20, ft 2, GB 50010-2010 curves; kN, m, kPa\n")) << tcl.data();
+    EXPECT_TRUE(tcl.contains("\nuniaxialMaterial ConcreteD 1 -20000 ")) << tcl.data();
 }
 
 }  // namespace
