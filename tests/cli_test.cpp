@@ -564,6 +564,26 @@ TEST(Cli, AbaqusOptionsReachTheFile) {
                       "eps_in with b 0.6 in compression and 0.1 in tension"));
 }
 
+// Command lines a material command cannot take (for C30 by the 2010 code,
+// written to a file): exit status 2, the message, and no file.
+struct UsageRefusal {
+    const char* name;
+    QStringList arguments;  // the command first
+    std::string message;
+};
+void expectusagerefusals(const std::vector<UsageRefusal>& cases) {
+    QTemporaryDir dir;
+    const QString path = dir.filePath("c.inp");
+    for (const UsageRefusal& c : cases) {
+        SCOPED_TRACE(c.name);
+        const Result r =
+            cli(c.arguments + QStringList{"--class", "C30", "--code", "2010", "-o", path});
+        EXPECT_EQ(r.status, 2);
+        EXPECT_TRUE(r.err.contains(QByteArray::fromStdString(c.message))) << r.err.toStdString();
+        EXPECT_FALSE(QFile::exists(path));
+    }
+}
+
 // The units and the density reach the files; each is refused where it does
 // not belong or outside its range, naming it, with nothing written.
 TEST(Cli, UnitsAndDensityReachTheMaterialFiles) {
@@ -578,14 +598,7 @@ TEST(Cli, UnitsAndDensityReachTheMaterialFiles) {
     EXPECT_TRUE(opensees.out.contains("\nuniaxialMaterial ConcreteD 1 -20100000 "));
     EXPECT_TRUE(opensees.out.contains(" 3e+10 ")) << opensees.out.toStdString();
 
-    QTemporaryDir dir;
-    const QString path = dir.filePath("c.inp");
-    struct Case {
-        const char* name;
-        QStringList arguments;
-        std::string message;
-    };
-    const Case cases[] = {
+    expectusagerefusals({
         {"unknown system",
          {"abaqus", "--units", "SI"},
          "unknown units 'SI'; use N-mm, N-m, kN-m, kip-in"},
@@ -594,15 +607,7 @@ TEST(Cli, UnitsAndDensityReachTheMaterialFiles) {
         {"density in t/m3",
          {"abaqus", "--density", "2.4"},
          "The density must lie from 300 to 8000 kg/m³, and it is 2.4"},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.name);
-        const Result r =
-            cli(c.arguments + QStringList{"--class", "C30", "--code", "2010", "-o", path});
-        EXPECT_EQ(r.status, 2);
-        EXPECT_TRUE(r.err.contains(QByteArray::fromStdString(c.message))) << r.err.toStdString();
-        EXPECT_FALSE(QFile::exists(path));
-    }
+    });
 }
 
 // A confined curve is handed over as the confined material of each program,
@@ -621,32 +626,17 @@ TEST(Cli, AConfinedCurveIsHandedOverToBothPrograms) {
 // The code's damage leaves no plastic strain: refused as a bad option, with
 // the reason, and no file; the ratios go only with their method.
 TEST(Cli, DamageTheMaterialCannotTakeIsRefused) {
-    QTemporaryDir dir;
-    const QString path = dir.filePath("c.inp");
-    struct Case {
-        const char* name;
-        QStringList arguments;
-        std::string message;
-    };
-    const Case cases[] = {
-        {"code", {"--damage", "code"}, kCodeDamageRefused},
-        {"bc without ratio", {"--bc", "0.5"}, "--bc goes with --damage ratio"},
+    expectusagerefusals({
+        {"code", {"abaqus", "--damage", "code"}, kCodeDamageRefused},
+        {"bc without ratio", {"abaqus", "--bc", "0.5"}, "--bc goes with --damage ratio"},
         {"bt of 0",
-         {"--damage", "ratio", "--bt", "0"},
+         {"abaqus", "--damage", "ratio", "--bt", "0"},
          "The plastic-strain ratio bt must lie above 0 and at most 1, and it is 0"},
         {"bc above 1",
-         {"--damage", "ratio", "--bc", "1.5"},
+         {"abaqus", "--damage", "ratio", "--bc", "1.5"},
          "The plastic-strain ratio bc must lie above 0 and at most 1, and it is 1.5"},
-        {"unknown", {"--damage", "codes"}, "unknown damage 'codes'; use energy or ratio"},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.name);
-        const Result r = cli(QStringList{"abaqus", "--class", "C30", "--code", "2010", "-o", path} +
-                             c.arguments);
-        EXPECT_EQ(r.status, 2);
-        EXPECT_TRUE(r.err.contains(QByteArray::fromStdString(c.message))) << r.err.toStdString();
-        EXPECT_FALSE(QFile::exists(path));
-    }
+        {"unknown", {"abaqus", "--damage", "codes"}, "unknown damage 'codes'; use energy or ratio"},
+    });
 }
 
 TEST(Cli, OpenSeesMaterialsOfEveryClassWithTagsOneUp) {
