@@ -700,6 +700,18 @@ Ctrl+Z 撤销骨架曲线的修改，Ctrl+Shift+Z 重做。</translation>
         <translation>密度</translation>
     </message>
     <message>
+        <source>OpenSees material</source>
+        <translation>OpenSees 材料</translation>
+    </message>
+    <message>
+        <source>Material tag</source>
+        <translation>材料编号</translation>
+    </message>
+    <message>
+        <source>Material name</source>
+        <translation>材料名称</translation>
+    </message>
+    <message>
         <source>Compression table ends at strain</source>
         <translation>受压表格终止应变</translation>
     </message>

@@ -87,7 +87,21 @@ void checkoptions(const CdpOptions& o) {
                            : "above " + low + (r.highincluded ? " and at most " : " and below ")) +
             high + ", and it is " + inpnumber(v));
     }
+    if (!o.name.empty())
+        if (const std::string problem = abaqusnameproblem(o.name); !problem.empty())
+            throw MaterialError(problem);
     if (o.damage == DamageMethod::Code) throw MaterialError(kCodeDamageRefused);
+}
+
+std::string abaqusnameproblem(const std::string& name) {
+    const auto letter = [](char c) { return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z'); };
+    bool fine = !name.empty() && name.size() <= 80 && letter(name.front());
+    for (const char c : name)
+        fine = fine && (letter(c) || (c >= '0' && c <= '9') || c == '_' || c == '-');
+    if (fine) return "";
+    return "The material's name must start with a letter and hold only letters, digits, \"_\" "
+           "and \"-\", at most 80 of them; \"" +
+           name + "\" does not";
 }
 
 CdpTables cdptables(const Model& m, const CdpOptions& o) {
@@ -266,7 +280,8 @@ AbaqusFile abaqusfile(const Model& m, const MaterialSource& source, const CdpOpt
         out += "** Written although " + std::to_string(breaks.size()) +
                " rows break the plastic-strain check\n";
     out += "** Written " + source.date + "\n";
-    out += "*Material, name=" + materialname(m, source.classname) + "\n";
+    out +=
+        "*Material, name=" + (o.name.empty() ? materialname(m, source.classname) : o.name) + "\n";
     out += "*Density\n" + inpnumber(density) + "\n";
     out += "*Elastic\n" + stress(m.ec) + ", " + inpnumber(o.poisson) + "\n";
     out += "*Concrete Damaged Plasticity\n" + inpnumber(o.dilation) + ", " +

@@ -65,6 +65,8 @@ struct CdpOptions {
     // stress for every larger strain.
     double endstrain = 0;
     double endstraint = 0;
+    // The *Material name; empty for materialname()'s.
+    std::string name;
 };
 inline constexpr int kLongestTable = 100;
 
@@ -93,8 +95,9 @@ inline constexpr OptionRange kCdpRanges[] = {
 };
 
 // Throws MaterialError unless each option lies in its range: "K must lie
-// above 0.5 and at most 1, and it is 0.5"; and for the code's damage, which
-// leaves Abaqus no plastic strain (kCodeDamageRefused).
+// above 0.5 and at most 1, and it is 0.5"; for a name Abaqus would not take;
+// and for the code's damage, which leaves Abaqus no plastic strain
+// (kCodeDamageRefused).
 inline constexpr const char* kCodeDamageRefused =
     "The code's damage variables (GB 50010-2010 C.2.3, C.2.4) make all of the inelastic strain "
     "damage, so Abaqus would see no plastic strain and refuse the tables; choose the energy or "
@@ -152,6 +155,10 @@ struct MaterialSource {
 // "fc20p1_GB2010" for typed strengths: a name Abaqus takes
 // (a letter first; no dots or spaces).
 std::string materialname(const Model& model, const std::string& classname);
+
+// "" for a name Abaqus takes for a material (a letter first, then letters,
+// digits, "_" or "-", at most 80 characters), else why not.
+std::string abaqusnameproblem(const std::string& name);
 
 // The material's file, or why Abaqus would refuse it: the one check that the
 // window and the command line make before they write. With rows that break

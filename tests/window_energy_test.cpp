@@ -8,9 +8,13 @@
 #include <QDoubleSpinBox>
 #include <QFile>
 #include <QFileDialog>
+#include <QLineEdit>
 #include <QMimeData>
+#include <QSpinBox>
 #include <QTemporaryDir>
 #include <QTimer>
+
+#include <functional>
 
 #include "model/energy.h"
 #include "model/outputs.h"
@@ -120,7 +124,8 @@ TEST_F(MaterialFiles, AreWrittenFromThe2010CurvesOnly) {
     EXPECT_TRUE(inp.contains("*Concrete Damaged Plasticity\n40, 0.1, 1.16, 0.6667, 5e-04\n"));
     EXPECT_TRUE(inp.contains("** Damage: plastic-strain ratio"));
     EXPECT_TRUE(read("c.tcl").contains("\nuniaxialMaterial ConcreteD 1 -20.1 "));
-    EXPECT_TRUE(read("c.py").contains("\nops.uniaxialMaterial('ConcreteD', 1, -20.1, "));
+    // The next OpenSees material gets the next tag.
+    EXPECT_TRUE(read("c.py").contains("\nops.uniaxialMaterial('ConcreteD', 2, -20.1, "));
     // The sheet's data carries the factors too.
     form->savereportto(directory.filePath("c.csv"));
     EXPECT_TRUE(read("c.csv").contains("\r\nenergy_factor,compression,U,"));
@@ -177,6 +182,69 @@ TEST_F(MaterialFiles, TheButtonAsksForTheOptionsOfAnAbaqusMaterial) {
     const QByteArray tcl = read("wall.tcl");
     EXPECT_TRUE(tcl.startsWith("# fc 20, ft 2, GB 50010-2010 curves; kN, m, kPa\n")) << tcl.data();
     EXPECT_TRUE(tcl.contains("\nuniaxialMaterial ConcreteD 1 -20000 ")) << tcl.data();
+}
+
+// Through the button, an OpenSees material asks for its tag (one up from the
+// last written) and its units; an Abaqus one takes the name given, and a
+// name Abaqus would refuse is said, with nothing written.
+TEST_F(MaterialFiles, TheTagAndTheNameAreTheEngineers) {
+    form->ComboBox5->setCurrentIndex(1);  // 2010
+    const auto through = [this](const QString& file, const char* filter,
+                                const std::function<void(QDialog*)>& options) {
+        QTimer::singleShot(0, [this, file, filter, options] {
+            auto* header = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+            ASSERT_NE(header, nullptr);
+            QTimer::singleShot(0, [this, file, filter, options] {
+                auto* files = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+                ASSERT_NE(files, nullptr);
+                files->selectNameFilter(filter);
+                files->selectFile(directory.filePath(file));
+                QTimer::singleShot(0, [options] {
+                    auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+                    ASSERT_NE(dialog, nullptr);
+                    options(dialog);
+                });
+                QMetaObject::invokeMethod(files, "accept");
+            });
+            header->accept();
+        });
+        form->ReportButton->click();
+    };
+    through("core", "OpenSees material (*.tcl)", [](QDialog* dialog) {
+        const QList<QSpinBox*> tags = dialog->findChildren<QSpinBox*>();
+        ASSERT_EQ(tags.size(), 1);
+        EXPECT_EQ(tags[0]->value(), 1);
+        tags[0]->setValue(10);
+        dialog->findChild<QComboBox*>()->setCurrentIndex(2);  // kN, m, kPa
+        dialog->accept();
+    });
+    EXPECT_TRUE(errors.isEmpty()) << errors.join('\n').toStdString();
+    const QByteArray tcl = read("core.tcl");
+    EXPECT_TRUE(tcl.contains("; kN, m, kPa\n")) << tcl.data();
+    EXPECT_TRUE(tcl.contains("\nuniaxialMaterial ConcreteD 10 -20000 ")) << tcl.data();
+    through("cover", "OpenSees material (*.tcl)", [](QDialog* dialog) {
+        EXPECT_EQ(dialog->findChild<QSpinBox*>()->value(), 11);
+        dialog->accept();
+    });
+    EXPECT_TRUE(read("cover.tcl").contains("\nuniaxialMaterial ConcreteD 11 "));
+
+    through("wall", "Abaqus material (*.inp)", [](QDialog* dialog) {
+        auto* name = dialog->findChild<QLineEdit*>();
+        ASSERT_NE(name, nullptr);
+        EXPECT_EQ(name->placeholderText(), "fc20_GB2010");
+        name->setText("Core-C20");
+        dialog->accept();
+    });
+    EXPECT_TRUE(errors.isEmpty()) << errors.join('\n').toStdString();
+    EXPECT_TRUE(read("wall.inp").contains("\n*Material, name=Core-C20\n"));
+    through("bad", "Abaqus material (*.inp)", [](QDialog* dialog) {
+        dialog->findChild<QLineEdit*>()->setText("2nd core");
+        dialog->accept();
+    });
+    EXPECT_EQ(errors, QStringList{"The material's name must start with a letter and hold only "
+                                  "letters, digits, \"_\" and \"-\", at most 80 of them; "
+                                  "\"2nd core\" does not."});
+    EXPECT_FALSE(QFile::exists(directory.filePath("bad.inp")));
 }
 
 }  // namespace

@@ -181,6 +181,8 @@ class TForm1 : public QWidget {
     // The Abaqus material's options (the session's), asked for before it is
     // saved. False when cancelled.
     bool askcdpoptions();
+    // The OpenSees material's tag and units; false when cancelled.
+    bool askopenseesoptions();
     // Whether to write a material whose rows break the plastic-strain check
     // (the rows named); by default a box with "Write anyway". Tests put an
     // answer here.

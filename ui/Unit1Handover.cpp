@@ -14,8 +14,10 @@
 #include <QMessageBox>
 #include <QPrintDialog>
 #include <QPrinter>
+#include <QSpinBox>
 #include <QTimer>
 #include <cmath>
+#include <limits>
 
 #include "model/designcodes.h"
 #include "model/outputs.h"
@@ -116,9 +118,49 @@ void TForm1::savereport() {
         return;
     }
     if (name.empty()) return;
-    // An Abaqus material asks for its own options.
-    if (reportformat(name) == ReportFormat::Abaqus && !askcdpoptions()) return;
+    // A material asks for its own options.
+    const ReportFormat format = reportformat(name);
+    if (format == ReportFormat::Abaqus && !askcdpoptions()) return;
+    if ((format == ReportFormat::OpenSeesTcl || format == ReportFormat::OpenSeesPython) &&
+        !askopenseesoptions())
+        return;
     savereportto(name);
+}
+
+namespace {
+
+// The unit systems in a list, the one given chosen.
+QComboBox* unitslist(QWidget* parent, UnitSystem chosen) {
+    auto* units = new QComboBox(parent);
+    for (const UnitFacts& f : kUnitSystems) {
+        units->addItem(QString::fromUtf8(f.label.data(), static_cast<qsizetype>(f.label.size())));
+        if (f.system == chosen) units->setCurrentIndex(units->count() - 1);
+    }
+    return units;
+}
+
+}  // namespace
+
+bool TForm1::askopenseesoptions() {
+    QDialog dialog(this);
+    dialog.setWindowTitle(tr("OpenSees material"));
+    auto* form = new QFormLayout(&dialog);
+    auto* tag = new QSpinBox(&dialog);
+    tag->setRange(1, std::numeric_limits<int>::max() - 1);
+    tag->setValue(session_.openseestag());
+    form->addRow(tr("Material tag"), tag);
+    FileUnits fileunits = session_.fileunits();
+    QComboBox* units = unitslist(&dialog, fileunits.system);
+    form->addRow(tr("Units"), units);
+    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, &dialog);
+    form->addRow(buttons);
+    connect(buttons, &QDialogButtonBox::accepted, &dialog, &QDialog::accept);
+    connect(buttons, &QDialogButtonBox::rejected, &dialog, &QDialog::reject);
+    if (dialog.exec() != QDialog::Accepted) return false;
+    session_.setopenseestag(tag->value());
+    fileunits.system = kUnitSystems[units->currentIndex()].system;
+    session_.setfileunits(fileunits);
+    return true;
 }
 
 bool TForm1::askcdpoptions() {
@@ -126,6 +168,11 @@ bool TForm1::askcdpoptions() {
     dialog.setWindowTitle(tr("Abaqus concrete damaged plasticity"));
     auto* form = new QFormLayout(&dialog);
     CdpOptions cdpoptions = session_.cdpoptions();
+    // The material's name, its default shown greyed while the field is empty.
+    auto* name = new QLineEdit(QString::fromStdString(cdpoptions.name), &dialog);
+    name->setPlaceholderText(
+        QString::fromStdString(materialname(session_.model(), session_.inputs().classname)));
+    form->addRow(tr("Material name"), name);
     struct Field {
         double CdpOptions::*value;
         QString caption;
@@ -164,11 +211,7 @@ bool TForm1::askcdpoptions() {
     // The units of the file and the density it carries, kept for the next
     // material file (the OpenSees ones too).
     FileUnits fileunits = session_.fileunits();
-    auto* units = new QComboBox(&dialog);
-    for (const UnitFacts& f : kUnitSystems) {
-        units->addItem(QString::fromUtf8(f.label.data(), static_cast<qsizetype>(f.label.size())));
-        if (f.system == fileunits.system) units->setCurrentIndex(units->count() - 1);
-    }
+    QComboBox* units = unitslist(&dialog, fileunits.system);
     form->addRow(tr("Units"), units);
     auto* density = new QDoubleSpinBox(&dialog);
     density->setDecimals(0);
@@ -199,6 +242,7 @@ bool TForm1::askcdpoptions() {
     if (dialog.exec() != QDialog::Accepted) return false;
     for (std::size_t i = 0; i < boxes.size(); ++i) cdpoptions.*fields[i].value = boxes[i]->value();
     cdpoptions.damage = damage->currentIndex() == 1 ? DamageMethod::Ratio : DamageMethod::Energy;
+    cdpoptions.name = name->text().trimmed().toStdString();
     cdpoptions.endstrain = endboxes[0]->value();
     cdpoptions.endstraint = endboxes[1]->value();
     session_.setcdpoptions(cdpoptions);
@@ -261,12 +305,19 @@ void TForm1::savereportto(const std::string& name) {
             force = true;
         }
     }
-    const QString failure = orlith::savereport(name, format, facts, separator(),
-                                               session_.cdpoptions(), force, session_.fileunits());
+    const bool opensees =
+        format == ReportFormat::OpenSeesTcl || format == ReportFormat::OpenSeesPython;
+    const QString failure =
+        orlith::savereport(name, format, facts, separator(), session_.cdpoptions(), force,
+                           session_.fileunits(), session_.openseestag());
     if (!failure.isEmpty()) {
         report(errortext(failure));
         return;
     }
+    // The next OpenSees material gets the next tag, so that materials written
+    // one after the other can sit in one model.
+    if (opensees && session_.openseestag() < std::numeric_limits<int>::max() - 1)
+        session_.setopenseestag(session_.openseestag() + 1);
     shownote(name);
 }
 

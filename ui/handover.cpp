@@ -87,13 +87,13 @@ QByteArray bytesof(const std::string& text) {
 
 // The material of another analysis program, as the command line writes it.
 std::string materialtext(ReportFormat format, const ReportFacts& facts, const CdpOptions& cdp,
-                         bool force, const FileUnits& units) {
+                         bool force, const FileUnits& units, int tag) {
     if (format == ReportFormat::Abaqus)
         return abaqusmaterial(facts.model, materialsource(facts), cdp, force, units);
     const OpenSeesLanguage language =
         format == ReportFormat::OpenSeesPython ? OpenSeesLanguage::Python : OpenSeesLanguage::Tcl;
     return openseespreamble(language) +
-           openseesmaterial(facts.model, facts.inputs.classname, 1, language, units.system);
+           openseesmaterial(facts.model, facts.inputs.classname, tag, language, units.system);
 }
 
 // A PDF made again from the same sheet is the same bytes where the moment
@@ -120,14 +120,14 @@ void fixmoment(QByteArray& pdf) {
 }  // namespace
 
 QByteArray reportbytes(ReportFormat format, const ReportFacts& facts, const std::string& separator,
-                       const CdpOptions& cdp, bool force, const FileUnits& units) {
+                       const CdpOptions& cdp, bool force, const FileUnits& units, int tag) {
     switch (format) {
         case ReportFormat::Csv:
             return bytesof(reportcsv(facts));
         case ReportFormat::Abaqus:
         case ReportFormat::OpenSeesTcl:
         case ReportFormat::OpenSeesPython:
-            return bytesof(materialtext(format, facts, cdp, force, units));
+            return bytesof(materialtext(format, facts, cdp, force, units, tag));
         case ReportFormat::Pdf:
             break;
     }
@@ -158,12 +158,12 @@ QByteArray reportbytes(ReportFormat format, const ReportFacts& facts, const std:
 
 QString savereport(const std::string& name, ReportFormat format, const ReportFacts& facts,
                    const std::string& separator, const CdpOptions& cdp, bool force,
-                   const FileUnits& units) {
+                   const FileUnits& units, int tag) {
     // Made whole in memory first, then handed to the program's one writer,
     // which keeps an earlier file until the new one is safely on disk.
     QByteArray bytes;
     try {
-        bytes = reportbytes(format, facts, separator, cdp, force, units);
+        bytes = reportbytes(format, facts, separator, cdp, force, units, tag);
     } catch (const Failure& e) {
         return QString::fromStdString(e.message());  // nothing written
     }

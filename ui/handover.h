@@ -50,15 +50,15 @@ MaterialSource materialsource(const ReportFacts& facts);
 // another program (written although rows break Abaqus's plastic-strain
 // check only with `force`). Throws the Failure of a material that cannot
 // be made or of parameters that cannot be formed.
-// A material file is written in `units`.
+// A material file is written in `units`; an OpenSees one with `tag`.
 QByteArray reportbytes(ReportFormat format, const ReportFacts& facts, const std::string& separator,
-                       const CdpOptions& cdp, bool force, const FileUnits& units = {});
+                       const CdpOptions& cdp, bool force, const FileUnits& units = {}, int tag = 1);
 
 // Writes the report to a file (its name as the system has it) atomically
 // (the file appears whole or not at all). Empty on success, else the error
 // for the box, with the name shown and the system's reason.
 QString savereport(const std::string& name, ReportFormat format, const ReportFacts& facts,
                    const std::string& separator, const CdpOptions& cdp, bool force,
-                   const FileUnits& units = {});
+                   const FileUnits& units = {}, int tag = 1);
 
 }  // namespace orlith

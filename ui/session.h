@@ -71,6 +71,9 @@ class ConcreteSession : public QObject {
     // The units the material files are written in, and the density.
     const FileUnits& fileunits() const { return fileunits_; }
     void setfileunits(const FileUnits& units) { fileunits_ = units; }
+    // The tag the next OpenSees material gets: one up from the last written.
+    int openseestag() const { return openseestag_; }
+    void setopenseestag(int tag) { openseestag_ = tag; }
 
     // Changes of the backbone, each one undo step when it changed anything
     // (also when it fails part-way: what it stored stays, as after any
@@ -148,6 +151,7 @@ class ConcreteSession : public QObject {
     ReportHeader header_;
     CdpOptions cdpoptions_;
     FileUnits fileunits_;
+    int openseestag_ = 1;
     ChartScales scales_;
     DragState drag_;
     std::string separator_ = ".";
