@@ -8,6 +8,7 @@
 #include <QDoubleSpinBox>
 #include <QFile>
 #include <QFileDialog>
+#include <QFormLayout>
 #include <QLineEdit>
 #include <QMimeData>
 #include <QSpinBox>
@@ -159,6 +160,15 @@ TEST_F(MaterialFiles, TheButtonAsksForTheOptionsOfAnAbaqusMaterial) {
                 const QList<QComboBox*> lists = options->findChildren<QComboBox*>();
                 ASSERT_EQ(lists.size(), 2);  // the damage, the units
                 EXPECT_EQ(lists[1]->currentText(), "N, mm, MPa");
+                // The damage method stands just before the ratios it reads.
+                auto* layout = qobject_cast<QFormLayout*>(options->layout());
+                ASSERT_NE(layout, nullptr);
+                int damagerow = -1, bcrow = -1;
+                QFormLayout::ItemRole role{};
+                layout->getWidgetPosition(lists[0], &damagerow, &role);
+                layout->getWidgetPosition(boxes[6], &bcrow, &role);
+                EXPECT_EQ(damagerow + 1, bcrow);
+                EXPECT_EQ(boxes[6]->value(), 0.7);  // bc
                 lists[1]->setCurrentIndex(lists[1]->findText("kN, m, kPa"));
                 options->accept();
             });

@@ -187,7 +187,19 @@ bool TForm1::askcdpoptions() {
                             {&CdpOptions::bc, tr("Plastic-strain ratio bc (ratio damage)"), 3},
                             {&CdpOptions::bt, tr("Plastic-strain ratio bt (ratio damage)"), 3}};
     std::vector<QDoubleSpinBox*> boxes;
+    QComboBox* damage = nullptr;
     for (const Field& f : fields) {
+        // The damage method comes before the ratios its second method reads
+        // (made here, so that the keyboard reaches it in that order too).
+        if (f.value == &CdpOptions::bc) {
+            damage = new QComboBox(&dialog);
+            // The code's own damage variables are not offered: they leave
+            // Abaqus no plastic strain (model/abaqus.h).
+            damage->addItems({tr("Energy equivalence, d = 1 - sqrt(sigma / (Ec eps))"),
+                              tr("Plastic-strain ratio, eps_pl = b eps_in (Birtel & Mark 2006)")});
+            damage->setCurrentIndex(cdpoptions.damage == DamageMethod::Ratio ? 1 : 0);
+            form->addRow(tr("Damage"), damage);
+        }
         auto* box = new QDoubleSpinBox(&dialog);
         box->setDecimals(f.decimals);
         // The range the command line takes too (model/abaqus.h); the spin
@@ -201,13 +213,6 @@ bool TForm1::askcdpoptions() {
         form->addRow(f.caption, box);
         boxes.push_back(box);
     }
-    auto* damage = new QComboBox(&dialog);
-    // The code's own damage variables are not offered: they leave Abaqus no
-    // plastic strain (model/abaqus.h).
-    damage->addItems({tr("Energy equivalence, d = 1 - sqrt(sigma / (Ec eps))"),
-                      tr("Plastic-strain ratio, eps_pl = b eps_in (Birtel & Mark 2006)")});
-    damage->setCurrentIndex(cdpoptions.damage == DamageMethod::Ratio ? 1 : 0);
-    form->addRow(tr("Damage"), damage);
     // The units of the file and the density it carries, kept for the next
     // material file (the OpenSees ones too).
     FileUnits fileunits = session_.fileunits();
