@@ -381,8 +381,8 @@
         <translation>εca = max(εc / (εc + ε), 0.09 ε / εc) √(εc ε)；系数 = (A − σ (ε − εz) / 2) / (A − σ² / (2 E))，不大于 1，</translation>
     </message>
     <message>
-        <source>Ec = %1 N/mm², εc = %2, E = FY / DY = %3 N/mm²</source>
-        <translation>Ec = %1 N/mm²，εc = %2，E = FY / DY = %3 N/mm²</translation>
+        <source>Ec = %1 N/mm², εc = %2, E = FY / DY = %3 N/mm², E / Ec = %4</source>
+        <translation>Ec = %1 N/mm²，εc = %2，E = FY / DY = %3 N/mm²，E / Ec = %4</translation>
     </message>
     <message>
         <source>Residual strain εz</source>

@@ -252,5 +252,31 @@ TEST(CliSheet, AParameterThatCannotBeFormedIsNamedWithItsProject) {
     }
 }
 
+// The sheet gives E / Ec for every fit: how far the backbone's stiffness
+// lies below the code curve's initial tangent (a checking engineer's figures:
+// 82 % for C40 by the 2010 code, 66 % confined by HRB400 hoops at 1.2 %).
+TEST(CliSheet, SaysHowStiffTheBackboneIsAgainstEc) {
+    const struct {
+        const char* name;
+        QStringList inputs;
+        const char* said;
+    } cases[] = {
+        {"C40", {"--class", "C40"}, "E / Ec = 0.820"},
+        {"C40 confined",
+         {"--class", "C40", "--confined", "--rho-s", "0.012", "--hoop", "HRB400"},
+         "E / Ec = 0.662"},
+    };
+    QTemporaryDir dir;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const QString pdf = dir.filePath("sheet.pdf");
+        const Result r = cli(QStringList{"report", "--code", "2010", "-o", pdf} + c.inputs);
+        ASSERT_EQ(r.status, 0) << r.err.toStdString();
+        const QStringList pages = pagetexts(pdf);
+        if (pages.isEmpty()) GTEST_SKIP() << "pdftotext (poppler-utils) is not installed";
+        EXPECT_TRUE(pages.join('\n').contains(c.said)) << pages.join('\n').toStdString();
+    }
+}
+
 }  // namespace
 }  // namespace orlith

@@ -237,12 +237,15 @@ void energysection(Sheet& sheet, const ReportFacts& f, const std::string& sep) {
     for (const char* line : rule)
         sheet.line(QCoreApplication::translate("orlith::Handover", line), 2, 9, 4.5, false, 176);
     const Model& m = f.model;
+    // E over Ec: how much stiffer than the backbone the code's curve starts,
+    // which shifts periods and drifts.
+    const long double e0 = static_cast<long double>(m.compoint[0].stress) / m.compoint[0].strain;
     sheet.line(
         QCoreApplication::translate("orlith::Handover",
-                                    "Ec = %1 N/mm², εc = %2, E = FY / DY = %3 N/mm²")
+                                    "Ec = %1 N/mm², εc = %2, E = FY / DY = %3 N/mm², E / Ec = %4")
             .arg(precise(f.energy.ec, sep), precise(f.energy.epsc, sep),
-                 QString::fromStdString(outputtext(
-                     static_cast<long double>(m.compoint[0].stress) / m.compoint[0].strain, sep))),
+                 QString::fromStdString(outputtext(e0, sep)),
+                 QString::fromStdString(formatnumbers("%0.3f", {e0 / f.energy.ec}, sep))),
         2, 9, 4.5, false, 176);
     if (f.energy.setfor)
         sheet.line(
