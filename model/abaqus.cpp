@@ -151,38 +151,29 @@ CdpTables cdptables(const Model& m, const CdpOptions& o) {
             ? risingx(0.4L, [&](Real x) { return confinedstress(confined, x) / confined.fcc; }) *
                   confined.epscc
             : risingx(0.4L, [&](Real x) { return compressioncurve2010(x, k); }) * m.epsc;
+    // A table's rows: every sample past `from`, then the curve on to `end`,
+    // as (sigma, eps - sigma / Ec) with the damage of the method chosen.
+    const auto rows = [&](std::vector<CdpRow>& table, Side side, Real from, double end,
+                          Real peakstrain, Real rho, Real b, const auto& codecurve) {
+        std::vector<CurveSample> points;
+        for (int i = 0; i < kSamples; ++i)
+            if (sidestrains(m, side)[i] > from)
+                points.push_back({sidestrains(m, side)[i], sidestresses(m, side)[i]});
+        for (const CurveSample& s : beyond(m, k, side, end)) points.push_back(s);
+        for (const CurveSample& p : points) {
+            const Real strain = p.strain, stress = p.stress, x = strain / peakstrain;
+            const Real d = damage(stress, strain, rho, x, codecurve(x), b);
+            table.push_back({p.stress, storedouble(strain - stress / ec), storedouble(d)});
+        }
+    };
     t.compression.push_back({sigmac0, 0.0, 0.0});
-    for (int i = 0; i < kSamples; ++i) {
-        const Real strain = m.comstrain[i], stress = m.comstress[i];
-        if (!(strain > elastic)) continue;
-        const Real x = strain / m.epsc;
-        const Real d =
-            damage(stress, strain, rhoc, x, confined.active ? 0 : compressioncurve2010(x, k), o.bc);
-        t.compression.push_back(
-            {m.comstress[i], storedouble(strain - stress / ec), storedouble(d)});
-    }
-    for (const CurveSample& s : beyond(m, k, Side::Compression, o.endstrain)) {
-        const Real x = static_cast<Real>(s.strain) / m.epsc;
-        const Real d = damage(s.stress, s.strain, rhoc, x, compressioncurve2010(x, k), o.bc);
-        t.compression.push_back(
-            {s.stress, storedouble(s.strain - static_cast<Real>(s.stress) / ec), storedouble(d)});
-    }
+    rows(t.compression, Side::Compression, elastic, o.endstrain, m.epsc, rhoc, o.bc,
+         [&](Real x) { return confined.active ? 0 : compressioncurve2010(x, k); });
 
     // Tension: elastic up to ft, then the falling branch.
     t.tension.push_back({m.ft, 0.0, 0.0});
-    for (int i = 0; i < kSamples; ++i) {
-        const Real strain = m.tenstrain[i], stress = m.tenstress[i];
-        if (!(strain > m.epst)) continue;
-        const Real x = strain / m.epst;
-        const Real d = damage(stress, strain, rhot, x, tensioncurve(x, k.alphat), o.bt);
-        t.tension.push_back({m.tenstress[i], storedouble(strain - stress / ec), storedouble(d)});
-    }
-    for (const CurveSample& s : beyond(m, k, Side::Tension, o.endstraint)) {
-        const Real x = static_cast<Real>(s.strain) / m.epst;
-        const Real d = damage(s.stress, s.strain, rhot, x, tensioncurve(x, k.alphat), o.bt);
-        t.tension.push_back(
-            {s.stress, storedouble(s.strain - static_cast<Real>(s.stress) / ec), storedouble(d)});
-    }
+    rows(t.tension, Side::Tension, m.epst, o.endstraint, m.epst, rhot, o.bt,
+         [&](Real x) { return tensioncurve(x, k.alphat); });
     return t;
 }
 

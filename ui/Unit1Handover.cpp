@@ -72,6 +72,30 @@ void TForm1::copyparameters() {
     QApplication::clipboard()->setMimeData(parametersmime(names, texts, notes).release());
 }
 
+namespace {
+
+// OK and Cancel under a form's rows, then the dialog shown: whether it was
+// accepted.
+bool accepted(QDialog& dialog, QFormLayout* form) {
+    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, &dialog);
+    form->addRow(buttons);
+    QObject::connect(buttons, &QDialogButtonBox::accepted, &dialog, &QDialog::accept);
+    QObject::connect(buttons, &QDialogButtonBox::rejected, &dialog, &QDialog::reject);
+    return dialog.exec() == QDialog::Accepted;
+}
+
+// The unit systems in a list, the one given chosen.
+QComboBox* unitslist(QWidget* parent, UnitSystem chosen) {
+    auto* units = new QComboBox(parent);
+    for (const UnitFacts& f : kUnitSystems) {
+        units->addItem(QString::fromUtf8(f.label.data(), static_cast<qsizetype>(f.label.size())));
+        if (f.system == chosen) units->setCurrentIndex(units->count() - 1);
+    }
+    return units;
+}
+
+}  // namespace
+
 bool TForm1::askheader() {
     QDialog dialog(this);
     dialog.setWindowTitle(tr("Calculation sheet"));
@@ -89,11 +113,7 @@ bool TForm1::askheader() {
         form->addRow(caption, edit);
         edits.push_back(edit);
     }
-    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, &dialog);
-    form->addRow(buttons);
-    connect(buttons, &QDialogButtonBox::accepted, &dialog, &QDialog::accept);
-    connect(buttons, &QDialogButtonBox::rejected, &dialog, &QDialog::reject);
-    if (dialog.exec() != QDialog::Accepted) return false;
+    if (!accepted(dialog, form)) return false;
     for (std::size_t i = 0; i < edits.size(); ++i)
         *fields[i].second = edits[i]->text().toStdString();
     session_.setheader(header);
@@ -127,20 +147,6 @@ void TForm1::savereport() {
     savereportto(name);
 }
 
-namespace {
-
-// The unit systems in a list, the one given chosen.
-QComboBox* unitslist(QWidget* parent, UnitSystem chosen) {
-    auto* units = new QComboBox(parent);
-    for (const UnitFacts& f : kUnitSystems) {
-        units->addItem(QString::fromUtf8(f.label.data(), static_cast<qsizetype>(f.label.size())));
-        if (f.system == chosen) units->setCurrentIndex(units->count() - 1);
-    }
-    return units;
-}
-
-}  // namespace
-
 bool TForm1::askopenseesoptions() {
     QDialog dialog(this);
     dialog.setWindowTitle(tr("OpenSees material"));
@@ -152,11 +158,7 @@ bool TForm1::askopenseesoptions() {
     FileUnits fileunits = session_.fileunits();
     QComboBox* units = unitslist(&dialog, fileunits.system);
     form->addRow(tr("Units"), units);
-    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, &dialog);
-    form->addRow(buttons);
-    connect(buttons, &QDialogButtonBox::accepted, &dialog, &QDialog::accept);
-    connect(buttons, &QDialogButtonBox::rejected, &dialog, &QDialog::reject);
-    if (dialog.exec() != QDialog::Accepted) return false;
+    if (!accepted(dialog, form)) return false;
     session_.setopenseestag(tag->value());
     fileunits.system = kUnitSystems[units->currentIndex()].system;
     session_.setfileunits(fileunits);
@@ -240,11 +242,7 @@ bool TForm1::askcdpoptions() {
         form->addRow(caption, box);
         endboxes.push_back(box);
     }
-    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, &dialog);
-    form->addRow(buttons);
-    connect(buttons, &QDialogButtonBox::accepted, &dialog, &QDialog::accept);
-    connect(buttons, &QDialogButtonBox::rejected, &dialog, &QDialog::reject);
-    if (dialog.exec() != QDialog::Accepted) return false;
+    if (!accepted(dialog, form)) return false;
     for (std::size_t i = 0; i < boxes.size(); ++i) cdpoptions.*fields[i].value = boxes[i]->value();
     cdpoptions.damage = damage->currentIndex() == 1 ? DamageMethod::Ratio : DamageMethod::Energy;
     cdpoptions.name = name->text().trimmed().toStdString();
