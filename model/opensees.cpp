@@ -26,8 +26,8 @@ namespace {
 // n x / (n - 1 + x^n) with n = 1 / (1 - ft / (Ec epst)), falling
 // x / (alphat (x - 1)^2 + x)), where the code has 1.2 x - 0.2 x^6 and
 // (x - 1)^1.7: the comment says so, with both at the code curve's end.
-std::string concretedtension(const Model& m) {
-    const long double x = 5, alphat = curveparameters(m).alphat;
+std::string concretedtension(long double alphat) {
+    const long double x = 5;
     const long double own = x / (alphat * (x - 1) * (x - 1) + x);
     const long double code = tensioncurve(x, alphat);
     return "# ConcreteD's tension is its own: n x / (n - 1 + x^n) rising and x / (alphat (x - 1)^2 "
@@ -56,14 +56,19 @@ std::string openseesmaterial(const Model& m, const std::string& classname, int t
     const bool python = language == OpenSeesLanguage::Python;
     const bool confined = m.confined.active;
     std::vector<double> values;
+    std::string tension;  // the comment on the material's own tension
     if (confined) {
         Concrete04 d = concrete04(m);
+        tension = "# Concrete04's tension: linear to ft at ft/Ec, then an exponential decay to " +
+                  formatnumbers("%0.2f", {d.beta}, ".") +
+                  " ft at 5 epst, where the code's curve meets it\n";
         for (double* stress : {&d.fc, &d.ec0, &d.fct}) *stress = stressin(units, *stress);
         values = {d.fc, d.ec, d.ecu, d.ec0, d.fct, d.et, d.beta};
     } else {
         ConcreteD d = concreted(m);
         for (double* stress : {&d.fc, &d.ft, &d.ec}) *stress = stressin(units, *stress);
         values = {d.fc, d.epsc, d.ft, d.epst, d.ec, d.alphac, d.alphat};
+        tension = concretedtension(d.alphat);
     }
     std::string numbers;
     for (const double v : values) numbers += (python ? ", " : " ") + shortesttext(v);
@@ -75,13 +80,7 @@ std::string openseesmaterial(const Model& m, const std::string& classname, int t
         (confined ? " confined (Mander, Priestley & Park 1988), GB 50010-2010 tension; "
                   : ", GB 50010-2010 curves; ") +
         std::string(unitfacts(units).label) + "\n";
-    if (confined)
-        out += "# Concrete04's tension: linear to ft at ft/Ec, then an exponential decay to " +
-               formatnumbers("%0.2f", {m.tenstress[kSamples - 1] / static_cast<long double>(m.ft)},
-                             ".") +
-               " ft at 5 epst, where the code's curve meets it\n";
-    else
-        out += concretedtension(m);
+    out += tension;
     const std::string type = confined ? "Concrete04" : "ConcreteD";
     out += python ? "ops.uniaxialMaterial('" + type + "', " + std::to_string(tag) + numbers + ")\n"
                   : "uniaxialMaterial " + type + " " + std::to_string(tag) + numbers + "\n";
