@@ -93,14 +93,38 @@ std::optional<ConfinementTexts> readconfinement(const QCommandLineParser& parser
 
 // The inputs of texts with ".", read as the window reads its fields; a value
 // beyond a double is the calculation's fault.
-Inputs inputsof(DesignCode code, std::string_view classname, const InputTexts& texts) {
+Inputs inputsof(DesignCode code, std::string_view classname, const InputTexts& texts,
+                const BasisChoice& basis) {
     try {
-        return readinputs(code, classname, texts, ".");
+        return readinputs(code, classname, texts, ".", basis);
     } catch (const InputError& e) {
         throw UsageError{e.message()};
     } catch (const Failure& e) {
         throw CalculationError{e.message()};
     }
+}
+
+// --basis and --cov: what the strengths are. A class's on a mean basis need
+// the coefficient of variation.
+BasisChoice readbasis(const QCommandLineParser& parser, bool byclass) {
+    BasisChoice basis;
+    if (parser.isSet("basis")) {
+        const std::string key = parser.value("basis").toStdString();
+        const std::optional<StrengthBasis> known = basisforkey(key);
+        if (!known) throw UsageError{"unknown basis '" + key + "'; use " + basiskeys()};
+        basis.basis = *known;
+    }
+    if (parser.isSet("cov")) {
+        if (basis.basis != StrengthBasis::Mean) throw UsageError{"--cov goes with --basis mean"};
+        basis.cov = number(parser.value("cov"));
+        if (!(basis.cov > 0 && basis.cov <= kCovMax))
+            throw UsageError{"--cov " + parser.value("cov").toStdString() +
+                             ": the coefficient of variation lies above 0 and at most " +
+                             shortesttext(kCovMax)};
+    } else if (basis.basis == StrengthBasis::Mean && byclass) {
+        throw UsageError{"--basis mean of a class needs --cov, the coefficient of variation"};
+    }
+    return basis;
 }
 
 // The options of abaqus and opensees; each is refused with another command.
@@ -115,9 +139,9 @@ void readmaterialoptions(const QCommandLineParser& parser, Request& request) {
          {"damage", "bc", "bt", "dilation", "eccentricity", "fb0-fc0", "k", "viscosity", "poisson",
           "force", "density", "end-strain", "end-strain-t"});
     only(Command::OpenSees, "opensees", {"tag", "python"});
-    if (parser.isSet("units") && request.command != Command::Abaqus &&
-        request.command != Command::OpenSees)
-        throw UsageError{"--units goes with abaqus or opensees"};
+    if (parser.isSet("units") &&
+        (request.command == Command::Comp || request.command == Command::Report))
+        throw UsageError{"--units goes with abaqus, opensees, fit and curves"};
     only(Command::Report, "report",
          {"sheet-project", "sheet-member", "sheet-engineer", "sheet-checker", "sheet-remarks"});
     CdpOptions& o = request.cdp;
@@ -243,8 +267,14 @@ void describe(QCommandLineParser& parser) {
                                 std::string(kDesignCodes.front().key) + " by default)."),
          "edition", QString::fromStdString(std::string(kDesignCodes.front().key))},
         {"class", "A strength class, C15 to C80 (c30 too), or all fourteen: all.", "class"},
-        {"fc", "Compressive strength in N/mm² (with --ft).", "number"},
-        {"ft", "Tensile strength in N/mm² (with --fc).", "number"},
+        {"fc", "Compressive strength in N/mm² (with --ft), of the basis.", "number"},
+        {"ft", "Tensile strength in N/mm² (with --fc), of the basis.", "number"},
+        {"basis",
+         "What the strengths are: characteristic (default; the classes' Table 4.1.3), design "
+         "(Table 4.1.4) or mean (fk / (1 - 1.645 cov)).",
+         "basis"},
+        {"cov", "With --basis mean: the coefficient of variation, above 0 and at most 0.3.",
+         "number"},
         {"ec",
          "Elastic modulus in N/mm² (with --fc and --ft; for 2010, --confined or the energy "
          "factors of fit and report).",
@@ -273,8 +303,8 @@ void describe(QCommandLineParser& parser) {
         {"force", "abaqus: write the material although rows break the plastic-strain check."},
         {"tag", "opensees: the first material's tag (default 1), one up for each class.", "number"},
         {"units",
-         "abaqus, opensees: the units the file is written in, N-mm (default, MPa), N-m (Pa), "
-         "kN-m (kPa) or kip-in (ksi).",
+         "abaqus, opensees, fit, curves: the units stresses and moduli are written in, N-mm "
+         "(default, MPa), N-m (Pa), kN-m (kPa) or kip-in (ksi); strains never change.",
          "system"},
         {"density", "abaqus: the concrete's density in kg/m³, whatever the units (default 2400).",
          "number"},
@@ -290,6 +320,9 @@ void describe(QCommandLineParser& parser) {
         {"project", "fit, comp, report: the inputs and backbones of a project file (.orlith).",
          "file"},
         {"refit", "With --project: fit the backbones again instead of using the saved ones."},
+        {"match-ec",
+         "fit, report: the best fit puts Y on the line of the elastic modulus, so that E = FY / "
+         "DY is Ec (needs a modulus)."},
         {"save-project", "fit: also save the inputs and fitted backbones as a project file.",
          "file"},
         {"sheet-project", "report: the sheet's project (a project file's own by default).", "text"},
@@ -325,6 +358,9 @@ Request readrequest(const QCommandLineParser& parser, int argc, char** argv) {
     const bool material =
         request.command == Command::Abaqus || request.command == Command::OpenSees;
     const bool report = request.command == Command::Report;
+    if (parser.isSet("match-ec") && request.command != Command::Fit && !report)
+        throw UsageError{"--match-ec goes with fit and report"};
+    request.fit.matchec = parser.isSet("match-ec");
     if (material && request.code != DesignCode::GB2010)
         throw UsageError{command.toStdString() +
                          " writes a material of the GB 50010-2010 curves; give --code 2010"};
@@ -369,15 +405,19 @@ Request readrequest(const QCommandLineParser& parser, int argc, char** argv) {
         if (request.command != Command::Fit && request.command != Command::Comp && !report)
             throw UsageError{"--project goes with fit, comp and report"};
         for (const char* option : {"class", "fc", "ft", "ec", "code", "confined", "rho-s", "fyh",
-                                   "hoop", "ke", "eps-su", "save-project"})
+                                   "hoop", "ke", "eps-su", "save-project", "basis", "cov"})
             if (parser.isSet(option))
                 throw UsageError{"--project gives the inputs; --" + std::string(option) +
                                  " does not go with it"};
         request.refit = parser.isSet("refit");
         if (request.refit && request.command != Command::Fit && !report)
             throw UsageError{"--refit goes with fit and report"};
+        if (parser.isSet("match-ec") && !request.refit)
+            throw UsageError{"--match-ec fits the backbones again; with --project give --refit"};
         request.projectpath = optionbytes(parser.value("project"), "project", argc, argv);
         readproject(*request.projectpath, request);
+        request.fit = request.project->fit;
+        if (parser.isSet("match-ec")) request.fit.matchec = true;
         // The sheet's header is the project's, where no option says otherwise.
         const ReportHeader kept = request.project->header;
         request.header = kept;
@@ -402,14 +442,15 @@ Request readrequest(const QCommandLineParser& parser, int argc, char** argv) {
     if (byclass && (fc || ft || parser.isSet("ec")))
         throw UsageError{"give --class, or --fc and --ft (and --ec), not both"};
     const std::optional<ConfinementTexts> confinement = readconfinement(parser, request.code, fc);
+    const BasisChoice basis = readbasis(parser, byclass);
     if (byclass) {
         const QString name = parser.value("class");
         for (const ClassPreset& p : classpresets)
             if (name.compare("all", Qt::CaseInsensitive) == 0 ||
                 name.compare(QString::fromUtf8(p.name), Qt::CaseInsensitive) == 0) {
-                InputTexts texts{std::string(p.fc), std::string(p.ft), std::string(p.modulus),
-                                 confinement};
-                request.inputs.push_back(inputsof(request.code, p.name, texts));
+                const ClassStrengths strengths = classstrengths(p, basis);
+                InputTexts texts{strengths.fc, strengths.ft, std::string(p.modulus), confinement};
+                request.inputs.push_back(inputsof(request.code, p.name, texts, basis));
             }
         if (request.inputs.empty())
             throw UsageError{"unknown class '" + name.toStdString() + "'; use C15 to C80 or all"};
@@ -432,7 +473,7 @@ Request readrequest(const QCommandLineParser& parser, int argc, char** argv) {
             if (parser.isSet(option)) number(parser.value(option));
         const InputTexts texts{parser.value("fc").toStdString(), parser.value("ft").toStdString(),
                                parser.value("ec").toStdString(), confinement};
-        request.inputs.push_back(inputsof(request.code, "", texts));
+        request.inputs.push_back(inputsof(request.code, "", texts, basis));
     }
     if ((request.command == Command::Comp || report) && request.inputs.size() != 1)
         throw UsageError{command.toStdString() + " takes one class or one set of strengths"};

@@ -10,6 +10,7 @@
 
 #include "model/abaqus.h"
 #include "model/backbone.h"
+#include "model/fit.h"
 #include "model/inputs.h"
 #include "model/model.h"
 #include "model/reportfacts.h"
@@ -29,7 +30,7 @@ struct Request {
     // road takes, with the texts as given (with ".", what a project keeps).
     std::vector<Inputs> inputs;
     CdpOptions cdp;                          // abaqus
-    FileUnits units;                         // abaqus, opensees: the file's units, the density
+    FileUnits units;                         // abaqus, opensees, fit, curves: units, density
     bool force = false;                      // abaqus: written although rows break the check
     int tag = 1;                             // opensees: of the first material, then one up
     bool python = false;                     // opensees: OpenSeesPy instead of Tcl
@@ -37,6 +38,7 @@ struct Request {
     std::optional<std::string> projectpath;  // --project, as given
     std::optional<Project> project;          // its inputs, backbones, curve type and header
     bool refit = false;                      // --refit: a project's backbones fitted again
+    FitOptions fit;                          // fit, report: --match-ec, or a project's
     std::optional<std::string> saveproject;  // fit --save-project
     ReportHeader header;                     // report: the sheet's header
 };

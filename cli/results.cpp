@@ -51,12 +51,12 @@ void warn(const ReportFacts& f) {
 // J as a number JSON and CSV can hold. A J beyond the double range says that
 // the fit's numbers have overflowed; no finite text could stand for it, and a
 // null would pass it on unremarked, so the calculation fails instead.
-std::string misfitnumber(long double misfit, Side side) {
+std::string misfitnumber(long double misfit, Side side, UnitSystem units) {
     const double value = static_cast<double>(misfit);
     if (!std::isfinite(value))
         throw Failure(std::string("The ") + sidename(side) +
                       " backbone's misfit J is beyond the range of a double");
-    return number(value);
+    return number(squaredstressin(units, value));
 }
 
 // The snapshot of one set of inputs: its curves, and for fit and report its
@@ -75,7 +75,7 @@ ReportFacts factsfor(const Request& request, const Inputs& inputs, bool backbone
         if (request.project && !request.refit) {
             setbackbones(model, request.project->backbones);
         }
-        if (!model.backbonefor) fitbothsides(model);
+        if (!model.backbonefor) fitbothsides(model, request.fit);
     }
     return reportfacts(model, inputs, request.header,
                        request.projectpath ? shownprojectpath(*request.projectpath) : "");
@@ -83,13 +83,14 @@ ReportFacts factsfor(const Request& request, const Inputs& inputs, bool backbone
 
 // The project that fit --save-project writes: the inputs as given and the
 // backbones fit gave.
-Project projectof(const ReportFacts& f) {
-    return Project{f.inputs, "N mm", Side::Compression, backbones(f.model), f.header, {}};
+Project projectof(const Request& request, const ReportFacts& f) {
+    return Project{f.inputs,    "N mm", Side::Compression, backbones(f.model), f.header,
+                   request.fit, {}};
 }
 
 // The energy factors and unloading stiffness ratios of the compression
 // points, by point; null when the inputs give none (no modulus with 2002).
-std::string energyfields(const ReportFacts& f) {
+std::string energyfields(const ReportFacts& f, UnitSystem units) {
     if (!f.energy.factors)
         return ",\n   \"energy_factors\": null, \"unloading_stiffness_ratios\": null";
     const EnergyFactors& e = *f.energy.factors;
@@ -105,9 +106,22 @@ std::string energyfields(const ReportFacts& f) {
                       "},\n   \"residual_strains\": {" + residual + "}";
     // A stale backbone's factors are those of the inputs it was set for.
     if (f.energy.setfor)
-        out += ",\n   \"energy_factors_read\": {\"ec\": " + number(f.energy.ec) +
+        out += ",\n   \"energy_factors_read\": {\"ec\": " + number(stressin(units, f.energy.ec)) +
                ", \"eps_c\": " + number(f.energy.epsc) + "}";
     return out;
+}
+
+// The strengths with their basis: "fc_r": {"symbol": "fck", "value": 20.1}.
+std::string jsonstrengths(const Inputs& inputs, UnitSystem units) {
+    const BasisInfo& info = basisinfo(inputs.basis.basis);
+    return ", \"basis\": " + jsonquoted(info.key) +
+           (info.basis == StrengthBasis::Mean && inputs.basis.cov > 0
+                ? ", \"cov\": " + number(inputs.basis.cov)
+                : "") +
+           ",\n   \"fc_r\": {\"symbol\": " + jsonquoted(info.fcsymbol) +
+           ", \"value\": " + number(stressin(units, inputs.fc)) +
+           "}, \"ft_r\": {\"symbol\": " + jsonquoted(info.ftsymbol) +
+           ", \"value\": " + number(stressin(units, inputs.ft)) + "}";
 }
 
 std::string jsonclass(const Inputs& inputs) {
@@ -124,26 +138,33 @@ std::string warningarray(const ReportFacts& f) {
 }
 
 // The confinement's inputs and derived values, when the curve is confined.
-std::string confinement(const Model& m) {
+std::string confinement(const Model& m, UnitSystem units) {
     const auto values = confinementvalues(m);
     if (values.empty()) return "";
     std::string out = ",\n   \"confinement\": {";
     bool first = true;
-    for (const auto& [key, value] : values) {
-        out += std::string(first ? "" : ", ") + "\"" + key + "\": " + number(value);
+    for (const ConfinementValue& v : values) {
+        out += std::string(first ? "" : ", ") + "\"" + v.key +
+               "\": " + number(v.stress ? stressin(units, v.value) : v.value);
         first = false;
     }
     return out + "}";
+}
+
+// The stress column's name: "stress" in N/mm² (MPa), as always; in another
+// system it names the unit, "stress_kPa".
+std::string stresscolumn(UnitSystem units) {
+    return units == UnitSystem::NMm ? "stress" : "stress_" + std::string(unitfacts(units).stress);
 }
 
 // What a command writes for its inputs: in CSV the header and each input's
 // lines; in JSON an array of each input's object, which opens with its class
 // and code.
 template <typename Lines, typename Fields>
-std::string perinput(const Request& request, bool backbone, const char* header, const Lines& lines,
-                     const Fields& fields) {
+std::string perinput(const Request& request, bool backbone, const std::string& header,
+                     const Lines& lines, const Fields& fields) {
     const bool csv = request.format == Format::Csv;
-    std::string out = csv ? std::string(header) + "\n" : "[";
+    std::string out = csv ? header + "\n" : "[";
     bool first = true;
     for (const Inputs& inputs : request.inputs) {
         const ReportFacts f = factsfor(request, inputs, backbone);
@@ -154,8 +175,11 @@ std::string perinput(const Request& request, bool backbone, const char* header, 
             warn(f);
         } else {
             out += std::string(first ? "\n" : ",\n") + "  {\"class\": " + jsonclass(inputs) +
-                   ", \"code\": \"" + codename(inputs.code) + "\"" + confinement(f.model) +
-                   fields(f) + ",\n   \"warnings\": [" + warningarray(f) + "]}";
+                   ", \"code\": \"" + codename(inputs.code) +
+                   "\", \"units\": " + jsonquoted(unitfacts(request.units.system).name) +
+                   jsonstrengths(inputs, request.units.system) +
+                   confinement(f.model, request.units.system) + fields(f) +
+                   ",\n   \"warnings\": [" + warningarray(f) + "]}";
         }
         first = false;
     }
@@ -164,25 +188,27 @@ std::string perinput(const Request& request, bool backbone, const char* header, 
 }
 
 std::string curves(const Request& request) {
+    const UnitSystem units = request.units.system;
+    const auto stress = [units](double nmm2) { return number(stressin(units, nmm2)); };
     return perinput(
-        request, false, "class,code,side,i,strain,stress",
-        [](const ReportFacts& f, const std::string& start) {
+        request, false, "class,code,side,i,strain," + stresscolumn(units),
+        [&](const ReportFacts& f, const std::string& start) {
             std::string lines;
             for (const Side side : kSides)
                 for (int i = 0; i < kSamples; ++i)
                     lines += start + sidename(side) + "," + std::to_string(i + 1) + "," +
                              number(sidestrains(f.model, side)[i]) + "," +
-                             number(sidestresses(f.model, side)[i]) + "\n";
+                             stress(sidestresses(f.model, side)[i]) + "\n";
             return lines;
         },
-        [](const ReportFacts& f) {
+        [&](const ReportFacts& f) {
             std::string fields;
             for (const Side side : kSides) {
                 fields += ",\n   \"" + std::string(sidename(side)) + "\": [";
                 for (int i = 0; i < kSamples; ++i)
                     fields += std::string(i ? ", " : "") + "{\"i\": " + std::to_string(i + 1) +
                               ", \"strain\": " + number(sidestrains(f.model, side)[i]) +
-                              ", \"stress\": " + number(sidestresses(f.model, side)[i]) + "}";
+                              ", \"stress\": " + stress(sidestresses(f.model, side)[i]) + "}";
                 fields += "]";
             }
             return fields;
@@ -190,14 +216,16 @@ std::string curves(const Request& request) {
 }
 
 std::string fits(const Request& request) {
+    const UnitSystem units = request.units.system;
+    const auto stress = [units](double nmm2) { return number(stressin(units, nmm2)); };
     return perinput(
-        request, true, "class,code,kind,side,item,strain,stress,value,text",
-        [&request](const ReportFacts& f, const std::string& start) {
+        request, true, "class,code,kind,side,item,strain," + stresscolumn(units) + ",value,text",
+        [&](const ReportFacts& f, const std::string& start) {
             // The points and parameters as the report's CSV writes them.
             raiseparameters(request, f);
-            return backbonelines(f, start, "\n");
+            return backbonelines(f, start, "\n", units);
         },
-        [&request](const ReportFacts& f) {
+        [&](const ReportFacts& f) {
             raiseparameters(request, f);
             std::string fields = ",\n   \"backbone\": {";
             for (const Side side : kSides) {
@@ -206,7 +234,7 @@ std::string fits(const Request& request) {
                 for (std::size_t k = 0; k < 5; ++k)
                     fields += std::string(k ? ", " : "") + "{\"point\": \"" + kPointNames[k] +
                               "\", \"strain\": " + number(sidepoints(f.model, side)[k].strain) +
-                              ", \"stress\": " + number(sidepoints(f.model, side)[k].stress) + "}";
+                              ", \"stress\": " + stress(sidepoints(f.model, side)[k].stress) + "}";
                 fields += "]";
             }
             // J where the backbone ends at its curve's last strain; null, and
@@ -216,27 +244,37 @@ std::string fits(const Request& request) {
             for (const Side side : kSides) {
                 const MisfitFact& j = f.misfit[side == Side::Compression ? 0 : 1];
                 fields += std::string(side == Side::Compression ? "" : ", ") + "\"" +
-                          sidename(side) +
-                          "\": " + (j.value ? misfitnumber(*j.value, side) : std::string("null"));
+                          sidename(side) + "\": " +
+                          (j.value ? misfitnumber(*j.value, side, request.units.system)
+                                   : std::string("null"));
                 if (!j.value)
                     reasons += std::string(reasons.empty() ? "" : ", ") + "\"" + sidename(side) +
                                "\": " + jsonquoted(j.reason);
             }
             fields += "}";
             if (!reasons.empty()) fields += ",\n   \"J_missing\": {" + reasons + "}";
+            fields += std::string(",\n   \"match_ec\": ") +
+                      (request.fit.matchec ? "true" : "false") + ", \"E_over_Ec\": " +
+                      (f.eoverec ? number(storedouble(*f.eoverec)) : std::string("null"));
             fields += ",\n   \"outputs\": [";
             bool first = true;
             for (const ParameterFact& p : f.parameters) {
                 const OutputParameter& row = *p.row;
-                fields += std::string(first ? "" : ",") +
-                          "\n     {\"name\": " + jsonquoted(outputname(row)) +
-                          ", \"field\": \"Edit" + std::to_string(row.field) +
-                          "\", \"key\": " + jsonquoted(parameterkey(row)) +
-                          ", \"value\": " + number(storedouble(p.value)) +
-                          ", \"text\": " + jsonquoted(parametertext(p, ".")) + "}";
+                // A stress or a modulus in the units asked for; its text as
+                // the field would show that value.
+                const bool converted =
+                    parameterunit(row) == ParameterUnit::Stress && units != UnitSystem::NMm;
+                const double value =
+                    converted ? stressin(units, storedouble(p.value)) : storedouble(p.value);
+                fields +=
+                    std::string(first ? "" : ",") +
+                    "\n     {\"name\": " + jsonquoted(outputname(row)) + ", \"field\": \"Edit" +
+                    std::to_string(row.field) + "\", \"key\": " + jsonquoted(parameterkey(row)) +
+                    ", \"value\": " + number(value) + ", \"text\": " +
+                    jsonquoted(converted ? outputtext(value, ".") : parametertext(p, ".")) + "}";
                 first = false;
             }
-            return fields + "]" + energyfields(f);
+            return fields + "]" + energyfields(f, units);
         });
 }
 
@@ -252,14 +290,15 @@ std::string materials(const Request& request) {
         const ReportFacts f = factsfor(request, inputs, false);
         warn(f);
         if (request.command == Command::OpenSees) {
-            out +=
-                openseesmaterial(f.model, inputs.classname, tag++, language, request.units.system);
+            out += openseesmaterial(f.model, inputs.classname, tag++, language,
+                                    request.units.system, inputs.basis);
             continue;
         }
-        const AbaqusFile file = abaqusfile(
-            f.model,
-            {inputs.classname, std::string("Orlith concrete ") + ORLITH_VERSION, request.date},
-            request.cdp, request.force, request.units);
+        const AbaqusFile file =
+            abaqusfile(f.model,
+                       {inputs.classname, std::string("Orlith concrete ") + ORLITH_VERSION,
+                        request.date, inputs.basis},
+                       request.cdp, request.force, request.units);
         if (file.text.empty()) {
             refused +=
                 materialname(f.model, inputs.classname) + ":\n" + describebreaks(file.breaks);
@@ -298,7 +337,7 @@ std::string run(const Request& request) {
                 const std::string out = fits(request);
                 if (request.saveproject) {
                     const ReportFacts f = factsfor(request, request.inputs.front(), true);
-                    writeprojectfile(*request.saveproject, projectof(f),
+                    writeprojectfile(*request.saveproject, projectof(request, f),
                                      std::string("Orlith concrete ") + ORLITH_VERSION);
                 }
                 return out;

@@ -58,6 +58,7 @@ add_executable(model_tests
   tests/energy_test.cpp
   tests/abaqus_test.cpp
   tests/units_test.cpp
+  tests/basis_test.cpp
   tests/confined_export_test.cpp)
 if(WIN32)
   target_sources(model_tests PRIVATE tests/filewriter_windows_test.cpp)
@@ -111,6 +112,7 @@ if(ORLITH_UI)
     tests/window_backbone_test.cpp
     tests/window_designcode_test.cpp
     tests/window_confinement_test.cpp
+    tests/window_basis_test.cpp
     tests/window_warnings_test.cpp
     tests/window_details_test.cpp
     tests/window_energy_test.cpp

@@ -33,6 +33,41 @@
     </message>
 </context>
 <context>
+    <name>orlith::BasisPage</name>
+    <message>
+        <source>strength basis</source>
+        <translation>强度取值</translation>
+    </message>
+    <message>
+        <source>characteristic: fck, ftk (GB 50010-2010 Table 4.1.3)</source>
+        <translation>标准值：fck、ftk（GB 50010-2010 表 4.1.3）</translation>
+    </message>
+    <message>
+        <source>design: fc, ft (GB 50010-2010 Table 4.1.4)</source>
+        <translation>设计值：fc、ft（GB 50010-2010 表 4.1.4）</translation>
+    </message>
+    <message>
+        <source>mean: fcm, ftm = fk / (1 − 1.645 δ)</source>
+        <translation>平均值：fcm、ftm = fk / (1 − 1.645 δ)</translation>
+    </message>
+    <message>
+        <source>δ, coefficient of variation</source>
+        <translation>δ，变异系数</translation>
+    </message>
+    <message>
+        <source>of the mean strengths of a class</source>
+        <translation>用于强度等级的平均值</translation>
+    </message>
+    <message>
+        <source>GB 50010-2010 C.2.1 leaves the representative strengths fc,r and ft,r to the purpose of the analysis. A class fills &quot;comprs strength&quot; and &quot;tensile strength&quot; with its values of the basis chosen; typed strengths are taken as of that basis. The sheet, the CSV and the material files name them so.</source>
+        <translation>GB 50010-2010 附录 C.2.1 规定强度代表值 fc,r、ft,r 根据分析目的取值。选择强度等级时，抗压强度和抗拉强度按所选取值填入；输入的强度视为该取值。计算书、CSV 和材料文件均注明其取值。</translation>
+    </message>
+    <message>
+        <source>%1; Ec = %2 N/mm² (Table 4.1.5, whatever the basis)</source>
+        <translation>%1；Ec = %2 N/mm²（表 4.1.5，与取值无关）</translation>
+    </message>
+</context>
+<context>
     <name>orlith::ConcreteSession</name>
     <message>
         <source>Make curve</source>
@@ -161,12 +196,28 @@
         <translation>无（输入的强度）</translation>
     </message>
     <message>
-        <source>Compressive strength fc: %1 N/mm²</source>
-        <translation>抗压强度 fc：%1 N/mm²</translation>
+        <source>Compressive strength %1</source>
+        <translation>抗压强度 %1</translation>
     </message>
     <message>
-        <source>Tensile strength ft: %1 N/mm²</source>
-        <translation>抗拉强度 ft：%1 N/mm²</translation>
+        <source>Tensile strength %1</source>
+        <translation>抗拉强度 %1</translation>
+    </message>
+    <message>
+        <source>Material files</source>
+        <translation>材料文件</translation>
+    </message>
+    <message>
+        <source>The curves end at the strain %1 with %2 %3 in compression and at %4 with %5 ft,r in tension; Abaqus keeps the last row&apos;s stress for any larger strain (the command line&apos;s --end-strain and --end-strain-t run the tables further).</source>
+        <translation>曲线在受压应变 %1 处止于 %2 %3，在受拉应变 %4 处止于 %5 ft,r；应变更大时 Abaqus 保持最后一行的应力（命令行的 --end-strain 和 --end-strain-t 可延长数据表）。</translation>
+    </message>
+    <message>
+        <source>OpenSees ConcreteD&apos;s tension envelope is its own ((x − 1)² falling where the code has (x − 1)^1.7): at 5 εt,r it holds %1 ft,r, the code&apos;s curve %2 ft,r.</source>
+        <translation>OpenSees ConcreteD 的受拉包络线为其自身的形式（下降段为 (x − 1)²，规范为 (x − 1)^1.7）：在 5 εt,r 处为 %1 ft,r，规范曲线为 %2 ft,r。</translation>
+    </message>
+    <message>
+        <source>Strength basis: %1</source>
+        <translation>强度取值：%1</translation>
     </message>
     <message>
         <source>Elastic modulus field: %1</source>
@@ -496,6 +547,18 @@ Ctrl+Z undoes a change of the backbone, Ctrl+Shift+Z redoes it.</source>
 Ctrl+Z 撤销骨架曲线的修改，Ctrl+Shift+Z 重做。</translation>
     </message>
     <message>
+        <source>best fit: Y on the line of Ec</source>
+        <translation>最佳拟合：Y 点取在 Ec 直线上</translation>
+    </message>
+    <message>
+        <source>E = FY / DY is then the elastic modulus Ec</source>
+        <translation>此时 E = FY / DY 等于弹性模量 Ec</translation>
+    </message>
+    <message>
+        <source>E / Ec = %1</source>
+        <translation>E / Ec = %1</translation>
+    </message>
+    <message>
         <source>Copy parameters</source>
         <translation>复制参数</translation>
     </message>
@@ -578,6 +641,10 @@ Ctrl+Z 撤销骨架曲线的修改，Ctrl+Shift+Z 重做。</translation>
     <message>
         <source>Confinement</source>
         <translation>约束</translation>
+    </message>
+    <message>
+        <source>Basis</source>
+        <translation>强度取值</translation>
     </message>
     <message>
         <source>Confined compression curve, peak stress %1 at strain %2.</source>

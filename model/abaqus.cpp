@@ -247,8 +247,8 @@ AbaqusFile abaqusfile(const Model& m, const MaterialSource& source, const CdpOpt
     const UnitFacts& system = unitfacts(units.system);
     const auto stress = [&](double nmm2) { return inpnumber(stressin(units.system, nmm2)); };
     const double density = densityin(units.system, units.density);
-    out += "** fc " + inpnumber(m.compeak) + ", ft " + inpnumber(m.ft) + ", Ec " + inpnumber(m.ec) +
-           " N/mm²\n";
+    out += "** " + strengthsline(source.basis, !source.classname.empty(), m.compeak, m.ft, m.ec) +
+           "\n";
     if (m.confined.active)
         out += "** Compression confined (Mander, Priestley & Park 1988): f'cc " +
                inpnumber(m.confined.fcc) + " N/mm², eps_cc " + inpnumber(m.confined.epscc) +
@@ -265,8 +265,8 @@ AbaqusFile abaqusfile(const Model& m, const MaterialSource& source, const CdpOpt
     };
     out += "** The last rows hold " +
            (m.confined.active ? holds(t.compression, m.confined.fcc, "f'cc")
-                              : holds(t.compression, m.compeak, "fc")) +
-           " in compression, " + holds(t.tension, m.ft, "ft") + " in tension\n";
+                              : holds(t.compression, m.compeak, "fc,r")) +
+           " in compression, " + holds(t.tension, m.ft, "ft,r") + " in tension\n";
     if (!breaks.empty())
         out += "** Written although " + std::to_string(breaks.size()) +
                " rows break the plastic-strain check\n";

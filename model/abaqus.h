@@ -149,6 +149,7 @@ struct MaterialSource {
     std::string classname;  // empty for typed strengths
     std::string program;    // "Orlith concrete 1.2.0"
     std::string date;       // as the caller writes it
+    BasisChoice basis;      // what the strengths are
 };
 
 // "C30_GB2010", "C30_confined_GB2010" for a confined curve, or

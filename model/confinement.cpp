@@ -84,14 +84,15 @@ void confinedsamples(const ConfinedCurve& curve, Samples& strains, Samples& stre
     }
 }
 
-std::vector<std::pair<const char*, double>> confinementvalues(const Model& model) {
+std::vector<ConfinementValue> confinementvalues(const Model& model) {
     if (!model.confined.active) return {};
     const Confinement& c = model.confinement;
     const ConfinedCurve& v = model.confined;
-    return {{"rho_s", c.rhos},  {"fyh", c.fyh},      {"ke", c.ke},        {"eps_su", c.epssu},
-            {"ec", v.ec},       {"fco", v.fco},      {"eps_co", v.epsco}, {"fl", v.fl},
-            {"fcc", v.fcc},     {"eps_cc", v.epscc}, {"esec", v.esec},    {"r", v.r},
-            {"eps_cu", v.epscu}};
+    return {{"rho_s", c.rhos, false},   {"fyh", c.fyh, true},   {"ke", c.ke, false},
+            {"eps_su", c.epssu, false}, {"ec", v.ec, true},     {"fco", v.fco, true},
+            {"eps_co", v.epsco, false}, {"fl", v.fl, true},     {"fcc", v.fcc, true},
+            {"eps_cc", v.epscc, false}, {"esec", v.esec, true}, {"r", v.r, false},
+            {"eps_cu", v.epscu, false}};
 }
 
 }  // namespace orlith

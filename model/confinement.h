@@ -62,6 +62,11 @@ void confinedsamples(const ConfinedCurve& curve, Samples& strains, Samples& stre
 // The confinement's inputs and the confined curve's values by the names the
 // outputs give them (rho_s, fyh, ke, eps_su, ec, fco, eps_co, fl, fcc,
 // eps_cc, esec, r, eps_cu); empty when the curve is not confined.
-std::vector<std::pair<const char*, double>> confinementvalues(const Model& model);
+struct ConfinementValue {
+    const char* key;
+    double value;
+    bool stress;  // a stress or a modulus, N/mm²
+};
+std::vector<ConfinementValue> confinementvalues(const Model& model);
 
 }  // namespace orlith

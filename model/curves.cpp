@@ -336,10 +336,10 @@ void checkinputs(const Inputs& inputs, std::string_view separator) {
 }
 
 Inputs calculate(Model& model, DesignCode code, std::string_view classname, const InputTexts& texts,
-                 std::string_view separator) {
+                 std::string_view separator, const BasisChoice& basis) {
     Inputs inputs;
     try {
-        inputs = readinputs(code, classname, texts, separator);
+        inputs = readinputs(code, classname, texts, separator, basis);
     } catch (...) {
         // The 2002 calculation stores fc as soon as its text is read; a
         // fault of the ft text leaves it stored (only the next calculation

@@ -85,9 +85,10 @@ void checkdomain2010(double fc, double ft, double ec, std::string_view separator
 // (readinputs: a text that is no number raises InputError, a value beyond a
 // double the overflow; with the 2002 curves unconfined, fc is stored once its
 // text is read), checks them (checkinputs) before anything is stored, then
-// stores them and computes the curves. The inputs read.
+// stores them and computes the curves. The inputs read, with the basis
+// their strengths are of.
 Inputs calculate(Model& model, DesignCode code, std::string_view classname, const InputTexts& texts,
-                 std::string_view separator);
+                 std::string_view separator, const BasisChoice& basis = {});
 
 // The same for the 2002 curves from two texts, and for a code, three texts
 // and a confinement's values.

@@ -241,6 +241,12 @@ int risingsegment(const Polyline& p, Real s) {
     return std::clamp(static_cast<int>(above - p.s.begin()) - 1, 0, p.peak - 1);
 }
 
+// The segment on which the strain x lies (the earlier one at a vertex).
+int segmentat(const Polyline& p, Real x) {
+    const auto above = std::lower_bound(p.e.begin(), p.e.end(), x);
+    return std::clamp(static_cast<int>(above - p.e.begin()) - 1, 0, kSamples - 1);
+}
+
 // The best backbone for L at the place t of the falling branch.
 struct Choice {
     Place y, l, r;
@@ -266,7 +272,7 @@ Plateau plateaufor(const Polyline& p, Place t) {
     return plateau;
 }
 
-Choice bestfor(const Polyline& p, Place t) {
+Choice bestfor(const Polyline& p, Place t, Real modulus) {
     Choice choice;
     const Plateau plateau = plateaufor(p, t);
     const OnCurve& l = plateau.l;
@@ -277,20 +283,25 @@ Choice bestfor(const Polyline& p, Place t) {
     const Real u = uu.x;
     const OnCurve origin = vertex(p, 0), x = vertex(p, kSamples);
 
-    // Y on (0, u]: the rising vertices below u, and u itself.
+    // Y on (0, u]: the rising vertices below u, and u itself. With a modulus,
+    // Y lies on the line of that slope, at most at U's stress and strain; J
+    // is smooth in Y's strain between the curve's vertices as before.
+    const Real ymax = modulus > 0 ? std::min(u, s / modulus) : u;
+    const auto yline = [&](const OnCurve& q) { return modulus > 0 ? modulus * q.x : q.c; };
     std::vector<Place> breaks = {{0, 0}};
     std::vector<bool> open = {true};
-    for (int k = 1; k <= j; ++k) {
+    for (int k = 1; k <= j && p.e[k] < ymax; ++k) {
         breaks.push_back({p.e[k], k});
         open.push_back(false);
     }
-    if (u > breaks.back().x) {
-        breaks.push_back({u, j});
+    if (ymax > breaks.back().x) {
+        breaks.push_back({ymax, ymax < u ? segmentat(p, ymax) : j});
         open.push_back(false);
     }
     const Best y = leastalong(breaks, open, [&](Place place) {
         const OnCurve q = at(p, place.x, place.segment);
-        return piece(origin, q, 0, q.c) + piece(q, uu, q.c, s);
+        const Real ys = yline(q);
+        return piece(origin, q, 0, ys) + piece(q, uu, ys, s);
     });
 
     // R on [t, last strain]: t, the falling vertices after it, the last one.
@@ -348,14 +359,16 @@ std::pair<std::vector<Place>, std::vector<bool>> fallingbreaks(const Polyline& p
 
 }  // namespace
 
-Fit fitbackbone(const Samples& strains, const Samples& stresses, Side side) {
+Fit fitbackbone(const Samples& strains, const Samples& stresses, Side side, long double ymodulus) {
+    if (!(ymodulus >= 0) || !std::isfinite(ymodulus))
+        throw std::invalid_argument("the modulus of Y's line must be a finite number >= 0");
     const Polyline p = polyline(strains, stresses, side);
     const auto [breaks, open] = fallingbreaks(p);
     Choice best;
     leastalong(
         breaks, open,
         [&](Place t) {
-            const Choice c = bestfor(p, t);
+            const Choice c = bestfor(p, t, ymodulus);
             if (c.f < best.f) best = c;
             return c.f;
         },
@@ -367,7 +380,8 @@ Fit fitbackbone(const Samples& strains, const Samples& stresses, Side side) {
     if (!(best.f < kNone)) cannotfit(side, "no backbone fits it");
 
     Fit fit;
-    const OnCurve y = at(p, best.y.x, best.y.segment);
+    OnCurve y = at(p, best.y.x, best.y.segment);
+    if (ymodulus > 0) y.c = ymodulus * y.x;
     const OnCurve r = at(p, best.r.x, best.r.segment);
     const double plateau = static_cast<double>(best.s);
     const double fall = static_cast<double>(r.c);
@@ -380,9 +394,13 @@ Fit fitbackbone(const Samples& strains, const Samples& stresses, Side side) {
     return fit;
 }
 
-void fitbothsides(Model& model) {
-    const Fit compression = fitbackbone(model.comstrain, model.comstress, Side::Compression);
-    const Fit tension = fitbackbone(model.tenstrain, model.tenstress, Side::Tension);
+void fitbothsides(Model& model, const FitOptions& options) {
+    if (options.matchec && !(model.ec > 0))
+        throw FitError("Cannot match Ec: the curves were computed without an elastic modulus");
+    const long double modulus = options.matchec ? static_cast<long double>(model.ec) : 0;
+    const Fit compression =
+        fitbackbone(model.comstrain, model.comstress, Side::Compression, modulus);
+    const Fit tension = fitbackbone(model.tenstrain, model.tenstress, Side::Tension, modulus);
     model.compoint = compression.points;
     model.tenpoint = tension.points;
     markbackbone(model);

@@ -33,11 +33,27 @@ struct Fit {
 // one peak and never rise after it, the curve does not fall after its peak
 // (the last sample is the peak or as high), the peak stress is zero, or a
 // value is not finite.
-Fit fitbackbone(const Samples& strains, const Samples& stresses, Side side);
+//
+// With a modulus (> 0), Y leaves the curve for the line stress = modulus *
+// strain, at the stress the fit chooses (at most U's, at a strain at most
+// U's); the backbone is then the best one under that constraint, so that its
+// E = FY / DY is the modulus.
+Fit fitbackbone(const Samples& strains, const Samples& stresses, Side side,
+                long double ymodulus = 0);
+
+// How the best fit places its points.
+struct FitOptions {
+    // Y on both sides on the line of the elastic modulus Ec (the initial
+    // tangent of the 2010 compression curve): the analysis program reads one
+    // E = FY / DY for both sides, and this makes it the code's stiffness.
+    bool matchec = false;
+    bool operator==(const FitOptions&) const = default;
+};
 
 // Fits both sides to the model's curves; either both backbones change or,
-// when a side cannot be fitted, neither (and the FitError is thrown).
-void fitbothsides(Model& model);
+// when a side cannot be fitted, neither (and the FitError is thrown). Matching
+// Ec needs the model's modulus: without one, FitError.
+void fitbothsides(Model& model, const FitOptions& options = {});
 
 // J of a backbone against a side's samples: the integral over the strains of
 // the curve (0 to the last sample) of the squared difference between the

@@ -49,16 +49,29 @@ InputTexts convert(const InputTexts& t, std::string_view from, std::string_view 
 
 }  // namespace
 
-Inputs classinputs(const ClassPreset& preset, DesignCode code) {
+Inputs classinputs(const ClassPreset& preset, DesignCode code, const BasisChoice& basis) {
+    const ClassStrengths strengths = classstrengths(preset, basis);
     Inputs inputs;
     inputs.code = code;
     inputs.classname = std::string(preset.name);
-    inputs.fc = presetvalue(preset.fc);
-    inputs.ft = presetvalue(preset.ft);
+    inputs.fc = presetvalue(strengths.fc);
+    inputs.ft = presetvalue(strengths.ft);
     inputs.ec = presetvalue(preset.modulus);
-    inputs.texts = {std::string(preset.fc), std::string(preset.ft), std::string(preset.modulus),
-                    std::nullopt};
+    inputs.texts = {strengths.fc, strengths.ft, std::string(preset.modulus), std::nullopt};
+    inputs.basis = basis;
     return inputs;
+}
+
+bool ispresetof(const ClassPreset& preset, const Inputs& inputs) {
+    ClassStrengths strengths;
+    try {
+        strengths = classstrengths(preset, inputs.basis);
+    } catch (const BasisError&) {
+        return false;  // a mean basis without its coefficient has no presets
+    }
+    return presetvalue(strengths.fc) == inputs.fc && presetvalue(strengths.ft) == inputs.ft &&
+           (!readsmodulus(inputs.code, inputs.confinement) ||
+            presetvalue(preset.modulus) == inputs.ec);
 }
 
 InputTexts textswithpoint(const InputTexts& texts, std::string_view separator) {
@@ -86,9 +99,10 @@ Confinement readconfinement(const std::optional<ConfinementTexts>& texts,
 }
 
 Inputs readinputs(DesignCode code, std::string_view classname, const InputTexts& texts,
-                  std::string_view separator) {
+                  std::string_view separator, const BasisChoice& basis) {
     Inputs inputs;
     inputs.code = code;
+    inputs.basis = basis;
     inputs.fc = readvalue(texts.fc, separator, CalculationInput::Fc);
     inputs.ft = readvalue(texts.ft, separator, CalculationInput::Ft);
     const bool confined = texts.confinement.has_value();
@@ -106,9 +120,7 @@ Inputs readinputs(DesignCode code, std::string_view classname, const InputTexts&
     inputs.confinement = readconfinement(texts.confinement, separator);
     inputs.texts = textswithpoint(texts, separator);
     for (const ClassPreset& preset : classpresets)
-        if (preset.name == classname && presetvalue(preset.fc) == inputs.fc &&
-            presetvalue(preset.ft) == inputs.ft &&
-            (!readsmodulus(code, inputs.confinement) || presetvalue(preset.modulus) == inputs.ec))
+        if (preset.name == classname && ispresetof(preset, inputs))
             inputs.classname = std::string(classname);
     return inputs;
 }

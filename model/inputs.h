@@ -10,6 +10,7 @@
 #include <string>
 #include <string_view>
 
+#include "model/basis.h"
 #include "model/numbertext.h"
 #include "model/presets.h"
 
@@ -52,6 +53,7 @@ struct Inputs {
     double fc = 0, ft = 0, ec = 0;  // N/mm^2; ec 0 when none is given or its text is none
     Confinement confinement;        // of the compression curve
     InputTexts texts;               // what they were read from, with "."
+    BasisChoice basis;              // what fc and ft are: characteristic, design or mean
     bool operator==(const Inputs&) const = default;
 };
 
@@ -70,8 +72,9 @@ class InputError : public ConversionError {
     CalculationInput input_;
 };
 
-// A class's inputs for a design code: its texts read as stored doubles.
-Inputs classinputs(const ClassPreset& preset, DesignCode code);
+// A class's inputs for a design code: its texts (of the basis) read as
+// stored doubles. A mean basis without its coefficient raises BasisError.
+Inputs classinputs(const ClassPreset& preset, DesignCode code, const BasisChoice& basis = {});
 
 // The texts with "." where they hold the separator, and back.
 InputTexts textswithpoint(const InputTexts& texts, std::string_view separator);
@@ -91,10 +94,14 @@ bool readsmodulus(DesignCode code, const Confinement& confinement);
 // otherwise), then the confinement's. A text that is no number raises
 // InputError naming its input; a value beyond a double raises the overflow.
 // The class stays only where `classname` names a class whose preset gives
-// these values (its modulus too, where the curves read it); nothing is
-// checked against the curves' domain (checkinputs, curves.h).
+// these values on the basis (its modulus too, where the curves read it);
+// nothing is checked against the curves' domain (checkinputs, curves.h).
 Inputs readinputs(DesignCode code, std::string_view classname, const InputTexts& texts,
-                  std::string_view separator);
+                  std::string_view separator, const BasisChoice& basis = {});
+
+// Whether the class's preset on the basis gives these inputs' values (its
+// modulus too, where the curves read it).
+bool ispresetof(const ClassPreset& preset, const Inputs& inputs);
 
 // The inputs as far as the curves go: the values, with no class and no texts,
 // the confinement only where it is enabled. What a backbone is set for.

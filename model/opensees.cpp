@@ -26,17 +26,20 @@ namespace {
 // n x / (n - 1 + x^n) with n = 1 / (1 - ft / (Ec epst)), falling
 // x / (alphat (x - 1)^2 + x)), where the code has 1.2 x - 0.2 x^6 and
 // (x - 1)^1.7: the comment says so, with both at the code curve's end.
-std::string concretedtension(long double alphat) {
-    const long double x = 5;
-    const long double own = x / (alphat * (x - 1) * (x - 1) + x);
-    const long double code = tensioncurve(x, alphat);
+std::string concretedtension(const TensionEnvelopes& at5) {
     return "# ConcreteD's tension is its own: n x / (n - 1 + x^n) rising and x / (alphat (x - 1)^2 "
            "+ x) falling, where the code has 1.2 x - 0.2 x^6 and (x - 1)^1.7; at 5 epst it holds " +
-           formatnumbers("%0.3f", {own}, ".") + " ft, the code's curve " +
-           formatnumbers("%0.3f", {code}, ".") + " ft\n";
+           formatnumbers("%0.3f", {at5.own}, ".") + " ft, the code's curve " +
+           formatnumbers("%0.3f", {at5.code}, ".") + " ft\n";
 }
 
 }  // namespace
+
+TensionEnvelopes concretedtensionat5(const Model& m) {
+    const long double alphat = concreted(m).alphat;
+    const long double x = 5;
+    return {x / (alphat * (x - 1) * (x - 1) + x), tensioncurve(x, alphat)};
+}
 
 Concrete04 concrete04(const Model& m) {
     checkmaterialcurves(m, "Concrete04 is written from");
@@ -52,7 +55,8 @@ std::string openseespreamble(OpenSeesLanguage language) {
 }
 
 std::string openseesmaterial(const Model& m, const std::string& classname, int tag,
-                             OpenSeesLanguage language, UnitSystem units) {
+                             OpenSeesLanguage language, UnitSystem units,
+                             const BasisChoice& basis) {
     const bool python = language == OpenSeesLanguage::Python;
     const bool confined = m.confined.active;
     std::vector<double> values;
@@ -68,7 +72,7 @@ std::string openseesmaterial(const Model& m, const std::string& classname, int t
         ConcreteD d = concreted(m);
         for (double* stress : {&d.fc, &d.ft, &d.ec}) *stress = stressin(units, *stress);
         values = {d.fc, d.epsc, d.ft, d.epst, d.ec, d.alphac, d.alphat};
-        tension = concretedtension(d.alphat);
+        tension = concretedtension(concretedtensionat5(m));
     }
     std::string numbers;
     for (const double v : values) numbers += (python ? ", " : " ") + shortesttext(v);
@@ -80,6 +84,7 @@ std::string openseesmaterial(const Model& m, const std::string& classname, int t
         (confined ? " confined (Mander, Priestley & Park 1988), GB 50010-2010 tension; "
                   : ", GB 50010-2010 curves; ") +
         std::string(unitfacts(units).label) + "\n";
+    out += "# " + strengthsline(basis, !classname.empty(), m.compeak, m.ft, m.ec) + "\n";
     out += tension;
     const std::string type = confined ? "Concrete04" : "ConcreteD";
     out += python ? "ops.uniaxialMaterial('" + type + "', " + std::to_string(tag) + numbers + ")\n"

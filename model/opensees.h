@@ -37,6 +37,14 @@ struct Concrete04 {
 Concrete04 concrete04(const Model& model);
 
 // What a file of such materials starts with: OpenSeesPy's import for
+// ConcreteD's tension envelope (its own: (x - 1)^2 falling) against the
+// code's ((x - 1)^1.7) at 5 epst, each as a fraction of ft. Throws as
+// concreted does.
+struct TensionEnvelopes {
+    long double own = 0, code = 0;
+};
+TensionEnvelopes concretedtensionat5(const Model& model);
+
 // Python, nothing for Tcl.
 std::string openseespreamble(OpenSeesLanguage language);
 
@@ -47,6 +55,7 @@ std::string openseespreamble(OpenSeesLanguage language);
 // stresses and Ec in `units`' system (its density is not used); numbers are
 // the shortest texts that read back to the doubles, with ".".
 std::string openseesmaterial(const Model& model, const std::string& classname, int tag,
-                             OpenSeesLanguage language, UnitSystem units = UnitSystem::NMm);
+                             OpenSeesLanguage language, UnitSystem units = UnitSystem::NMm,
+                             const BasisChoice& basis = {});
 
 }  // namespace orlith

@@ -45,6 +45,15 @@ struct OutputParameter {
     Term divisor;  // point 0 when the value is not a quotient
 };
 
+// What a parameter's value is: a stress (or a modulus: a stress over a
+// strain), a strain, or a ratio of two alike.
+enum class ParameterUnit { Stress, Strain, Ratio };
+constexpr ParameterUnit parameterunit(const OutputParameter& row) {
+    if (row.divisor.point != 0 && row.value.quantity == row.divisor.quantity)
+        return ParameterUnit::Ratio;
+    return row.value.quantity == Quantity::Stress ? ParameterUnit::Stress : ParameterUnit::Strain;
+}
+
 inline constexpr int kOutputCount = 15;
 inline constexpr int kFirstOutputField = 6;  // the fields are Edit6..Edit20
 

@@ -6,6 +6,7 @@
 #include "model/numbertext.h"
 #include "model/outputs.h"
 #include "model/sides.h"
+#include "model/units.h"
 
 namespace orlith {
 
@@ -61,24 +62,31 @@ class Lines {
     std::string_view prefix_, end_;
 };
 
-void pointsandparameters(const ReportFacts& f, Lines& line) {
+void pointsandparameters(const ReportFacts& f, Lines& line, UnitSystem units) {
     raiseparameterfailure(f);
     const Model& model = f.model;
+    const auto stress = [&](double nmm2) { return csvnumber(stressin(units, nmm2)); };
     for (const Side side : kSides) {
         const Backbone& points = sidepoints(model, side);
         for (std::size_t i = 0; i < points.size(); ++i)
             line("point", side, kPointNames[i], csvnumber(points[i].strain),
-                 csvnumber(points[i].stress), "", "");
+                 stress(points[i].stress), "", "");
     }
     // J of each backbone over its curve, which "best fit" minimises.
     for (const Side side : kSides) {
         const MisfitFact& j = f.misfit[side == Side::Compression ? 0 : 1];
-        line("misfit", side, "J", "", "", j.value ? csvnumber(storedouble(*j.value)) : "",
+        line("misfit", side, "J", "", "",
+             j.value ? csvnumber(squaredstressin(units, storedouble(*j.value))) : "",
              j.value ? "" : j.reason);
     }
-    for (const ParameterFact& p : f.parameters)
-        line("parameter", p.row->side, outputname(*p.row), "", "", csvnumber(storedouble(p.value)),
-             parametertext(p, "."));
+    for (const ParameterFact& p : f.parameters) {
+        const double value = storedouble(p.value);
+        const bool converted =
+            parameterunit(*p.row) == ParameterUnit::Stress && units != UnitSystem::NMm;
+        line("parameter", p.row->side, outputname(*p.row), "", "",
+             csvnumber(converted ? stressin(units, value) : value),
+             converted ? outputtext(stressin(units, value), ".") : parametertext(p, "."));
+    }
     // The hysteresis data of the compression points, when the inputs give
     // them (a modulus is needed); for a stale backbone, those of the inputs
     // it was set for.
@@ -86,7 +94,7 @@ void pointsandparameters(const ReportFacts& f, Lines& line) {
     const EnergyFactors& e = *f.energy.factors;
     if (f.energy.setfor) {
         const std::string basis = "the inputs the backbone was set for";
-        line("energy_basis", Side::Compression, "ec", "", "", csvnumber(f.energy.ec), basis);
+        line("energy_basis", Side::Compression, "ec", "", "", stress(f.energy.ec), basis);
         line("energy_basis", Side::Compression, "eps_c", "", "", csvnumber(f.energy.epsc), basis);
     }
     for (std::size_t k = 0; k < e.size(); ++k)
@@ -119,8 +127,13 @@ void inputsandcoefficients(const ReportFacts& f, Lines& line) {
     const bool twentyten = model.designcode == DesignCode::GB2010;
     line("input", std::nullopt, "code", "", "", "",
          std::string(designcodeinfo(model.designcode).title));
-    line("input", std::nullopt, "fc", "", "", csvnumber(model.compeak), "");
-    line("input", std::nullopt, "ft", "", "", csvnumber(model.ft), "");
+    // The strengths with their basis: the symbol in the text column.
+    const BasisInfo& basis = basisinfo(inputs.basis.basis);
+    line("input", std::nullopt, "basis", "", "", "",
+         basisstatement(inputs.basis, !inputs.classname.empty(), "."));
+    line("input", std::nullopt, "fc", "", "", csvnumber(model.compeak),
+         std::string(basis.fcsymbol));
+    line("input", std::nullopt, "ft", "", "", csvnumber(model.ft), std::string(basis.ftsymbol));
     // The modulus where the curves read it; with 2002, where only the energy
     // factors do, so that the sheet's data says what they were worked from.
     const bool read = readsmodulus(model.designcode, model.confinement);
@@ -142,16 +155,17 @@ void inputsandcoefficients(const ReportFacts& f, Lines& line) {
     for (const auto& [item, value] : twentyten ? twentytens : twothousandtwos)
         line("coefficient", std::nullopt, item, "", "", csvnumber(value), "");
     // The confined curve's inputs and values.
-    for (const auto& [item, value] : confinementvalues(model))
-        line("confinement", Side::Compression, item, "", "", csvnumber(value), "");
+    for (const ConfinementValue& v : confinementvalues(model))
+        line("confinement", Side::Compression, v.key, "", "", csvnumber(v.value), "");
 }
 
 }  // namespace
 
-std::string backbonelines(const ReportFacts& facts, std::string_view prefix, std::string_view end) {
+std::string backbonelines(const ReportFacts& facts, std::string_view prefix, std::string_view end,
+                          UnitSystem units) {
     std::string out;
     Lines line(out, prefix, end);
-    pointsandparameters(facts, line);
+    pointsandparameters(facts, line, units);
     return out;
 }
 
@@ -168,7 +182,7 @@ std::string reportcsv(const ReportFacts& f) {
             line("sample", side, std::to_string(i + 1), csvnumber(strains[i]),
                  csvnumber(stresses[i]), "", "");
     }
-    pointsandparameters(f, line);
+    pointsandparameters(f, line, UnitSystem::NMm);
     // What the sheet must not claim without a word.
     for (std::size_t i = 0; i < f.warnings.size(); ++i)
         line("warning", std::nullopt, std::to_string(i + 1), "", "", "", f.warnings[i].text);

@@ -8,6 +8,7 @@
 #include <string_view>
 
 #include "model/reportfacts.h"
+#include "model/units.h"
 
 namespace orlith {
 
@@ -36,7 +37,9 @@ std::string reportcsv(const ReportFacts& facts);
 
 // The point, J, parameter and energy lines of that layout alone, each line
 // after `prefix` and ended by `end`, for the command line's fit (which puts
-// the class and code in front).
-std::string backbonelines(const ReportFacts& facts, std::string_view prefix, std::string_view end);
+// the class and code in front); stresses, moduli and J in `units` (J in its
+// stress unit squared), strains and ratios as they are.
+std::string backbonelines(const ReportFacts& facts, std::string_view prefix, std::string_view end,
+                          UnitSystem units = UnitSystem::NMm);
 
 }  // namespace orlith

@@ -5,6 +5,7 @@
 
 #include "model/backbone.h"
 #include "model/fit.h"
+#include "model/numbertext.h"
 #include "model/outputs.h"
 #include "model/sides.h"
 
@@ -80,12 +81,24 @@ ReportFacts reportfacts(const Model& model, const Inputs& inputs, const ReportHe
     for (const Side side : kSides)
         f.misfit[side == Side::Compression ? 0 : 1] = misfit(model, side);
     f.energy = energyfact(model);
+    f.eoverec = eoverec(model, f.energy.ec);
     f.warnings = warnings(model);
     return f;
 }
 
 std::string parametertext(const ParameterFact& parameter, std::string_view separator) {
     return outputtext(parameter.value, separator);
+}
+
+std::optional<long double> eoverec(const Model& model, double ec) {
+    const StrainStress y = model.compoint[0];
+    if (!(ec > 0) || !(y.strain > 0)) return std::nullopt;
+    return static_cast<long double>(y.stress) / y.strain / ec;
+}
+
+std::string eoverectext(std::optional<long double> ratio, std::string_view separator) {
+    if (!ratio) return "none";
+    return formatnumbers("%0.3f", {*ratio}, separator);
 }
 
 bool parameterscomplete(const ReportFacts& facts) {

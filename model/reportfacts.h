@@ -62,6 +62,9 @@ struct ReportFacts {
     const OutputParameter* failedparameter = nullptr;  // the one that could not be formed
     std::array<MisfitFact, 2> misfit;                  // compression, tension
     EnergyFact energy;
+    // E / Ec: the backbone's E = FY / DY over the modulus the energy factors
+    // read (energy.ec); none without a modulus or before Y has a strain.
+    std::optional<long double> eoverec;
     std::vector<Warning> warnings;
     ReportHeader header;
     std::string projectfile;  // the project file in use, as it is shown; empty for none
@@ -77,6 +80,12 @@ EnergyFact energyfact(const Model& model);
 
 // A parameter's text as its output field shows it ("%0.4e").
 std::string parametertext(const ParameterFact& parameter, std::string_view separator);
+
+// E / Ec: the compression backbone's E = FY / DY over the modulus ec; none
+// without a modulus or before Y has a strain.
+std::optional<long double> eoverec(const Model& model, double ec);
+// As the sheet and the window show it ("0.820"); "none" when there is none.
+std::string eoverectext(std::optional<long double> ratio, std::string_view separator);
 
 // Whether all fifteen parameters could be formed.
 bool parameterscomplete(const ReportFacts& facts);

@@ -79,6 +79,11 @@ double stressin(UnitSystem system, double nmm2) {
     return system == UnitSystem::NMm ? nmm2 : sixteendigits(nmm2 * stressfactor(system));
 }
 
+double squaredstressin(UnitSystem system, double nmm2squared) {
+    const Real k = stressfactor(system);
+    return system == UnitSystem::NMm ? nmm2squared : sixteendigits(nmm2squared * k * k);
+}
+
 double densityin(UnitSystem system, double kgm3) {
     return system == UnitSystem::NM ? kgm3 : sixteendigits(kgm3 * densityfactor(system));
 }

@@ -38,6 +38,9 @@ std::optional<UnitSystem> unitsystemnamed(std::string_view name);
 // A stress or a modulus in N/mm², in the system's stress unit.
 double stressin(UnitSystem system, double nmm2);
 
+// A squared stress in (N/mm²)² (a misfit J, whose strain has no unit), in
+// the system's stress unit squared.
+double squaredstressin(UnitSystem system, double nmm2squared);
 // A density in kg/m³, in the system's mass per volume.
 double densityin(UnitSystem system, double kgm3);
 

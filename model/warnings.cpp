@@ -22,17 +22,10 @@ std::string codetitle(DesignCode code) {
     return std::string(designcodeinfo(code).title);
 }
 
-double presetvalue(std::string_view text) {
-    return storedouble(parsenumber(text, "."));
-}
-
 // The class whose values these are, if any.
 std::optional<std::string> classof(const Inputs& inputs) {
-    const bool modulus = readsmodulus(inputs.code, inputs.confinement);
     for (const ClassPreset& p : classpresets)
-        if (presetvalue(p.fc) == inputs.fc && presetvalue(p.ft) == inputs.ft &&
-            (!modulus || presetvalue(p.modulus) == inputs.ec))
-            return std::string(p.name);
+        if (ispresetof(p, inputs)) return std::string(p.name);
     return std::nullopt;
 }
 

@@ -139,7 +139,7 @@ std::string headerjson(const ReportHeader& h) {
 
 bool Project::operator==(const Project& other) const {
     return inputs == other.inputs && unitsystem == other.unitsystem && shown == other.shown &&
-           identical(backbones, other.backbones) && header == other.header;
+           identical(backbones, other.backbones) && header == other.header && fit == other.fit;
 }
 
 QByteArray projectjson(const Project& p, const std::string& program) {
@@ -159,7 +159,16 @@ QByteArray projectjson(const Project& p, const std::string& program) {
     line("inputs", "{\"fc\": " + jsonquoted(texts.fc) + ", \"ft\": " + jsonquoted(texts.ft) +
                        ", \"ec\": " + jsonquoted(texts.ec) + "}");
     line("confinement", texts.confinement ? confinementjson(*texts.confinement) : "null");
+    // Only where it is not the characteristic basis every earlier file has.
+    const BasisChoice& basis = p.inputs.basis;
+    if (!(basis == BasisChoice{}))
+        line("strength_basis",
+             "{\"basis\": " + jsonquoted(basisinfo(basis.basis).key) +
+                 (basis.cov > 0 ? ", \"cov\": " + backbonenumber(basis.cov) : "") + "}");
     line("backbones_set_for", basisjson(p.backbones.basis));
+    // Only where it differs from the plain fit, so that a file of the plain
+    // fit reads the same in programs that do not know the field.
+    if (p.fit.matchec) line("fit_options", "{\"match_ec\": true}");
     std::string backbones = "{";
     for (const Side side : kSides) {
         const Backbone& b = side == Side::Compression ? p.backbones.compoint : p.backbones.tenpoint;
@@ -193,6 +202,21 @@ ReportHeader readheader(const Reader& r, const QJsonObject& root) {
     for (const auto& [key, text] : fields)
         if (o.contains(QLatin1String(key))) *text = r.text(o, key, std::string("header.") + key);
     return h;
+}
+
+// How the file's backbones are fitted, where it says.
+FitOptions readfitoptions(const Reader& r, const QJsonObject& root) {
+    FitOptions options;
+    const QJsonValue value = root.value("fit_options");
+    if (value.isUndefined() || value.isNull()) return options;
+    if (!value.isObject()) r.fail("the field fit_options is neither an object nor null");
+    const QJsonObject o = value.toObject();
+    if (o.contains(QLatin1String("match_ec"))) {
+        if (!o.value("match_ec").isBool())
+            r.fail("the field fit_options.match_ec is not true or false");
+        options.matchec = o.value("match_ec").toBool();
+    }
+    return options;
 }
 
 // The inputs a backbone was set for, where a file says; otherwise the file's
@@ -236,7 +260,7 @@ std::optional<Inputs> readbasis(const Reader& r, const QJsonObject& root, const 
 // The input texts read as the calculation reads them, each fault naming
 // its field.
 Inputs readfileinputs(const Reader& r, DesignCode code, const std::string& classname,
-                      const InputTexts& texts) {
+                      const InputTexts& texts, const BasisChoice& basis) {
     const auto path = [](CalculationInput input) -> std::string {
         switch (input) {
             case CalculationInput::Fc:
@@ -280,7 +304,29 @@ Inputs readfileinputs(const Reader& r, DesignCode code, const std::string& class
             r.fail("the field " + path(input) + ": " + e.message());
         }
     }
-    return readinputs(code, classname, texts, ".");
+    return readinputs(code, classname, texts, ".", basis);
+}
+
+// The basis of the strengths, where the file says; characteristic where it
+// does not (as every file before the field was).
+BasisChoice readstrengthbasis(const Reader& r, const QJsonObject& root) {
+    BasisChoice basis;
+    const QJsonValue value = root.value("strength_basis");
+    if (value.isUndefined() || value.isNull()) return basis;
+    if (!value.isObject()) r.fail("the field strength_basis is neither an object nor null");
+    const QJsonObject o = value.toObject();
+    const std::string key = r.text(o, "basis", "strength_basis.basis");
+    const std::optional<StrengthBasis> known = basisforkey(key);
+    if (!known)
+        r.fail("the strength basis \"" + key + "\" is unknown; this program knows " + basiskeys());
+    basis.basis = *known;
+    if (o.contains(QLatin1String("cov"))) {
+        basis.cov = r.number(o, "cov", "strength_basis.cov");
+        if (!(basis.cov >= 0 && basis.cov <= kCovMax))
+            r.fail("the field strength_basis.cov is " + shortesttext(basis.cov) +
+                   ", outside 0 to " + shortesttext(kCovMax));
+    }
+    return basis;
 }
 
 }  // namespace
@@ -405,7 +451,7 @@ Project readprojectjson(const QByteArray& bytes, const QString& name) {
             r.text(c, "ke", "confinement.ke"), r.text(c, "eps_su", "confinement.eps_su")};
     }
     const std::string named = classname.toString().toStdString();
-    p.inputs = readfileinputs(r, *known, named, texts);
+    p.inputs = readfileinputs(r, *known, named, texts, readstrengthbasis(r, root));
     // Only a class whose preset these strengths are is one: any other text
     // (a class of other strengths, or none at all) is not passed on.
     if (!named.empty() && p.inputs.classname.empty())
@@ -417,6 +463,7 @@ Project readprojectjson(const QByteArray& bytes, const QString& name) {
     p.backbones.tenpoint = readbackbone(r, backbones, Side::Tension);
     p.backbones.basis = readbasis(r, root, p.inputs, p.backbones);
     p.header = readheader(r, root);
+    p.fit = readfitoptions(r, root);
     return p;
 }
 

@@ -13,6 +13,7 @@
 
 #include "model/backbone.h"
 #include "model/faults.h"
+#include "model/fit.h"
 #include "model/inputs.h"
 #include "model/model.h"
 #include "model/reportfacts.h"
@@ -34,6 +35,7 @@ struct Project {
     // Both backbones, with the inputs they were set for (none: never set).
     Backbones backbones;
     ReportHeader header;  // what the sheets of the project say of it
+    FitOptions fit;       // how "best fit" places the points
     // What reading the file found to say of it, each naming the file (a
     // class that is not the class of its strengths); not written.
     std::vector<std::string> notes;
@@ -62,7 +64,8 @@ QByteArray projectjson(const Project& project, const std::string& program);
 // a backbone whose pairs (U and L, R and X) do not share their stress, or
 // more than 1 MiB. Older files without the header or the backbones' inputs
 // read with an empty header and the backbones set for the file's own
-// inputs (none when every point is zero).
+// inputs (none when every point is zero); without fit options, with the
+// plain fit's.
 Project readprojectjson(const QByteArray& bytes, const QString& name);
 
 // The same for a file, by its name as the system has it (bytes here, as the

@@ -58,7 +58,7 @@ Blocks parse(const std::string& text) {
 std::string write(const Model& m, DamageMethod method, bool force = false) {
     CdpOptions o;
     o.damage = method;
-    return abaqusmaterial(m, {"C", "Orlith concrete test", "2026-12-15"}, o, force);
+    return abaqusmaterial(m, {"C", "Orlith concrete test", "2026-12-15", {}}, o, force);
 }
 
 struct Checked {
@@ -185,7 +185,7 @@ TEST(AbaqusMaterial, RatioDamageLeavesTheRatioOfTheStrainAsPlasticStrain) {
         o.damage = DamageMethod::Ratio;
         o.bc = k.bc;
         o.bt = k.bt;
-        const std::string text = abaqusmaterial(m, {"C30", "test", "2026-12-16"}, o);
+        const std::string text = abaqusmaterial(m, {"C30", "test", "2026-12-16", {}}, o);
         const Blocks b = parse(text);
         const auto check = [&](const char* hardening, const char* damage, double ratio) {
             const Checked c = table(b, hardening, damage);
@@ -273,7 +273,8 @@ TEST(AbaqusMaterial, WritesPointsUnderACommaLocale) {
     std::setlocale(LC_ALL, "C");
     const Blocks b = parse(text);  // whole numbers with "." only, or it fails
     EXPECT_EQ(b.at("*Elastic").at(0).at(0), 30000.0);
-    EXPECT_NE(text.find("fc 20.1, ft 2.01, Ec 30000"), std::string::npos);
+    EXPECT_NE(text.find("fc,r = fck = 20.1 N/mm², ft,r = ftk = 2.01 N/mm², Ec 30000 N/mm²"),
+              std::string::npos);
 }
 
 TEST(AbaqusMaterial, NamesAreWhatAbaqusTakes) {
@@ -361,19 +362,19 @@ TEST(AbaqusExtent, TheTablesGoOnWithTheCodesCurvesToTheEndStrain) {
     const C30ByHand c30;
     const Model m = model2010(classpresets[3]);
     CdpOptions o;
-    const std::string standard = abaqusmaterial(m, {"C30", "t", "d"}, o);
+    const std::string standard = abaqusmaterial(m, {"C30", "t", "d", {}}, o);
     const long double c5 = c30.compression(5) / c30.fc, t5 = c30.tension(5) / c30.ft;
     EXPECT_NEAR(static_cast<double>(c5), 0.29, 0.005);  // as a checker reads it off the curve
     char expected[160];
     std::snprintf(expected, sizeof expected,
-                  "** The last rows hold %.2Lf fc beyond the strain %.2LfE-003 in compression, "
-                  "%.2Lf ft beyond the strain %.2LfE-004 in tension\n",
+                  "** The last rows hold %.2Lf fc,r beyond the strain %.2LfE-003 in compression, "
+                  "%.2Lf ft,r beyond the strain %.2LfE-004 in tension\n",
                   c5, 5 * c30.epsc * 1e3L, t5, 5 * c30.epst * 1e4L);
     EXPECT_NE(standard.find(expected), std::string::npos) << expected << standard.substr(0, 600);
 
     o.endstrain = 0.02;
     o.endstraint = 0.002;
-    const std::string text = abaqusmaterial(m, {"C30", "t", "d"}, o);
+    const std::string text = abaqusmaterial(m, {"C30", "t", "d", {}}, o);
     const Blocks b = parse(text);
     const Checked com = table(b, "*Concrete Compression Hardening", "*Concrete Compression Damage");
     const Checked ten = table(b, "*Concrete Tension Stiffening", "*Concrete Tension Damage");
@@ -406,14 +407,14 @@ TEST(AbaqusExtent, AnEndBeforeTheLastSampleOrTooFarIsRefused) {
     CdpOptions o;
     o.endstrain = 0.005;
     EXPECT_EQ(failuremessage([&] {
-                  abaqusmaterial(m, {"C30", "t", "d"}, o);
+                  abaqusmaterial(m, {"C30", "t", "d", {}}, o);
               }),
               "The compression table's end strain must lie from 0.007355640024691102 (5 epsc) to "
               "0.14711280049382203 (100 epsc), and it is 0.005");
     o = {};
     o.endstraint = 1;
     EXPECT_NE(failuremessage([&] {
-                  abaqusmaterial(m, {"C30", "t", "d"}, o);
+                  abaqusmaterial(m, {"C30", "t", "d", {}}, o);
               }).find("The tension table's end strain must lie from "),
               std::string::npos);
 }

@@ -280,3 +280,47 @@ TEST(CliSheet, SaysHowStiffTheBackboneIsAgainstEc) {
 
 }  // namespace
 }  // namespace orlith
+
+namespace orlith {
+namespace {
+
+// The sheet names the strengths with their basis and says what the material
+// files of its curves take and leave: where the curves end, and ConcreteD's
+// own tension (C30: alpha_t = 0.312 ft² = 1.2605; at x = 5 ConcreteD's
+// 5 / (16 alpha_t + 5) = 0.199, the code's 5 / (4^1.7 alpha_t + 5) = 0.273,
+// worked by hand).
+TEST(CliSheet, NamesTheBasisAndWhatTheMaterialFilesTake) {
+    const struct {
+        const char* name;
+        QStringList inputs;
+        QStringList said;
+    } cases[] = {
+        {"C30 characteristic",
+         {"--class", "C30"},
+         {"Strength basis: characteristic strengths, GB 50010-2010 Table 4.1.3",
+          "Compressive strength fc,r = fck = 20.1 N/mm²",
+          "Tensile strength ft,r = ftk = 2.01 N/mm²", "Material files", "0.29 fc,r", "0.27 ft,r",
+          "0.199 ft,r", "0.273 ft,r"}},
+        {"C30 design",
+         {"--class", "C30", "--basis", "design"},
+         {"Strength basis: design strengths, GB 50010-2010 Table 4.1.4",
+          "Compressive strength fc,r = fc = 14.3 N/mm²",
+          "Tensile strength ft,r = ft = 1.43 N/mm²"}},
+    };
+    QTemporaryDir dir;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const QString pdf = dir.filePath("sheet.pdf");
+        const Result r = cli(QStringList{"report", "--code", "2010", "-o", pdf} + c.inputs);
+        ASSERT_EQ(r.status, 0) << r.err.toStdString();
+        const QStringList pages = pagetexts(pdf);
+        if (pages.isEmpty()) GTEST_SKIP() << "pdftotext (poppler-utils) is not installed";
+        // Words as pdftotext gives them, lines run together.
+        const QString all = pages.join(' ').simplified();
+        for (const QString& text : c.said)
+            EXPECT_TRUE(all.contains(text)) << text.toStdString() << "\n" << all.toStdString();
+    }
+}
+
+}  // namespace
+}  // namespace orlith

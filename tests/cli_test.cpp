@@ -542,7 +542,7 @@ TEST(Cli, AbaqusMaterialOfEveryClassWithDistinctNames) {
     // The same material as the model writes for C30.
     Model m = curvesof(DesignCode::GB2010, 20.1, 2.01, 30000);
     const std::string c30 = abaqusmaterial(
-        m, {"C30", std::string("Orlith concrete ") + ORLITH_VERSION, "2025-12-15"}, {});
+        m, {"C30", std::string("Orlith concrete ") + ORLITH_VERSION, "2025-12-15", {}}, {});
     EXPECT_TRUE(text.contains(QString::fromStdString(c30)));
 }
 
@@ -602,7 +602,9 @@ TEST(Cli, UnitsAndDensityReachTheMaterialFiles) {
         {"unknown system",
          {"abaqus", "--units", "SI"},
          "unknown units 'SI'; use N-mm, N-m, kN-m, kip-in"},
-        {"units of curves", {"curves", "--units", "kN-m"}, "--units goes with abaqus or opensees"},
+        {"units of report",
+         {"report", "--units", "kN-m"},
+         "--units goes with abaqus, opensees, fit and curves"},
         {"density of opensees", {"opensees", "--density", "2400"}, "--density goes with abaqus"},
         {"density in t/m3",
          {"abaqus", "--density", "2.4"},
@@ -650,14 +652,16 @@ TEST(Cli, OpenSeesMaterialsOfEveryClassWithTagsOneUp) {
             ASSERT_FALSE(lines.isEmpty());
             EXPECT_EQ(lines.takeFirst(), "import openseespy.opensees as ops");
         }
-        ASSERT_EQ(lines.size(), 42);  // the class, ConcreteD's tension, the material
+        // The class, the strengths, ConcreteD's tension, the material.
+        ASSERT_EQ(lines.size(), 56);
         for (int i = 0; i < 14; ++i) {
-            EXPECT_TRUE(lines[3 * i].startsWith("# C")) << lines[3 * i].toStdString();
-            EXPECT_TRUE(lines[3 * i + 1].startsWith("# ConcreteD's tension is its own"));
+            EXPECT_TRUE(lines[4 * i].startsWith("# C")) << lines[4 * i].toStdString();
+            EXPECT_TRUE(lines[4 * i + 1].startsWith("# fc,r = fck = "));
+            EXPECT_TRUE(lines[4 * i + 2].startsWith("# ConcreteD's tension is its own"));
             const QString start = python ? QString("ops.uniaxialMaterial('ConcreteD', %1, ")
                                          : QString("uniaxialMaterial ConcreteD %1 ");
-            EXPECT_TRUE(lines[3 * i + 2].startsWith(start.arg(10 + i)))
-                << lines[3 * i + 2].toStdString();
+            EXPECT_TRUE(lines[4 * i + 3].startsWith(start.arg(10 + i)))
+                << lines[4 * i + 3].toStdString();
         }
     }
 }
@@ -837,3 +841,220 @@ int main(int argc, char** argv) {
     ::testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();
 }
+
+namespace orlith {
+namespace {
+
+// --match-ec: the fitted E is Ec (E / Ec reported), a project keeps the
+// option and fits with it again on --refit; where it cannot apply it is
+// refused, naming why.
+TEST(Cli, MatchingEcMakesTheFittedEThatOfTheCode) {
+    const auto first = [](const Result& r) {
+        return QJsonDocument::fromJson(r.out).array()[0].toObject();
+    };
+    const Result plain = cli({"fit", "--class", "C40", "--code", "2010"});
+    ASSERT_EQ(plain.status, 0) << plain.err.toStdString();
+    EXPECT_FALSE(first(plain)["match_ec"].toBool());
+    // 0.820 for C40 by the 2010 code, as the sheet shows it.
+    EXPECT_NEAR(first(plain)["E_over_Ec"].toDouble(), 0.820, 0.0005);
+    QTemporaryDir dir;
+    const QString project = dir.filePath("c40.orlith");
+    const Result matched =
+        cli({"fit", "--class", "C40", "--code", "2010", "--match-ec", "--save-project", project});
+    ASSERT_EQ(matched.status, 0) << matched.err.toStdString();
+    const QJsonObject o = first(matched);
+    EXPECT_TRUE(o["match_ec"].toBool());
+    EXPECT_NEAR(o["E_over_Ec"].toDouble(), 1.0, 1e-12);
+    const QJsonObject y = o["backbone"]["compression"][0].toObject();
+    EXPECT_NEAR(y["stress"].toDouble() / y["strain"].toDouble(), 32500, 32500 * 1e-12);
+    const QJsonArray outputs = o["outputs"].toArray();
+    EXPECT_EQ(outputs[0]["text"].toString(), QString("3.250E+004"));
+    QFile file(project);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(file.readAll().contains("\n  \"fit_options\": {\"match_ec\": true},\n"));
+    file.close();
+    // Fitted again from the project, with its option.
+    const Result refit = cli({"fit", "--project", project, "--refit"});
+    ASSERT_EQ(refit.status, 0) << refit.err.toStdString();
+    EXPECT_EQ(first(refit)["backbone"], o["backbone"]);
+
+    const Result none = cli({"fit", "--fc", "20", "--ft", "2", "--match-ec"});
+    EXPECT_EQ(none.status, 1);
+    EXPECT_TRUE(
+        none.err.contains("Cannot match Ec: the curves were computed without an elastic modulus"))
+        << none.err.toStdString();
+    const Result curves = cli({"curves", "--class", "C30", "--match-ec"});
+    EXPECT_EQ(curves.status, 2);
+    EXPECT_TRUE(curves.err.contains("--match-ec goes with fit and report"));
+    const Result kept = cli({"fit", "--project", project, "--match-ec"});
+    EXPECT_EQ(kept.status, 2);
+    EXPECT_TRUE(
+        kept.err.contains("--match-ec fits the backbones again; with --project give --refit"));
+}
+
+}  // namespace
+}  // namespace orlith
+
+namespace orlith {
+namespace {
+
+// --basis: a class's strengths of that basis, named so in the JSON, the
+// report's CSV and both material files; what does not go is refused.
+TEST(Cli, TheStrengthBasisGivesTheStrengthsAndNamesThem) {
+    const Result fit = cli({"fit", "--class", "C30", "--code", "2010", "--basis", "design"});
+    ASSERT_EQ(fit.status, 0) << fit.err.toStdString();
+    const QJsonObject o = QJsonDocument::fromJson(fit.out).array()[0].toObject();
+    EXPECT_EQ(o["basis"].toString(), "design");
+    EXPECT_EQ(o["fc_r"].toObject()["symbol"].toString(), "fc");
+    EXPECT_EQ(o["fc_r"].toObject()["value"].toDouble(), 14.3);
+    EXPECT_EQ(o["ft_r"].toObject()["value"].toDouble(), 1.43);
+    // The curve peaks at the design strength.
+    const Result curves =
+        cli({"curves", "--class", "C30", "--basis", "mean", "--cov", "0.1", "--format", "json"});
+    ASSERT_EQ(curves.status, 0) << curves.err.toStdString();
+    const QJsonObject c = QJsonDocument::fromJson(curves.out).array()[0].toObject();
+    EXPECT_EQ(c["cov"].toDouble(), 0.1);
+    EXPECT_EQ(c["fc_r"].toObject()["symbol"].toString(), "fcm");
+    EXPECT_NEAR(c["fc_r"].toObject()["value"].toDouble(), 20.1 / 0.8355, 1e-13);
+    double peak = 0;
+    for (const QJsonValue& v : c["compression"].toArray())
+        peak = std::max(peak, v.toObject()["stress"].toDouble());
+    EXPECT_EQ(peak, c["fc_r"].toObject()["value"].toDouble());
+
+    const Result csv = cli({"report", "--class", "C30", "--code", "2010", "--basis", "design"});
+    ASSERT_EQ(csv.status, 0) << csv.err.toStdString();
+    EXPECT_TRUE(
+        csv.out.contains("\ninput,,basis,,,,\"design strengths, GB 50010-2010 Table 4.1.4\"\r\n"
+                         "input,,fc,,,14.3,fc\r\ninput,,ft,,,1.43,ft\r\n"))
+        << csv.out.toStdString();
+    const Result inp = cli({"abaqus", "--class", "C30", "--code", "2010", "--basis", "design"});
+    ASSERT_EQ(inp.status, 0) << inp.err.toStdString();
+    EXPECT_TRUE(
+        inp.out.contains("\n** fc,r = fc = 14.3 N/mm², ft,r = ft = 1.43 N/mm², Ec 30000 "
+                         "N/mm²; design strengths, GB 50010-2010 Table 4.1.4\n"))
+        << inp.out.toStdString();
+    const Result tcl = cli({"opensees", "--fc", "25", "--ft", "2.2", "--ec", "31000", "--code",
+                            "2010", "--basis", "mean"});
+    ASSERT_EQ(tcl.status, 0) << tcl.err.toStdString();
+    EXPECT_TRUE(
+        tcl.out.contains("\n# fc,r = fcm = 25 N/mm², ft,r = ftm = 2.2 N/mm², Ec 31000 "
+                         "N/mm²; mean strengths\n"))
+        << tcl.out.toStdString();
+
+    QTemporaryDir dir;
+    const QString project = dir.filePath("p.orlith");
+    ASSERT_EQ(cli({"fit", "--class", "C30", "--save-project", project}).status, 0);
+    const struct {
+        const char* name;
+        QStringList arguments;
+        const char* message;
+    } refusals[] = {
+        {"unknown",
+         {"--class", "C30", "--basis", "nominal"},
+         "unknown basis 'nominal'; use characteristic, design or mean"},
+        {"mean of a class without cov",
+         {"--class", "C30", "--basis", "mean"},
+         "--basis mean of a class needs --cov, the coefficient of variation"},
+        {"cov without mean", {"--class", "C30", "--cov", "0.1"}, "--cov goes with --basis mean"},
+        {"cov out of range",
+         {"--class", "C30", "--basis", "mean", "--cov", "0.5"},
+         "--cov 0.5: the coefficient of variation lies above 0 and at most 0.3"},
+        {"with a project",
+         {"--project", project, "--basis", "design"},
+         "--project gives the inputs; --basis does not go with it"},
+    };
+    for (const auto& r : refusals) {
+        SCOPED_TRACE(r.name);
+        const Result refused = cli(QStringList{"fit"} + r.arguments);
+        EXPECT_EQ(refused.status, 2);
+        EXPECT_TRUE(refused.err.contains(r.message)) << refused.err.toStdString();
+        EXPECT_TRUE(refused.out.isEmpty());
+    }
+}
+
+}  // namespace
+}  // namespace orlith
+
+namespace orlith {
+namespace {
+
+// fit and curves in another unit system: every stress, modulus and J
+// converted back with the exact factors (1 ksi = 4.4482216152605 kN / 25.4²
+// mm², worked by hand) equals the N-mm output's; strains and ratios are the
+// same bytes.
+TEST(Cli, FitAndCurvesConvertStressesAndNeverStrains) {
+    const struct {
+        const char* name;
+        long double mpa;  // one unit of the system's stress, in N/mm²
+        const char* column;
+    } systems[] = {{"N-m", 1e-6L, "stress_Pa"},
+                   {"kN-m", 1e-3L, "stress_kPa"},
+                   {"kip-in", 4448.2216152605L / (25.4L * 25.4L), "stress_ksi"}};
+    const QStringList confined{"--class", "C40",   "--code", "2010",  "--confined",
+                               "--rho-s", "0.012", "--hoop", "HRB400"};
+    const auto json = [](const QStringList& arguments) {
+        const Result r = cli(arguments);
+        EXPECT_EQ(r.status, 0) << r.err.toStdString();
+        return QJsonDocument::fromJson(r.out).array()[0].toObject();
+    };
+    const QJsonObject fitmm = json(QStringList{"fit"} + confined);
+    const QJsonObject curvesmm = json(QStringList{"curves", "--format", "json"} + confined);
+    EXPECT_EQ(fitmm["units"].toString(), "N-mm");
+    for (const auto& s : systems) {
+        SCOPED_TRACE(s.name);
+        const auto back = [&](const QJsonValue& v) {
+            return static_cast<double>(v.toDouble() * s.mpa);
+        };
+        const auto same = [&](const QJsonValue& converted, const QJsonValue& mm) {
+            EXPECT_NEAR(back(converted), mm.toDouble(), std::fabs(mm.toDouble()) * 1e-15);
+        };
+        const QJsonObject fit = json(QStringList{"fit", "--units", s.name} + confined);
+        EXPECT_EQ(fit["units"].toString(), s.name);
+        same(fit["fc_r"]["value"], fitmm["fc_r"]["value"]);
+        for (const char* side : {"compression", "tension"})
+            for (int k = 0; k < 5; ++k) {
+                const QJsonObject p = fit["backbone"][side][k].toObject();
+                const QJsonObject q = fitmm["backbone"][side][k].toObject();
+                EXPECT_EQ(p["strain"], q["strain"]);
+                same(p["stress"], q["stress"]);
+            }
+        EXPECT_NEAR(fit["J"]["compression"].toDouble() * s.mpa * s.mpa,
+                    fitmm["J"]["compression"].toDouble(),
+                    fitmm["J"]["compression"].toDouble() * 1e-15);
+        for (const char* key : {"fcc", "fl", "ec", "fyh"})
+            same(fit["confinement"][key], fitmm["confinement"][key]);
+        EXPECT_EQ(fit["confinement"]["eps_cc"], fitmm["confinement"]["eps_cc"]);
+        const QJsonArray outputs = fit["outputs"].toArray(), mm = fitmm["outputs"].toArray();
+        ASSERT_EQ(outputs.size(), 15);
+        for (qsizetype i = 0; i < outputs.size(); ++i) {
+            SCOPED_TRACE(mm[i]["key"].toString().toStdString());
+            const QString key = mm[i]["key"].toString();
+            const bool stress = QStringList{"compression_E", "compression_FY", "compression_FU",
+                                            "tension_FY", "tension_FU"}
+                                    .contains(key);
+            if (stress)
+                same(outputs[i]["value"], mm[i]["value"]);
+            else
+                EXPECT_EQ(outputs[i]["value"], mm[i]["value"]);
+        }
+        EXPECT_EQ(fit["E_over_Ec"], fitmm["E_over_Ec"]);
+        EXPECT_EQ(fit["energy_factors"], fitmm["energy_factors"]);
+
+        const QJsonObject curves =
+            json(QStringList{"curves", "--format", "json", "--units", s.name} + confined);
+        for (const char* side : {"compression", "tension"})
+            for (int i = 0; i < 50; ++i) {
+                EXPECT_EQ(curves[side][i]["strain"], curvesmm[side][i]["strain"]);
+                same(curves[side][i]["stress"], curvesmm[side][i]["stress"]);
+            }
+        const Result csv = cli(QStringList{"curves", "--units", s.name} + confined);
+        EXPECT_TRUE(csv.out.startsWith(QByteArray("class,code,side,i,strain,") + s.column + "\n"));
+        const Result fitcsv =
+            cli(QStringList{"fit", "--format", "csv", "--units", s.name} + confined);
+        EXPECT_TRUE(fitcsv.out.startsWith(QByteArray("class,code,kind,side,item,strain,") +
+                                          s.column + ",value,text\n"));
+    }
+}
+
+}  // namespace
+}  // namespace orlith

@@ -116,7 +116,7 @@ TEST(ConfinedExport, TheAbaqusCompressionTableIsTheConfinedCurve) {
             ASSERT_EQ(t.tension.size(), u.tension.size());
             for (std::size_t r = 0; r < t.tension.size(); ++r)
                 EXPECT_EQ(t.tension[r].stress, u.tension[r].stress);
-            const std::string text = abaqusmaterial(m, {name, "t", "d"}, o);
+            const std::string text = abaqusmaterial(m, {name, "t", "d", {}}, o);
             EXPECT_NE(text.find(std::string("*Material, name=") + name + "_confined_GB2010\n"),
                       std::string::npos);
             EXPECT_NE(text.find("** Compression confined (Mander, Priestley & Park 1988): f'cc "),

@@ -95,7 +95,9 @@ inline std::vector<std::string> disagreements(TForm1& form) {
     // The data say the inputs, the class and every warning.
     if (parameterscomplete(facts)) {
         const std::string csv = reportcsv(facts);
-        if (csv.find("\r\ninput,,fc,,," + shortesttext(inputs.fc) + ",\r\n") == std::string::npos)
+        if (csv.find("\r\ninput,,fc,,," + shortesttext(inputs.fc) + "," +
+                     std::string(basisinfo(inputs.basis.basis).fcsymbol) + "\r\n") ==
+            std::string::npos)
             say("the CSV does not state fc " + shortesttext(inputs.fc));
         if ((csv.find("\r\ninput,,class,,,," + inputs.classname + "\r\n") != std::string::npos) !=
             !inputs.classname.empty())

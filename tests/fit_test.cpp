@@ -61,7 +61,7 @@ class FitTest : public ::testing::TestWithParam<Strengths> {};
 // The constraints, exactly: the pairs share their stress doubles, X lies at
 // the last strain, the points lie on their branches in order, and each point
 // on the curve lies on it up to the rounding of its store.
-void checkconstraints(const Curve& c, const Backbone& b) {
+void checkconstraints(const Curve& c, const Backbone& b, bool yoncurve = true) {
     const auto& [y, u, l, r, x] = b;
     EXPECT_EQ(u.stress, l.stress);
     EXPECT_EQ(r.stress, x.stress);
@@ -73,7 +73,8 @@ void checkconstraints(const Curve& c, const Backbone& b) {
     EXPECT_LE(l.strain, r.strain);
     EXPECT_LE(r.strain, x.strain);
     const double scale = c.s[c.peak];
-    for (const StrainStress& p : {y, u, l, r}) {
+    for (std::size_t k = yoncurve ? 0 : 1; k < 4; ++k) {
+        const StrainStress& p = b[k];
         // The stress of the curve at the stored strain: the stored strain is
         // within half an ulp, the slope turns that into a stress error.
         EXPECT_NEAR(static_cast<double>(c.at(p.strain)), p.stress, scale * 1e-12)
@@ -96,12 +97,15 @@ TEST_P(FitTest, BothSidesMeetTheConstraints) {
 // A search over a fine grid of every free coordinate, zooming in around its
 // best: J is the sum of Y's share, the plateau's and R's, so for each place of
 // L the best Y and the best R are found one after the other.
-long double bruteforce(const Samples& strains, const Samples& stresses) {
+// With a modulus, Y lies on the line of that slope instead of on the curve,
+// no higher than U and no further.
+long double bruteforce(const Samples& strains, const Samples& stresses, long double modulus = 0) {
     const Curve c(strains, stresses);
+    const auto ystress = [&](long double y) { return modulus > 0 ? modulus * y : c.at(y); };
     const auto backbone = [&](long double y, long double t, long double r) {
         const long double s = c.at(t);
         const long double u = c.risingat(s);
-        Backbone b{{{static_cast<double>(y), static_cast<double>(c.at(y))},
+        Backbone b{{{static_cast<double>(y), static_cast<double>(ystress(y))},
                     {static_cast<double>(u), static_cast<double>(s)},
                     {static_cast<double>(t), static_cast<double>(s)},
                     {static_cast<double>(r), static_cast<double>(c.at(r))},
@@ -120,12 +124,13 @@ long double bruteforce(const Samples& strains, const Samples& stresses) {
             const long double t = tlo + (thi - tlo) * i / steps;
             if (!(c.at(t) > 0)) continue;
             const long double u = c.risingat(c.at(t));
+            const long double ymax = modulus > 0 ? std::min(u, c.at(t) / modulus) : u;
             const long double ylo = zoom == 0 ? 0 : std::max(0.0L, by - (u / 50) / (1 << zoom));
-            const long double yhi = zoom == 0 ? u : std::min(u, by + (u / 50) / (1 << zoom));
-            long double yb = u, yf = misfit(u, t, t);
+            const long double yhi = zoom == 0 ? ymax : std::min(ymax, by + (u / 50) / (1 << zoom));
+            long double yb = ymax, yf = misfit(ymax, t, t);
             for (int k = 1; k <= 400; ++k) {
                 const long double y = ylo + (yhi - ylo) * k / 400;
-                if (y <= 0 || y > u) continue;
+                if (y <= 0 || y > ymax) continue;
                 const long double f = misfit(y, t, t);
                 if (f < yf) yf = f, yb = y;
             }
@@ -240,6 +245,56 @@ TEST(FitBackbone, RandomCurvesNoGridSearchFitsBetter) {
     }
     RecordProperty("compared", compared);
     EXPECT_GE(compared, 2) << "no curve compared in the time given";
+}
+
+// Matching Ec: Y on the line of the modulus, the rest on the curve, and no
+// backbone of that kind on the zooming grid fits better. (Its J may be below
+// the plain fit's: Y off the curve is a different freedom, not a narrower one.)
+TEST(FitBackbone, MatchingEcPutsYOnTheModulusLineAndNoGridSearchFitsBetter) {
+    std::vector<Strengths> cases;
+    for (const std::size_t k : {1u, 3u, 5u, 7u, 9u, 11u, 13u}) {  // C20 ... C80
+        const ClassPreset& p = classpresets[k];
+        cases.push_back({p.name.data(), std::stod(std::string(p.fc)), std::stod(std::string(p.ft)),
+                         DesignCode::GB2010, std::stod(std::string(p.modulus))});
+    }
+    cases.push_back({"C40Confined2010", 26.8, 2.39, DesignCode::GB2010, 32500,
+                     Confinement{true, 0.012, 400, 0.75, 0.09}});
+    cases.push_back({"C30Code2002WithEc", 20.1, 2.01, DesignCode::GB2002, 30000});
+    for (const Strengths& c : cases) {
+        SCOPED_TRACE(c.name);
+        Model m = curvesof(c);
+        for (const Side side : {Side::Compression, Side::Tension}) {
+            SCOPED_TRACE(side == Side::Compression ? "compression" : "tension");
+            const Samples& strains = side == Side::Compression ? m.comstrain : m.tenstrain;
+            const Samples& stresses = side == Side::Compression ? m.comstress : m.tenstress;
+            const Fit fit = fitbackbone(strains, stresses, side, c.ec);
+            const Backbone& b = fit.points;
+            EXPECT_NEAR(b[0].stress / b[0].strain, c.ec, c.ec * 1e-12);
+            EXPECT_GT(b[0].strain, 0);
+            EXPECT_LE(b[0].strain, b[1].strain);
+            EXPECT_LE(b[0].stress, b[1].stress);
+            checkconstraints(Curve(strains, stresses), b, false);
+            EXPECT_EQ(fit.misfit, backbonemisfit(strains, stresses, b));
+            const long double searched = bruteforce(strains, stresses, c.ec);
+            EXPECT_LE(fit.misfit, searched * (1 + 1e-9L))
+                << "fit " << static_cast<double>(fit.misfit) << ", grid "
+                << static_cast<double>(searched);
+            EXPECT_LE(searched, fit.misfit * (1 + 1e-3L));
+        }
+        fitbothsides(m, {.matchec = true});
+        EXPECT_NEAR(m.compoint[0].stress / m.compoint[0].strain, c.ec, c.ec * 1e-12);
+        EXPECT_NEAR(m.tenpoint[0].stress / m.tenpoint[0].strain, c.ec, c.ec * 1e-12);
+    }
+}
+
+TEST(FitBackbone, MatchingEcWithoutAModulusIsRefusedAndChangesNothing) {
+    Model m = fc20model(true);
+    ASSERT_EQ(m.ec, 0);
+    const Model before = m;
+    EXPECT_EQ(failuremessage([&] { fitbothsides(m, {.matchec = true}); }),
+              "Cannot match Ec: the curves were computed without an elastic modulus");
+    EXPECT_EQ(m.compoint, before.compoint);
+    EXPECT_EQ(m.tenpoint, before.tenpoint);
 }
 
 TEST(FitBackbone, MisfitIsTheIntegralOfTheSquaredDifference) {

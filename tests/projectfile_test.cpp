@@ -31,9 +31,10 @@ bool samebits(const Backbone& a, const Backbone& b) {
 
 // A project of texts, its backbones the best fit to their curves.
 Project fitted(const char* classname, DesignCode code, const char* fc, const char* ft,
-               const char* ec, std::optional<ConfinementTexts> confinement = std::nullopt) {
+               const char* ec, std::optional<ConfinementTexts> confinement = std::nullopt,
+               const BasisChoice& basis = {}) {
     Project p;
-    p.inputs = readinputs(code, classname, InputTexts{fc, ft, ec, confinement}, ".");
+    p.inputs = readinputs(code, classname, InputTexts{fc, ft, ec, confinement}, ".", basis);
     Model m = curvesfrom(p.inputs);
     fitbothsides(m);
     p.backbones = backbones(m);
@@ -68,6 +69,24 @@ Project confined() {
     return p;
 }
 
+Project designbasis() {
+    Project p = fitted("C30", DesignCode::GB2010, "14.3", "1.43", "30000", std::nullopt,
+                       {StrengthBasis::Design, 0});
+    EXPECT_EQ(p.inputs.classname, "C30");
+    return p;
+}
+
+Project meanbasis() {
+    return fitted("C30", DesignCode::GB2010, "24.057450628366247", "2.405745062836625", "30000",
+                  std::nullopt, {StrengthBasis::Mean, 0.1});
+}
+
+Project matchingec() {
+    Project p = confined();
+    p.fit.matchec = true;
+    return p;
+}
+
 Project stale() {
     // Fitted to C40, then the curves of C30: the backbone keeps what it was
     // set for.
@@ -91,14 +110,15 @@ TEST_P(ProjectRoundTrip, ReadsBackWhatWasWrittenBitForBit) {
     EXPECT_EQ(projectjson(back, "Orlith concrete test"), bytes);
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, ProjectRoundTrip,
-                         ::testing::Values(RoundTrip{"C30Of2002", fitted("C30", DesignCode::GB2002,
-                                                                         "20.1", "2.01", "30000")},
-                                           RoundTrip{"TypedTensionShown", tensionshown()},
-                                           RoundTrip{"OddNumbers", oddnumbers()},
-                                           RoundTrip{"Confined", confined()},
-                                           RoundTrip{"StaleBackbone", stale()}),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(
+    Cases, ProjectRoundTrip,
+    ::testing::Values(RoundTrip{"C30Of2002",
+                                fitted("C30", DesignCode::GB2002, "20.1", "2.01", "30000")},
+                      RoundTrip{"TypedTensionShown", tensionshown()},
+                      RoundTrip{"OddNumbers", oddnumbers()}, RoundTrip{"Confined", confined()},
+                      RoundTrip{"StaleBackbone", stale()}, RoundTrip{"MatchingEc", matchingec()},
+                      RoundTrip{"DesignBasis", designbasis()}, RoundTrip{"MeanBasis", meanbasis()}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 TEST(ProjectFile, AnyFiniteDoubleReadsBackBitForBit) {
     std::mt19937_64 random(20261215);
@@ -192,6 +212,20 @@ INSTANTIATE_TEST_SUITE_P(
                 "wall.orlith: the field backbones_set_for.fc is not a number"},
         BadFile{"HeaderNotText", "\"engineer\": \"\"", "\"engineer\": 7",
                 "wall.orlith: the field header.engineer is not a text"},
+        BadFile{"UnknownBasis", "\"confinement\": null,",
+                "\"confinement\": null,\n  \"strength_basis\": {\"basis\": \"nominal\"},",
+                "wall.orlith: the strength basis \"nominal\" is unknown; this program knows "
+                "characteristic, design or mean"},
+        BadFile{"CovOutOfRange", "\"confinement\": null,",
+                "\"confinement\": null,\n  \"strength_basis\": {\"basis\": \"mean\", "
+                "\"cov\": 0.7},",
+                "wall.orlith: the field strength_basis.cov is 0.7, outside 0 to 0.3"},
+        BadFile{"FitOptionsNotAnObject", "\"backbones\": {",
+                "\"fit_options\": true,\n  \"backbones\": {",
+                "wall.orlith: the field fit_options is neither an object nor null"},
+        BadFile{"MatchEcAsText", "\"backbones\": {",
+                "\"fit_options\": {\"match_ec\": \"yes\"},\n  \"backbones\": {",
+                "wall.orlith: the field fit_options.match_ec is not true or false"},
         BadFile{"RawNul", "\"project\": \"\"", std::string("\"project\": \"a\0b\"", 16),
                 "wall.orlith: "},
         BadFile{"RawLineEnd", "\"project\": \"\"", "\"project\": \"a\nb\"", "wall.orlith: "},
@@ -374,6 +408,32 @@ TEST(ProjectFile, ASurrogatePairIsOneCharacter) {
     text.replace(text.find("\"project\": \"\""), 13, "\"project\": \"\\ud83d\\ude00\"");
     EXPECT_EQ(readprojectjson(QByteArray::fromStdString(text), "p").header.project,
               "\xf0\x9f\x98\x80");
+}
+
+}  // namespace
+}  // namespace orlith
+
+namespace orlith {
+namespace {
+
+// A class on the design basis is a class again when read back, and its file
+// says the basis; a file without the field is characteristic.
+TEST(ProjectFile, TheStrengthBasisIsKeptAndOlderFilesAreCharacteristic) {
+    const QByteArray design = projectjson(designbasis(), "t");
+    EXPECT_TRUE(design.contains("\n  \"strength_basis\": {\"basis\": \"design\"},\n"));
+    const Project back = readprojectjson(design, "d.orlith");
+    EXPECT_EQ(back.inputs.classname, "C30");
+    EXPECT_EQ(back.inputs.basis.basis, StrengthBasis::Design);
+    EXPECT_TRUE(back.notes.empty());
+    EXPECT_TRUE(projectjson(meanbasis(), "t")
+                    .contains("\n  \"strength_basis\": {\"basis\": \"mean\", \"cov\": 0.1},\n"));
+    QByteArray older = design;
+    older.replace("  \"strength_basis\": {\"basis\": \"design\"},\n", "");
+    const Project old = readprojectjson(older, "old.orlith");
+    EXPECT_EQ(old.inputs.basis, BasisChoice{});
+    // 14.3 is no class's characteristic strength: typed, and said so.
+    EXPECT_EQ(old.inputs.classname, "");
+    ASSERT_EQ(old.notes.size(), 1u);
 }
 
 }  // namespace

@@ -22,8 +22,10 @@ TEST(ReportCsv, LinesForTheDefaultBackbone) {
     };
     EXPECT_TRUE(csv.starts_with("kind,side,item,strain,stress,value,text\r\n"));
     EXPECT_TRUE(has("input,,code,,,,GB 50010-2002"));
-    EXPECT_TRUE(has("input,,fc,,,20,"));
-    EXPECT_TRUE(has("input,,ft,,,2,"));
+    // Typed strengths, taken as characteristic ones: no table named.
+    EXPECT_TRUE(has("input,,basis,,,,characteristic strengths"));
+    EXPECT_TRUE(has("input,,fc,,,20,fck"));
+    EXPECT_TRUE(has("input,,ft,,,2,ftk"));
     EXPECT_FALSE(starts("input,,class,"));  // 20 and 2.0 are no class's
     EXPECT_FALSE(starts("input,,ec,"));     // the 2002 curves do not read it
     // alpha_a = -6.06060606e-6 fc^2 - 0.012030303 fc + 2.39290909 = 2.14987879 at

@@ -68,7 +68,7 @@ void expectconverted(const std::string& converted, const std::string& nmm, long 
 
 TEST(Units, AbaqusStressesConvertBackStrainsAndDamagesStay) {
     const Model m = curvesfrom(classinputs(classpresets[3], DesignCode::GB2010));  // C30
-    const MaterialSource source{"C30", "test", "2026-12-16"};
+    const MaterialSource source{"C30", "test", "2026-12-16", {}};
     const auto base = fields(abaqusmaterial(m, source, {}, false, {}), ", ");
     for (const System& s : kSystems) {
         SCOPED_TRACE(s.name);
@@ -116,7 +116,8 @@ TEST(Units, TheDensityIsThePublishedConversion) {
         EXPECT_NEAR(densityin(c.system, 2400), c.expected, 1e-6L * c.expected);
         EXPECT_EQ(unitfacts(c.system).density, c.unit);
         const Model m = curvesfrom(classinputs(classpresets[3], DesignCode::GB2010));
-        const std::string text = abaqusmaterial(m, {"C30", "t", "d"}, {}, false, {c.system, 2400});
+        const std::string text =
+            abaqusmaterial(m, {"C30", "t", "d", {}}, {}, false, {c.system, 2400});
         const std::size_t at = text.find("*Density\n");
         ASSERT_NE(at, std::string::npos);
         EXPECT_NEAR(std::stold(text.substr(at + 9)), c.expected, 1e-6L * c.expected);
@@ -127,10 +128,11 @@ TEST(Units, ADensityOutsideConcretesIsRefusedNamingIt) {
     const Model m = curvesfrom(classinputs(classpresets[3], DesignCode::GB2010));
     for (const double density : {2.4, 24.0, 0.0, -2400.0, 9000.0, std::nan("")}) {
         SCOPED_TRACE(density);
-        EXPECT_NE(failuremessage([&] {
-                      abaqusmaterial(m, {"C30", "t", "d"}, {}, false, {UnitSystem::NMm, density});
-                  }).find("The density must lie from 300 to 8000 kg/m³, and it is "),
-                  std::string::npos);
+        EXPECT_NE(
+            failuremessage([&] {
+                abaqusmaterial(m, {"C30", "t", "d", {}}, {}, false, {UnitSystem::NMm, density});
+            }).find("The density must lie from 300 to 8000 kg/m³, and it is "),
+            std::string::npos);
     }
     EXPECT_EQ(densityproblem(300), "");
     EXPECT_EQ(densityproblem(8000), "");
@@ -141,7 +143,8 @@ TEST(Units, OpenSeesStressesConvertBackStrainsAndFactorsStay) {
     for (const OpenSeesLanguage language : {OpenSeesLanguage::Tcl, OpenSeesLanguage::Python}) {
         const bool python = language == OpenSeesLanguage::Python;
         const auto numbers = [&](const std::string& text) {
-            const std::string line = text.substr(text.find('\n') + 1);
+            const std::string line = text.substr(
+                text.find(python ? "\nops.uniaxialMaterial" : "\nuniaxialMaterial") + 1);
             std::string inside = python ? line.substr(line.find(", ") + 2) : line;
             if (python) inside = inside.substr(0, inside.find(')'));
             auto row = fields(inside.substr(0, inside.find('\n')), python ? ", " : " ");

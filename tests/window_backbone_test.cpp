@@ -291,10 +291,10 @@ TEST_F(Report, CsvIsTheSameDataInEveryLocale) {
     const QByteArray csv = read("point.csv");
     EXPECT_EQ(csv, read("comma.csv"));
     EXPECT_TRUE(csv.startsWith("kind,side,item,strain,stress,value,text\r\n"));
-    // The column header, the sheet's six header lines, code, fc, ft and the
-    // modulus the energy factors read, five coefficients, the samples,
-    // points, J of each side, parameters and the energy lines.
-    EXPECT_EQ(csv.count("\r\n"), 1 + 6 + 4 + 5 + 100 + 10 + 2 + 15 + 15);
+    // The column header, the sheet's six header lines, code, basis, fc, ft
+    // and the modulus the energy factors read, five coefficients, the
+    // samples, points, J of each side, parameters and the energy lines.
+    EXPECT_EQ(csv.count("\r\n"), 1 + 6 + 5 + 5 + 100 + 10 + 2 + 15 + 15);
     EXPECT_TRUE(csv.contains("\r\ninput,,ec,,,20000,energy factors only\r\n"));
     // Every number reads back to the stored double, in the C locale.
     const Model& m = form->model();
@@ -506,6 +506,46 @@ TEST_F(Report, PrintingPaintsTheSameSheet) {
     QTest::keyClick(form.get(), Qt::Key_P, Qt::ControlModifier);
     EXPECT_TRUE(asked);
 #endif
+}
+
+}  // namespace
+}  // namespace orlith
+
+namespace orlith {
+namespace {
+
+// The check box of the Backbone page: "best fit" then puts Y on the line of
+// Ec, the page says E / Ec either way, and a project keeps the choice.
+TEST_F(WindowTest, BestFitMatchesEcWhenAskedAndAProjectKeepsIt) {
+    form->ComboBox5->setCurrentIndex(1);  // 2010
+    form->ComboBox1->setCurrentIndex(5);  // C40: 26.8, 2.39, 32500
+    form->PageControl2->setCurrentWidget(form->TabSheet4);
+    ASSERT_NE(form->MatchEcBox, nullptr);
+    EXPECT_FALSE(form->MatchEcBox->isChecked());
+    QTest::mouseClick(form->Button5, Qt::LeftButton);
+    // 0.820 for C40 by the 2010 code, as the sheet says.
+    EXPECT_EQ(form->StiffnessNote->text(), "E / Ec = 0.820");
+    form->MatchEcBox->click();
+    EXPECT_TRUE(form->session().fitoptions().matchec);
+    QTest::mouseClick(form->Button5, Qt::LeftButton);
+    ASSERT_TRUE(errors.isEmpty()) << errors.join('\n').toStdString();
+    EXPECT_EQ(form->StiffnessNote->text(), "E / Ec = 1.000");
+    const StrainStress y = form->model().compoint[0];
+    EXPECT_NEAR(y.stress / y.strain, 32500, 32500 * 1e-12);
+    // The check box comes after the table in the tab chain.
+    QWidget* next = form->BackboneGrid->nextInFocusChain();
+    while (next->focusPolicy() == Qt::NoFocus || form->BackboneGrid->isAncestorOf(next))
+        next = next->nextInFocusChain();
+    EXPECT_EQ(next, form->MatchEcBox) << next->objectName().toStdString();
+
+    QTemporaryDir directory;
+    const QString path = directory.filePath("core.orlith");
+    ASSERT_TRUE(form->saveprojectto(path));
+    form->MatchEcBox->click();
+    EXPECT_FALSE(form->session().fitoptions().matchec);
+    ASSERT_TRUE(form->openproject(path));
+    EXPECT_TRUE(form->MatchEcBox->isChecked());
+    EXPECT_TRUE(form->session().fitoptions().matchec);
 }
 
 }  // namespace

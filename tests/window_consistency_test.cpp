@@ -210,7 +210,7 @@ TEST_F(Consistency, AStaleFitIsReportedEverywhereAndTheCommandLineAgrees) {
         EXPECT_TRUE(words.contains(QString::fromStdString(stale).left(40))) << "page " << page;
         if (page == 1) {
             EXPECT_TRUE(words.contains("Strength class: C40"));
-            EXPECT_TRUE(words.contains("Compressive strength fc: 26.8 N/mm²"));
+            EXPECT_TRUE(words.contains("Compressive strength fc,r = fck = 26.8 N/mm²"));
             EXPECT_TRUE(words.contains(project)) << "the input file";
         }
     }

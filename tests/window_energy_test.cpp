@@ -185,7 +185,7 @@ TEST_F(MaterialFiles, TheButtonAsksForTheOptionsOfAnAbaqusMaterial) {
     // ft 2 by hand: epst = 65 * 2^0.54 = 94.5e-6, alphat = 0.312 * 4 = 1.248;
     // the last row within 0.002 at x = 21.1 (1.99e-3), where
     // y = 21.1 / (1.248 * 20.1^1.7 + 21.1) = 21.1 / 226 = 0.093.
-    EXPECT_TRUE(inp.contains(" in compression, 0.09 ft beyond the strain 1.99E-003 in tension\n"))
+    EXPECT_TRUE(inp.contains(" in compression, 0.09 ft,r beyond the strain 1.99E-003 in tension\n"))
         << inp.left(700).toStdString();
     // Kept for the next material file, an OpenSees one too.
     form->savereportto(directory.filePath("wall.tcl"));
@@ -247,6 +247,8 @@ TEST_F(MaterialFiles, TheTagAndTheNameAreTheEngineers) {
     });
     EXPECT_TRUE(errors.isEmpty()) << errors.join('\n').toStdString();
     EXPECT_TRUE(read("wall.inp").contains("\n*Material, name=Core-C20\n"));
+    // The units chosen for the OpenSees file are the Abaqus file's too.
+    EXPECT_TRUE(read("wall.inp").contains("\n** Units: kN, m, kPa; density 2400 kg/m³"));
     through("bad", "Abaqus material (*.inp)", [](QDialog* dialog) {
         dialog->findChild<QLineEdit*>()->setText("2nd core");
         dialog->accept();
@@ -255,6 +257,59 @@ TEST_F(MaterialFiles, TheTagAndTheNameAreTheEngineers) {
                                   "letters, digits, \"_\" and \"-\", at most 80 of them; "
                                   "\"2nd core\" does not."});
     EXPECT_FALSE(QFile::exists(directory.filePath("bad.inp")));
+}
+
+}  // namespace
+}  // namespace orlith
+
+namespace orlith {
+namespace {
+
+// The material files' units and density are kept from one run to the next;
+// the tag starts again at 1 in a new run.
+TEST_F(MaterialFiles, TheUnitsAndTheDensityAreKeptForTheNextRun) {
+    const auto through = [this](const QString& file, const char* filter,
+                                const std::function<void(QDialog*)>& options) {
+        QTimer::singleShot(0, [this, file, filter, options] {
+            auto* header = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+            ASSERT_NE(header, nullptr);
+            QTimer::singleShot(0, [this, file, filter, options] {
+                auto* files = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+                ASSERT_NE(files, nullptr);
+                files->selectNameFilter(filter);
+                files->selectFile(directory.filePath(file));
+                QTimer::singleShot(0, [options] {
+                    auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+                    ASSERT_NE(dialog, nullptr);
+                    options(dialog);
+                });
+                QMetaObject::invokeMethod(files, "accept");
+            });
+            header->accept();
+        });
+        form->ReportButton->click();
+    };
+    form->ComboBox5->setCurrentIndex(1);  // 2010
+    through("first", "Abaqus material (*.inp)", [](QDialog* dialog) {
+        dialog->findChild<QComboBox*>("Units")->setCurrentIndex(3);  // kip, in, ksi
+        dialog->findChild<QDoubleSpinBox*>("Density")->setValue(2500);
+        dialog->accept();
+    });
+    ASSERT_TRUE(errors.isEmpty()) << errors.join('\n').toStdString();
+    open();  // the next run
+    form->ComboBox5->setCurrentIndex(1);
+    through("second", "OpenSees material (*.tcl)", [](QDialog* dialog) {
+        EXPECT_EQ(dialog->findChild<QSpinBox*>()->value(), 1);
+        EXPECT_EQ(dialog->findChild<QComboBox*>()->currentIndex(), 3);
+        dialog->accept();
+    });
+    through("third", "Abaqus material (*.inp)", [](QDialog* dialog) {
+        EXPECT_EQ(dialog->findChild<QDoubleSpinBox*>("Density")->value(), 2500);
+        dialog->accept();
+    });
+    EXPECT_TRUE(errors.isEmpty()) << errors.join('\n').toStdString();
+    EXPECT_TRUE(read("second.tcl").contains("; kip, in, ksi\n"));
+    EXPECT_TRUE(read("third.inp").contains("\n** Units: kip, in, ksi; density 2500 kg/m³"));
 }
 
 }  // namespace

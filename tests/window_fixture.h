@@ -9,6 +9,7 @@
 #include <QGuiApplication>
 #include <QLocale>
 #include <QScreen>
+#include <QTemporaryDir>
 #include <QTest>
 #include <memory>
 
@@ -40,6 +41,9 @@ class WindowTest : public ::testing::Test {
         errors.clear();
         form = std::make_unique<TForm1>();
         form->reporterror = [this](const QString& text) { errors << text; };
+        // The settings of this test alone (kept when the window is opened
+        // again in it, as a user's are from one run to the next).
+        form->settingsfile = settingsdir.filePath("settings.ini");
         if (ratio != 1) {
             QScreen* screen = screenwithratio(ratio);
             ASSERT_NE(screen, nullptr) << "no offscreen screen with ratio " << ratio;
@@ -64,6 +68,7 @@ class WindowTest : public ::testing::Test {
         for (int n = 6; n <= 20; ++n) texts << form->outputfield(n)->text();
         return texts;
     }
+    QTemporaryDir settingsdir;
     std::unique_ptr<TForm1> form;
     QStringList errors;
 };

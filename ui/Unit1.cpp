@@ -242,6 +242,9 @@ void TForm1::createextras() {
     TabSheet5 = new QWidget;
     TabSheet5->setObjectName("TabSheet5");
     PageControl2->addTab(TabSheet5, tr("Confinement"));
+    TabSheet6 = new QWidget;
+    TabSheet6->setObjectName("TabSheet6");
+    PageControl2->addTab(TabSheet6, tr("Basis"));
 
     // Beside the tabs, no taller than they are, so the pages keep their place.
     auto* corner = new QWidget(PageControl2);
@@ -319,9 +322,21 @@ void TForm1::createtable() {
     BackboneGrid->onedit = [this](int point, Quantity quantity, const QString& text) {
         BackboneGridEdited(point, quantity, text);
     };
+    // The option of "best fit" that makes the backbone as stiff as the
+    // code's curve starts, and how stiff it is now.
+    MatchEcBox = place(new QCheckBox(tr("best fit: Y on the line of Ec"), TabSheet4), "MatchEcBox",
+                       440, 176, 190, 22);
+    MatchEcBox->setChecked(session_.fitoptions().matchec);
+    MatchEcBox->setToolTip(tr("E = FY / DY is then the elastic modulus Ec"));
+    connect(MatchEcBox, &QCheckBox::toggled, this,
+            [this](bool on) { session_.setfitoptions({.matchec = on}); });
+    StiffnessNote = place(new QLabel(TabSheet4), "StiffnessNote", 440, 202, 190, 20);
     QWidget::setTabOrder(SaveAsButton, BackboneGrid);  // last in the chain
+    QWidget::setTabOrder(BackboneGrid, MatchEcBox);
     BackboneGrid->show();
     hint->show();
+    MatchEcBox->show();
+    StiffnessNote->show();
 }
 
 void TForm1::createconfinement() {
@@ -333,7 +348,7 @@ void TForm1::createconfinement() {
     for (QLineEdit* field : ConfinementInputs->findChildren<QLineEdit*>())
         field->installEventFilter(typingfirst_);
     // Last in the chain, after the table when that exists.
-    QWidget* previous = BackboneGrid ? static_cast<QWidget*>(BackboneGrid) : SaveAsButton;
+    QWidget* previous = BackboneGrid ? static_cast<QWidget*>(MatchEcBox) : SaveAsButton;
     for (QWidget* next : std::initializer_list<QWidget*>{
              ConfinementInputs->ConfinedBox, ConfinementInputs->RhoSEdit,
              ConfinementInputs->FyhEdit, ConfinementInputs->HoopList, ConfinementInputs->KeEdit,
@@ -345,6 +360,50 @@ void TForm1::createconfinement() {
     }
     ConfinementInputs->showvalues(model().confined, separator());
     ConfinementInputs->show();
+}
+
+void TForm1::createbasis() {
+    if (BasisInputs) return;
+    // Made on first use, like the confinement: until then the basis is the
+    // session's (characteristic, unless a project says otherwise).
+    BasisInputs = new BasisPage(TabSheet6, session_.basis(), separator());
+    BasisInputs->setGeometry(TabSheet6->rect());
+    BasisInputs->onchange = [this] { BasisChange(); };
+    BasisInputs->CovEdit->installEventFilter(typingfirst_);
+    // Last in the chain.
+    QWidget* previous = ConfinementInputs ? static_cast<QWidget*>(ConfinementInputs->RField)
+                        : MatchEcBox      ? static_cast<QWidget*>(MatchEcBox)
+                                          : SaveAsButton;
+    QWidget::setTabOrder(previous, BasisInputs->BasisList);
+    QWidget::setTabOrder(BasisInputs->BasisList, BasisInputs->CovEdit);
+    BasisInputs->showinputs(session_.inputs(), separator());
+    BasisInputs->show();
+}
+
+void TForm1::BasisChange() {
+    bool taken = false;
+    guarded([&] {
+        const BasisChoice basis = BasisInputs->choice(separator());
+        // A class's strengths become those of the new basis, as picking the
+        // class writes them; typed strengths stay as typed.
+        std::optional<ClassStrengths> strengths;
+        const auto preset = presetat(ComboBox1->currentIndex());
+        if (preset && !session_.inputs().classname.empty())
+            strengths = classstrengths(*preset, basis);
+        session_.setbasis(basis);
+        if (strengths) {
+            Edit1->setText(fixedtext(strengths->fc));
+            Edit2->setText(fixedtext(strengths->ft));
+        }
+        taken = true;
+    });
+    if (!taken) {
+        // A coefficient that is no number, or a class's mean without one:
+        // the page shows again the basis the curves have.
+        BasisInputs->setchoice(session_.basis(), separator());
+        return;
+    }
+    Button1Click();
 }
 
 InputTexts TForm1::fieldtexts() const {
@@ -572,6 +631,7 @@ void TForm1::Button1Click() {
         if (ConfinementInputs) ConfinementInputs->showvalues(model().confined, separator());
         redraw();
     });
+    if (BasisInputs) BasisInputs->showinputs(session_.inputs(), separator());
     updatewarnings();
     updatecaption();
     refreshtable();  // the energy factors read the modulus
@@ -637,8 +697,9 @@ void TForm1::ComboBox1Change() {
         const auto preset = presetat(ComboBox1->currentIndex());
         if (!preset) return;
         const QString modulus = Edit3->text();
-        Edit1->setText(fixedtext(preset->fc));
-        Edit2->setText(fixedtext(preset->ft));
+        const ClassStrengths strengths = classstrengths(*preset, session_.basis());
+        Edit1->setText(fixedtext(strengths.fc));
+        Edit2->setText(fixedtext(strengths.ft));
         Edit3->setText(fixedtext(preset->modulus));  // its change recalculates
         recalculated = Edit3->text() != modulus;
     });

@@ -5,6 +5,7 @@
 // failure in the error box (ErrorReporter).
 #pragma once
 
+#include <QCheckBox>
 #include <QComboBox>
 #include <QFrame>
 #include <QGroupBox>
@@ -34,6 +35,7 @@
 #include "project/projectfile.h"
 #include "ui/backbonechange.h"
 #include "ui/backbonetable.h"
+#include "ui/basispage.h"
 #include "ui/chartimage.h"
 #include "ui/confinementpage.h"
 #include "ui/elidedlabel.h"
@@ -86,6 +88,8 @@ class TForm1 : public QWidget {
     QComboBox* ComboBox5;                          // GB 50010-2002 or -2010
     QWidget* TabSheet4;                            // "Backbone"
     BackboneTable* BackboneGrid;                   // the ten points, typed
+    QCheckBox* MatchEcBox = nullptr;               // best fit with E = Ec (with the table)
+    QLabel* StiffnessNote = nullptr;               // E / Ec of the backbone (with the table)
     QToolButton* CopyButton;                       // "Copy parameters"
     QToolButton* ReportButton;                     // "Save report..."
     QToolButton* PrintButton;                      // "Print..."
@@ -97,6 +101,8 @@ class TForm1 : public QWidget {
     QMenu* RecentMenu = nullptr;                   // the last projects (made when first opened)
     QWidget* TabSheet5;                            // "Confinement"
     ConfinementPage* ConfinementInputs = nullptr;  // made when its page is first shown
+    QWidget* TabSheet6;                            // "Basis"
+    BasisPage* BasisInputs = nullptr;              // made when its page is first shown
     QUndoStack* undostack() { return session_.undostack(); }
 
     // Runs "output data" unless the fifteen fields already show the
@@ -209,6 +215,12 @@ class TForm1 : public QWidget {
     void createextras();
     void createtable();
     void createconfinement();
+    void createbasis();
+    // The material files' units and density, kept in the settings.
+    FileUnits rememberedunits();
+    void rememberunits(const FileUnits& units);
+    bool unitsrecalled_ = false;
+    void BasisChange();
     // Shows the session's inputs, curve type and everything drawn from
     // them, without running the controls' handlers.
     void showsession();

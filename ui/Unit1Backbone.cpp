@@ -18,6 +18,7 @@ void TForm1::connectextras() {
     connect(PageControl2, &QTabWidget::currentChanged, this, [this] {
         refreshtable();
         if (PageControl2->currentWidget() == TabSheet5) createconfinement();
+        if (PageControl2->currentWidget() == TabSheet6) createbasis();
     });
 
     // Everywhere in the window; a text field with typing of its own to undo
@@ -96,6 +97,9 @@ void TForm1::refreshtable() {
     BackboneGrid->markcells(warnings(model()));
     const EnergyFact energy = session_.energyfactors();
     BackboneGrid->showenergy(energy.factors, QString::fromStdString(energy.reason), separator());
+    StiffnessNote->setText(
+        tr("E / Ec = %1")
+            .arg(QString::fromStdString(eoverectext(eoverec(model(), energy.ec), separator()))));
 }
 
 void TForm1::changebackbone(const std::function<void()>& body) {

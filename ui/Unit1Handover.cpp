@@ -18,6 +18,7 @@
 #include <QTimer>
 #include <cmath>
 #include <limits>
+#include <memory>
 
 #include "model/designcodes.h"
 #include "model/outputs.h"
@@ -27,6 +28,11 @@
 #include "ui/savedialog.h"
 
 namespace orlith {
+
+namespace {
+const char* const kUnitsKey = "materialFiles/units";
+const char* const kDensityKey = "materialFiles/density";
+}  // namespace
 
 bool TForm1::showoutputs() {
     // Before any backbone there is nothing to hand over: say what is
@@ -87,6 +93,7 @@ bool accepted(QDialog& dialog, QFormLayout* form) {
 // The unit systems in a list, the one given chosen.
 QComboBox* unitslist(QWidget* parent, UnitSystem chosen) {
     auto* units = new QComboBox(parent);
+    units->setObjectName("Units");
     for (const UnitFacts& f : kUnitSystems) {
         units->addItem(QString::fromUtf8(f.label.data(), static_cast<qsizetype>(f.label.size())));
         if (f.system == chosen) units->setCurrentIndex(units->count() - 1);
@@ -147,6 +154,33 @@ void TForm1::savereport() {
     savereportto(name);
 }
 
+// The material files' units and density are the office's, kept from one
+// run to the next; the first dialog of a run starts from the kept ones.
+FileUnits TForm1::rememberedunits() {
+    if (!unitsrecalled_) {
+        unitsrecalled_ = true;
+        const std::unique_ptr<QSettings> s(settings());
+        FileUnits units = session_.fileunits();
+        const std::optional<UnitSystem> system =
+            unitsystemnamed(s->value(kUnitsKey).toString().toStdString());
+        if (system) units.system = *system;
+        bool ok = false;
+        const double density = s->value(kDensityKey).toDouble(&ok);
+        if (ok && densityproblem(density).empty()) units.density = density;
+        session_.setfileunits(units);
+    }
+    return session_.fileunits();
+}
+
+void TForm1::rememberunits(const FileUnits& units) {
+    session_.setfileunits(units);
+    const std::unique_ptr<QSettings> s(settings());
+    s->setValue(kUnitsKey,
+                QString::fromUtf8(unitfacts(units.system).name.data(),
+                                  static_cast<qsizetype>(unitfacts(units.system).name.size())));
+    s->setValue(kDensityKey, units.density);
+}
+
 bool TForm1::askopenseesoptions() {
     QDialog dialog(this);
     dialog.setWindowTitle(tr("OpenSees material"));
@@ -155,13 +189,13 @@ bool TForm1::askopenseesoptions() {
     tag->setRange(1, std::numeric_limits<int>::max() - 1);
     tag->setValue(session_.openseestag());
     form->addRow(tr("Material tag"), tag);
-    FileUnits fileunits = session_.fileunits();
+    FileUnits fileunits = rememberedunits();
     QComboBox* units = unitslist(&dialog, fileunits.system);
     form->addRow(tr("Units"), units);
     if (!accepted(dialog, form)) return false;
     session_.setopenseestag(tag->value());
     fileunits.system = kUnitSystems[units->currentIndex()].system;
-    session_.setfileunits(fileunits);
+    rememberunits(fileunits);
     return true;
 }
 
@@ -217,10 +251,11 @@ bool TForm1::askcdpoptions() {
     }
     // The units of the file and the density it carries, kept for the next
     // material file (the OpenSees ones too).
-    FileUnits fileunits = session_.fileunits();
+    FileUnits fileunits = rememberedunits();
     QComboBox* units = unitslist(&dialog, fileunits.system);
     form->addRow(tr("Units"), units);
     auto* density = new QDoubleSpinBox(&dialog);
+    density->setObjectName("Density");
     density->setDecimals(0);
     density->setRange(kLowestDensity, kHighestDensity);
     density->setValue(fileunits.density);
@@ -251,7 +286,7 @@ bool TForm1::askcdpoptions() {
     session_.setcdpoptions(cdpoptions);
     fileunits.system = kUnitSystems[units->currentIndex()].system;
     fileunits.density = density->value();
-    session_.setfileunits(fileunits);
+    rememberunits(fileunits);
     return true;
 }
 

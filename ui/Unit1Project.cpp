@@ -119,6 +119,14 @@ void TForm1::showsession() {
                                     c ? shown(c->epssu) : QString());
         ConfinementInputs->showvalues(model().confined, separator());
     }
+    if (BasisInputs) {
+        BasisInputs->setchoice(session_.basis(), separator());
+        BasisInputs->showinputs(inputs, separator());
+    }
+    if (MatchEcBox) {
+        const QSignalBlocker blocker(MatchEcBox);
+        MatchEcBox->setChecked(session_.fitoptions().matchec);
+    }
     modulusreason_.clear();
     guarded([&] { redraw(); });
     refreshtable();

@@ -76,7 +76,7 @@ QString sheetdate() {
 MaterialSource materialsource(const ReportFacts& facts) {
     return {facts.inputs.classname,
             "Orlith concrete " + QCoreApplication::applicationVersion().toStdString(),
-            reportmoment().date().toString(Qt::ISODate).toStdString()};
+            reportmoment().date().toString(Qt::ISODate).toStdString(), facts.inputs.basis};
 }
 
 namespace {
@@ -92,8 +92,9 @@ std::string materialtext(ReportFormat format, const ReportFacts& facts, const Cd
         return abaqusmaterial(facts.model, materialsource(facts), cdp, force, units);
     const OpenSeesLanguage language =
         format == ReportFormat::OpenSeesPython ? OpenSeesLanguage::Python : OpenSeesLanguage::Tcl;
-    return openseespreamble(language) +
-           openseesmaterial(facts.model, facts.inputs.classname, tag, language, units.system);
+    return openseespreamble(language) + openseesmaterial(facts.model, facts.inputs.classname, tag,
+                                                         language, units.system,
+                                                         facts.inputs.basis);
 }
 
 // A PDF made again from the same sheet is the same bytes where the moment

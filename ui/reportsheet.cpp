@@ -12,6 +12,7 @@
 
 #include "model/designcodes.h"
 #include "model/numbertext.h"
+#include "model/opensees.h"
 #include "model/outputs.h"
 #include "model/outputtable.h"
 #include "model/sides.h"
@@ -245,7 +246,7 @@ void energysection(Sheet& sheet, const ReportFacts& f, const std::string& sep) {
                                     "Ec = %1 N/mm², εc = %2, E = FY / DY = %3 N/mm², E / Ec = %4")
             .arg(precise(f.energy.ec, sep), precise(f.energy.epsc, sep),
                  QString::fromStdString(outputtext(e0, sep)),
-                 QString::fromStdString(formatnumbers("%0.3f", {e0 / f.energy.ec}, sep))),
+                 QString::fromStdString(eoverectext(f.eoverec, sep))),
         2, 9, 4.5, false, 176);
     if (f.energy.setfor)
         sheet.line(
@@ -268,6 +269,47 @@ void energysection(Sheet& sheet, const ReportFacts& f, const std::string& sep) {
 }
 
 // The whole sheet; the number of pages.
+// What the other programs' materials of these curves take and leave: where
+// the curves end (an analysis program keeps the last value beyond), and
+// ConcreteD's own tension envelope. Only the 2010 curves are handed over.
+void handoversection(Sheet& sheet, const ReportFacts& f, const std::string& sep) {
+    const Model& m = f.model;
+    if (m.designcode != DesignCode::GB2010) return;
+    sheet.room(sheet.mm(8 + 4.5 * 4));
+    sheet.line(QCoreApplication::translate("orlith::Handover", "Material files"), 0, 11, 8, true);
+    const auto fraction = [&](double stress, double peak) {
+        return QString::fromStdString(
+            formatnumbers("%0.2f", {static_cast<long double>(stress) / peak}, sep));
+    };
+    const bool confined = m.confined.active;
+    QStringList lines;
+    lines << QCoreApplication::translate(
+                 "orlith::Handover",
+                 "The curves end at the strain %1 with %2 %3 in compression and at %4 with %5 "
+                 "ft,r in tension; Abaqus keeps the last row's stress for any larger strain "
+                 "(the command line's --end-strain and --end-strain-t run the tables further).")
+                 .arg(precise(m.comstrain[kSamples - 1], sep),
+                      fraction(m.comstress[kSamples - 1], confined ? m.confined.fcc : m.compeak),
+                      confined ? QString("f'cc") : QString("fc,r"),
+                      precise(m.tenstrain[kSamples - 1], sep),
+                      fraction(m.tenstress[kSamples - 1], m.ft));
+    if (!confined) {
+        try {
+            const TensionEnvelopes at5 = concretedtensionat5(m);
+            lines << QCoreApplication::translate(
+                         "orlith::Handover",
+                         "OpenSees ConcreteD's tension envelope is its own ((x − 1)² falling "
+                         "where the code has (x − 1)^1.7): at 5 εt,r it holds %1 ft,r, the "
+                         "code's curve %2 ft,r.")
+                         .arg(QString::fromStdString(formatnumbers("%0.3f", {at5.own}, sep)),
+                              QString::fromStdString(formatnumbers("%0.3f", {at5.code}, sep)));
+        } catch (const Failure&) {
+            // Curves ConcreteD cannot be built on: nothing to say of it.
+        }
+    }
+    for (const QString& text : lines) sheet.paragraph(text, 2, 9, 4.5, 172);
+}
+
 int layout(Sheet& sheet, const ReportFacts& f, const std::string& sep, const QString& date) {
     const Model& m = f.model;
     const auto number = [&](double v) { return plain(v, sep); };
@@ -330,10 +372,12 @@ int layout(Sheet& sheet, const ReportFacts& f, const std::string& sep, const QSt
             .arg(f.inputs.classname.empty()
                      ? QCoreApplication::translate("orlith::Handover", "none (typed strengths)")
                      : qtext(f.inputs.classname)),
-        QCoreApplication::translate("orlith::Handover", "Compressive strength fc: %1 N/mm²")
-            .arg(number(f.inputs.fc)),
-        QCoreApplication::translate("orlith::Handover", "Tensile strength ft: %1 N/mm²")
-            .arg(number(f.inputs.ft)),
+        QCoreApplication::translate("orlith::Handover", "Strength basis: %1")
+            .arg(qtext(basisstatement(f.inputs.basis, !f.inputs.classname.empty(), sep))),
+        QCoreApplication::translate("orlith::Handover", "Compressive strength %1")
+            .arg(qtext(fcstatement(f.inputs.basis, f.inputs.fc, sep))),
+        QCoreApplication::translate("orlith::Handover", "Tensile strength %1")
+            .arg(qtext(ftstatement(f.inputs.basis, f.inputs.ft, sep))),
         QCoreApplication::translate("orlith::Handover", "Elastic modulus field: %1")
             .arg(qtext(withseparator(f.inputs.texts.ec, sep))),
         QCoreApplication::translate("orlith::Handover", "Design code: %1").arg(code)};
@@ -460,9 +504,10 @@ int layout(Sheet& sheet, const ReportFacts& f, const std::string& sep, const QSt
     if (f.stale) sheet.paragraph("⚠ " + qtext(*f.stale), 2, 8.5, 4.5, 172);
     for (const ParameterFact& p : f.parameters) {
         const OutputParameter& row = *p.row;
-        const bool ratio = row.divisor.point != 0 && row.value.quantity == row.divisor.quantity;
-        const QString unit = ratio ? QCoreApplication::translate("orlith::Handover", "ratio")
-                             : row.value.quantity == Quantity::Stress
+        const ParameterUnit kind = parameterunit(row);
+        const QString unit = kind == ParameterUnit::Ratio
+                                 ? QCoreApplication::translate("orlith::Handover", "ratio")
+                             : kind == ParameterUnit::Stress
                                  ? QCoreApplication::translate("orlith::Handover", "N/mm²")
                                  : QCoreApplication::translate("orlith::Handover", "strain");
         sheet.line(qtext(outputname(row)), 2, 9, 4.5, false, 58);
@@ -472,6 +517,7 @@ int layout(Sheet& sheet, const ReportFacts& f, const std::string& sep, const QSt
                    70);
     }
     energysection(sheet, f, sep);
+    handoversection(sheet, f, sep);
     sheet.footer();
     return sheet.page();
 }

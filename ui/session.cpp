@@ -13,7 +13,7 @@ ConcreteSession::ConcreteSession(QObject* parent) : QObject(parent) {}
 
 void ConcreteSession::calculate(DesignCode code, const std::string& classname,
                                 const InputTexts& texts) {
-    inputs_ = orlith::calculate(model_, code, classname, texts, separator_);
+    inputs_ = orlith::calculate(model_, code, classname, texts, separator_, basis_);
     emit changed();
 }
 
@@ -22,7 +22,8 @@ InputTexts ConcreteSession::showntexts() const {
 }
 
 bool ConcreteSession::showsinputs(DesignCode code, const InputTexts& texts) const {
-    return code == inputs_.code && textswithpoint(texts, separator_) == inputs_.texts;
+    return code == inputs_.code && basis_ == inputs_.basis &&
+           textswithpoint(texts, separator_) == inputs_.texts;
 }
 
 void ConcreteSession::setshown(Side side) {
@@ -34,6 +35,16 @@ void ConcreteSession::setshown(Side side) {
 void ConcreteSession::setheader(const ReportHeader& header) {
     if (header == header_) return;
     header_ = header;
+    emit changed();
+}
+
+void ConcreteSession::setbasis(const BasisChoice& basis) {
+    basis_ = basis;
+}
+
+void ConcreteSession::setfitoptions(const FitOptions& options) {
+    if (options == fitoptions_) return;
+    fitoptions_ = options;
     emit changed();
 }
 
@@ -65,7 +76,7 @@ void ConcreteSession::makecurve() {
 }
 
 void ConcreteSession::bestfit() {
-    step(tr("Best fit"), [this] { fitbothsides(model_); });
+    step(tr("Best fit"), [this] { fitbothsides(model_, fitoptions_); });
 }
 
 void ConcreteSession::typepoint(int point, Quantity quantity, long double value) {
@@ -153,7 +164,7 @@ EnergyFact ConcreteSession::energyfactors() const {
 }
 
 Project ConcreteSession::project() const {
-    return Project{inputs_, "N mm", shown_, backbones(model_), header_, {}};
+    return Project{inputs_, "N mm", shown_, backbones(model_), header_, fitoptions_, {}};
 }
 
 std::vector<std::string> ConcreteSession::openproject(const std::string& name) {
@@ -171,6 +182,8 @@ std::vector<std::string> ConcreteSession::openproject(const std::string& name) {
     inputs_ = p.inputs;
     shown_ = p.shown;
     header_ = p.header;
+    basis_ = p.inputs.basis;
+    fitoptions_ = p.fit;
     // No undo step leads back to the state before the file.
     undostack_.clear();
     outputsfor_.reset();

@@ -21,6 +21,7 @@
 #include "chart/mapping.h"
 #include "model/abaqus.h"
 #include "model/backbone.h"
+#include "model/fit.h"
 #include "model/model.h"
 #include "model/outputtable.h"
 #include "model/reportfacts.h"
@@ -52,6 +53,10 @@ class ConcreteSession : public QObject {
     // (ConfinementError); then nothing changes but what the calculation
     // stores first (fc, before a bad ft text).
     void calculate(DesignCode code, const std::string& classname, const InputTexts& texts);
+    // The basis of the strengths the next calculation reads; the inputs
+    // keep the one they were read with. Nothing is computed here.
+    const BasisChoice& basis() const { return basis_; }
+    void setbasis(const BasisChoice& basis);
     // The inputs' texts as the controls show them, with the user's separator.
     InputTexts showntexts() const;
     // Whether controls holding these texts and this code show the inputs of
@@ -71,6 +76,9 @@ class ConcreteSession : public QObject {
     // The units the material files are written in, and the density.
     const FileUnits& fileunits() const { return fileunits_; }
     void setfileunits(const FileUnits& units) { fileunits_ = units; }
+    // How "best fit" places the points, which a project keeps.
+    const FitOptions& fitoptions() const { return fitoptions_; }
+    void setfitoptions(const FitOptions& options);
     // The tag the next OpenSees material gets: one up from the last written.
     int openseestag() const { return openseestag_; }
     void setopenseestag(int tag) { openseestag_ = tag; }
@@ -151,6 +159,8 @@ class ConcreteSession : public QObject {
     ReportHeader header_;
     CdpOptions cdpoptions_;
     FileUnits fileunits_;
+    FitOptions fitoptions_;
+    BasisChoice basis_;
     int openseestag_ = 1;
     ChartScales scales_;
     DragState drag_;

@@ -1,0 +1,109 @@
+// SPDX-License-Identifier: MIT
+// The "Basis" page of the window: a class's strengths of the basis chosen,
+// named with it; the choice kept in projects and refused when it cannot be.
+#include <gtest/gtest.h>
+
+#include <QTemporaryDir>
+#include <algorithm>
+
+#include "model/numbertext.h"
+#include "tests/window_fixture.h"
+
+namespace orlith {
+namespace {
+
+class Basis : public WindowTest {
+  protected:
+    BasisPage& page() {
+        form->PageControl2->setCurrentWidget(form->TabSheet6);
+        EXPECT_NE(form->BasisInputs, nullptr);
+        return *form->BasisInputs;
+    }
+    void pick(int index) {
+        page().BasisList->setCurrentIndex(index);
+        emit page().BasisList->activated(index);
+    }
+    void typecov(const QString& text) {
+        page().CovEdit->selectAll();
+        QTest::keyClicks(page().CovEdit, text);
+        QTest::keyClick(page().CovEdit, Qt::Key_Return);
+    }
+    double peak() const {
+        const Samples& s = form->model().comstress;
+        return *std::max_element(s.begin(), s.end());
+    }
+};
+
+TEST_F(Basis, AClassGivesTheStrengthsOfTheBasisChosen) {
+    form->ComboBox5->setCurrentIndex(1);  // 2010
+    form->ComboBox1->setCurrentIndex(3);  // C30
+    ASSERT_TRUE(errors.isEmpty()) << errors.join('\n').toStdString();
+    EXPECT_EQ(page().FcLabel->text(), "fc,r = fck = 20.1 N/mm²");
+    pick(1);  // design
+    ASSERT_TRUE(errors.isEmpty()) << errors.join('\n').toStdString();
+    EXPECT_EQ(form->Edit1->text(), "14.3");
+    EXPECT_EQ(form->Edit2->text(), "1.43");
+    EXPECT_EQ(form->Edit3->text(), "30000");
+    EXPECT_EQ(peak(), 14.3);
+    EXPECT_EQ(form->session().inputs().classname, "C30");
+    EXPECT_EQ(page().FcLabel->text(), "fc,r = fc = 14.3 N/mm²");
+    EXPECT_EQ(page().FtLabel->text(), "ft,r = ft = 1.43 N/mm²");
+    // Another class keeps the basis.
+    form->ComboBox1->setCurrentIndex(5);  // C40
+    EXPECT_EQ(form->Edit1->text(), "19.1");
+    EXPECT_EQ(peak(), 19.1);
+
+    // Mean needs its coefficient: refused, and the page shows the basis the
+    // curves have.
+    pick(2);
+    ASSERT_EQ(errors.size(), 1);
+    EXPECT_TRUE(errors.front().contains("δ, the coefficient of variation"))
+        << errors.front().toStdString();
+    EXPECT_EQ(page().BasisList->currentIndex(), 1);
+    EXPECT_EQ(peak(), 19.1);
+    errors.clear();
+    typecov("0.1");
+    pick(2);
+    ASSERT_TRUE(errors.isEmpty()) << errors.join('\n').toStdString();
+    EXPECT_NEAR(peak(), 26.8 / 0.8355, 1e-13);
+    EXPECT_EQ(page().FcLabel->text(),
+              QString::fromStdString("fc,r = fcm = " + shortesttext(peak()) + " N/mm²"));
+
+    // Typed strengths stay as typed; the basis names them.
+    form->Edit1->setText("30");
+    QTest::mouseClick(form->Button1, Qt::LeftButton);
+    pick(0);
+    EXPECT_EQ(form->Edit1->text(), "30");
+    EXPECT_EQ(page().FcLabel->text(), "fc,r = fck = 30 N/mm²");
+}
+
+TEST_F(Basis, AProjectKeepsTheBasis) {
+    form->ComboBox1->setCurrentIndex(3);  // C30
+    pick(1);
+    QTemporaryDir directory;
+    const QString path = directory.filePath("design.orlith");
+    ASSERT_TRUE(form->saveprojectto(path));
+    pick(0);
+    EXPECT_EQ(form->Edit1->text(), "20.1");
+    ASSERT_TRUE(form->openproject(path));
+    EXPECT_TRUE(errors.isEmpty()) << errors.join('\n').toStdString();
+    EXPECT_EQ(page().BasisList->currentIndex(), 1);
+    EXPECT_EQ(form->Edit1->text(), "14.3");
+    EXPECT_EQ(form->ComboBox1->currentText(), "C30");
+    EXPECT_EQ(page().FcLabel->text(), "fc,r = fc = 14.3 N/mm²");
+    EXPECT_FALSE(form->projectmodified());
+}
+
+TEST_F(Basis, ThePageJoinsTheTabChainLast) {
+    BasisPage& p = page();
+    QWidget* w = form->SaveAsButton;
+    for (const QWidget* next :
+         {static_cast<QWidget*>(p.BasisList), static_cast<QWidget*>(p.CovEdit)}) {
+        w = w->nextInFocusChain();
+        while (w->focusPolicy() == Qt::NoFocus) w = w->nextInFocusChain();
+        EXPECT_EQ(w, next) << w->objectName().toStdString();
+    }
+}
+
+}  // namespace
+}  // namespace orlith
