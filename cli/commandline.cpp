@@ -8,6 +8,7 @@
 #include <string_view>
 #include <vector>
 
+#include "model/alternatives.h"
 #include "model/confinement.h"
 #include "model/designcodes.h"
 #include "model/faults.h"
@@ -240,11 +241,7 @@ constexpr CommandInfo kCommands[] = {
 
 // "curves, fit, comp, abaqus, opensees or report".
 std::string commandwords() {
-    std::string words;
-    const std::size_t count = std::size(kCommands);
-    for (std::size_t i = 0; i < count; ++i)
-        words += std::string(i == 0 ? "" : i + 1 == count ? " or " : ", ") + kCommands[i].word;
-    return words;
+    return alternatives(kCommands, [](const CommandInfo& c) { return c.word; });
 }
 
 }  // namespace

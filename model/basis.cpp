@@ -3,6 +3,7 @@
 
 #include <cmath>
 
+#include "model/alternatives.h"
 #include "model/numbertext.h"
 
 namespace orlith {
@@ -20,13 +21,7 @@ std::optional<StrengthBasis> basisforkey(std::string_view key) {
 }
 
 std::string basiskeys() {
-    std::string keys;
-    for (std::size_t i = 0; i < kStrengthBases.size(); ++i)
-        keys += std::string(i == 0                           ? ""
-                            : i + 1 == kStrengthBases.size() ? " or "
-                                                             : ", ") +
-                std::string(kStrengthBases[i].key);
-    return keys;
+    return alternatives(kStrengthBases, [](const BasisInfo& info) { return info.key; });
 }
 
 long double meanstrength(long double fk, long double cov) {

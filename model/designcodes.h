@@ -11,6 +11,7 @@
 #include <string>
 #include <string_view>
 
+#include "model/alternatives.h"
 #include "model/model.h"
 
 namespace orlith {
@@ -43,13 +44,7 @@ constexpr std::optional<DesignCode> designcodeforkey(std::string_view key) {
 
 // "2002 or 2010": the keys, for messages and help.
 inline std::string designcodekeys() {
-    std::string keys;
-    for (std::size_t i = 0; i < kDesignCodes.size(); ++i)
-        keys += std::string(i == 0                         ? ""
-                            : i + 1 == kDesignCodes.size() ? " or "
-                                                           : ", ") +
-                std::string(kDesignCodes[i].key);
-    return keys;
+    return alternatives(kDesignCodes, [](const DesignCodeInfo& info) { return info.key; });
 }
 
 static_assert(designcodeinfo(DesignCode::GB2002).key == "2002" &&

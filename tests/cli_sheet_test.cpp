@@ -252,6 +252,16 @@ TEST(CliSheet, AParameterThatCannotBeFormedIsNamedWithItsProject) {
     }
 }
 
+// The words of the 2010 sheet the command line writes for these inputs, its
+// lines run together; empty where pdftotext is not installed.
+QString sheetwords(const QStringList& inputs) {
+    QTemporaryDir dir;
+    const QString pdf = dir.filePath("sheet.pdf");
+    const Result r = cli(QStringList{"report", "--code", "2010", "-o", pdf} + inputs);
+    EXPECT_EQ(r.status, 0) << r.err.toStdString();
+    return pagetexts(pdf).join(' ').simplified();
+}
+
 // The sheet gives E / Ec for every fit: how far the backbone's stiffness
 // lies below the code curve's initial tangent (a checking engineer's figures:
 // 82 % for C40 by the 2010 code, 66 % confined by HRB400 hoops at 1.2 %).
@@ -266,15 +276,11 @@ TEST(CliSheet, SaysHowStiffTheBackboneIsAgainstEc) {
          {"--class", "C40", "--confined", "--rho-s", "0.012", "--hoop", "HRB400"},
          "E / Ec = 0.662"},
     };
-    QTemporaryDir dir;
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        const QString pdf = dir.filePath("sheet.pdf");
-        const Result r = cli(QStringList{"report", "--code", "2010", "-o", pdf} + c.inputs);
-        ASSERT_EQ(r.status, 0) << r.err.toStdString();
-        const QStringList pages = pagetexts(pdf);
-        if (pages.isEmpty()) GTEST_SKIP() << "pdftotext (poppler-utils) is not installed";
-        EXPECT_TRUE(pages.join('\n').contains(c.said)) << pages.join('\n').toStdString();
+        const QString words = sheetwords(c.inputs);
+        if (words.isEmpty()) GTEST_SKIP() << "pdftotext (poppler-utils) is not installed";
+        EXPECT_TRUE(words.contains(c.said)) << words.toStdString();
     }
 }
 
@@ -307,18 +313,12 @@ TEST(CliSheet, NamesTheBasisAndWhatTheMaterialFilesTake) {
           "Compressive strength fc,r = fc = 14.3 N/mm²",
           "Tensile strength ft,r = ft = 1.43 N/mm²"}},
     };
-    QTemporaryDir dir;
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        const QString pdf = dir.filePath("sheet.pdf");
-        const Result r = cli(QStringList{"report", "--code", "2010", "-o", pdf} + c.inputs);
-        ASSERT_EQ(r.status, 0) << r.err.toStdString();
-        const QStringList pages = pagetexts(pdf);
-        if (pages.isEmpty()) GTEST_SKIP() << "pdftotext (poppler-utils) is not installed";
-        // Words as pdftotext gives them, lines run together.
-        const QString all = pages.join(' ').simplified();
+        const QString words = sheetwords(c.inputs);
+        if (words.isEmpty()) GTEST_SKIP() << "pdftotext (poppler-utils) is not installed";
         for (const QString& text : c.said)
-            EXPECT_TRUE(all.contains(text)) << text.toStdString() << "\n" << all.toStdString();
+            EXPECT_TRUE(words.contains(text)) << text.toStdString() << "\n" << words.toStdString();
     }
 }
 

@@ -89,6 +89,29 @@ TEST_F(EnergyWindow, CopyParametersAddsTheFactorsOfULRAndX) {
 
 class MaterialFiles : public WindowTest {
   protected:
+    // "Save report..." to a file of the filter, past the header dialog, with
+    // the material's options dialog handed to `options`.
+    void through(const QString& file, const char* filter,
+                 const std::function<void(QDialog*)>& options) {
+        QTimer::singleShot(0, [this, file, filter, options] {
+            auto* header = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+            ASSERT_NE(header, nullptr);
+            QTimer::singleShot(0, [this, file, filter, options] {
+                auto* files = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+                ASSERT_NE(files, nullptr);
+                files->selectNameFilter(filter);
+                files->selectFile(directory.filePath(file));
+                QTimer::singleShot(0, [options] {
+                    auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+                    ASSERT_NE(dialog, nullptr);
+                    options(dialog);
+                });
+                QMetaObject::invokeMethod(files, "accept");
+            });
+            header->accept();
+        });
+        form->ReportButton->click();
+    }
     QByteArray read(const QString& name) {
         QFile file(directory.filePath(name));
         return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
@@ -199,27 +222,6 @@ TEST_F(MaterialFiles, TheButtonAsksForTheOptionsOfAnAbaqusMaterial) {
 // name Abaqus would refuse is said, with nothing written.
 TEST_F(MaterialFiles, TheTagAndTheNameAreTheEngineers) {
     form->ComboBox5->setCurrentIndex(1);  // 2010
-    const auto through = [this](const QString& file, const char* filter,
-                                const std::function<void(QDialog*)>& options) {
-        QTimer::singleShot(0, [this, file, filter, options] {
-            auto* header = qobject_cast<QDialog*>(QApplication::activeModalWidget());
-            ASSERT_NE(header, nullptr);
-            QTimer::singleShot(0, [this, file, filter, options] {
-                auto* files = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
-                ASSERT_NE(files, nullptr);
-                files->selectNameFilter(filter);
-                files->selectFile(directory.filePath(file));
-                QTimer::singleShot(0, [options] {
-                    auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
-                    ASSERT_NE(dialog, nullptr);
-                    options(dialog);
-                });
-                QMetaObject::invokeMethod(files, "accept");
-            });
-            header->accept();
-        });
-        form->ReportButton->click();
-    };
     through("core", "OpenSees material (*.tcl)", [](QDialog* dialog) {
         const QList<QSpinBox*> tags = dialog->findChildren<QSpinBox*>();
         ASSERT_EQ(tags.size(), 1);
@@ -268,27 +270,6 @@ namespace {
 // The material files' units and density are kept from one run to the next;
 // the tag starts again at 1 in a new run.
 TEST_F(MaterialFiles, TheUnitsAndTheDensityAreKeptForTheNextRun) {
-    const auto through = [this](const QString& file, const char* filter,
-                                const std::function<void(QDialog*)>& options) {
-        QTimer::singleShot(0, [this, file, filter, options] {
-            auto* header = qobject_cast<QDialog*>(QApplication::activeModalWidget());
-            ASSERT_NE(header, nullptr);
-            QTimer::singleShot(0, [this, file, filter, options] {
-                auto* files = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
-                ASSERT_NE(files, nullptr);
-                files->selectNameFilter(filter);
-                files->selectFile(directory.filePath(file));
-                QTimer::singleShot(0, [options] {
-                    auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
-                    ASSERT_NE(dialog, nullptr);
-                    options(dialog);
-                });
-                QMetaObject::invokeMethod(files, "accept");
-            });
-            header->accept();
-        });
-        form->ReportButton->click();
-    };
     form->ComboBox5->setCurrentIndex(1);  // 2010
     through("first", "Abaqus material (*.inp)", [](QDialog* dialog) {
         dialog->findChild<QComboBox*>("Units")->setCurrentIndex(3);  // kip, in, ksi
