@@ -215,9 +215,9 @@ Best leastalong(const std::vector<Place>& breaks, const std::vector<bool>& open,
         for (const bool left : {true, false}) {
             const std::size_t end = left ? from : from + 1;
             if (!known[end]) continue;
-            const Real near = left ? low.x + step : high.x - step;
-            const Real nearvalue = f(near);
-            if (nearvalue < best.f) best = {{near, segment}, nearvalue};
+            const Real inside = left ? low.x + step : high.x - step;
+            const Real nearvalue = f(inside);
+            if (nearvalue < best.f) best = {{inside, segment}, nearvalue};
             if (!(nearvalue < values[end])) {
                 descends = false;
                 break;

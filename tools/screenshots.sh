@@ -21,7 +21,8 @@ sleep 1
 
 # shot <file> <scale> <env...>: C30, best fit, output data, then <file>;
 # with "backbone" in the file name, the Backbone page; with "confinement", the
-# curve confined by the page's first inputs before the fit, and that page.
+# curve confined by the page's first inputs before the fit, and that page;
+# with "basis", the design strengths chosen on the Basis page before the fit.
 shot() {
   local file=$1 scale=$2
   shift 2
@@ -43,6 +44,12 @@ shot() {
     click 331 292  # the Confinement page
     click 24 322   # its check box
     ;;
+  *basis*)
+    click 400 292             # the Basis page
+    click 360 323             # its list
+    xdotool key Down Return   # design
+    sleep 0.5
+    ;;
   esac
   click 48 244            # best fit
   click 192 212           # output data
@@ -57,6 +64,7 @@ shot() {
 shot screenshot.png 1 LANG=C.UTF-8
 shot screenshot-backbone.png 1 LANG=C.UTF-8
 shot screenshot-confinement.png 1 LANG=C.UTF-8
+shot screenshot-basis.png 1 LANG=C.UTF-8
 shot screenshot-dark.png 1 LANG=C.UTF-8 QT_QPA_PLATFORMTHEME=gtk3 GTK_THEME=Adwaita:dark
 shot screenshot-2x.png 2 LANG=C.UTF-8
 shot screenshot-1.5x.png 1.5 LANG=C.UTF-8
