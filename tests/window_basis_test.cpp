@@ -107,3 +107,25 @@ TEST_F(Basis, ThePageJoinsTheTabChainLast) {
 
 }  // namespace
 }  // namespace orlith
+
+namespace orlith {
+namespace {
+
+// With a decimal comma the coefficient is typed with it, and the strengths
+// are named with it.
+TEST_F(Basis, TheCoefficientAndTheNamesUseTheUsersSeparator) {
+    QLocale::setDefault(QLocale(QLocale::German));
+    open();
+    ASSERT_EQ(form->separator(), ",");
+    form->ComboBox1->setCurrentIndex(3);  // C30
+    typecov("0,1");
+    pick(2);
+    ASSERT_TRUE(errors.isEmpty()) << errors.join('\n').toStdString();
+    EXPECT_NEAR(peak(), 20.1 / 0.8355, 1e-13);
+    EXPECT_TRUE(form->Edit1->text().startsWith("24,05")) << form->Edit1->text().toStdString();
+    EXPECT_TRUE(page().FcLabel->text().startsWith("fc,r = fcm = 24,05"));
+    EXPECT_TRUE(page().EcLabel->text().contains("δ = 0,1"));
+}
+
+}  // namespace
+}  // namespace orlith

@@ -542,6 +542,7 @@ void TForm1::changeEvent(QEvent* event) {
     if (event->type() == QEvent::LocaleChange) {
         readseparator();
         refreshtable();  // its numbers use the separator
+        if (BasisInputs) BasisInputs->showinputs(session_.inputs(), separator());
     }
     QWidget::changeEvent(event);
 }
