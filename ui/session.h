@@ -1,9 +1,10 @@
 // SPDX-License-Identifier: MIT
 // The one truth of a calculation, without widgets: the inputs of the curves
-// shown (with the class and the texts they were read from), the model with
-// its curves and backbones (and the inputs each backbone was set for), the
-// curve type on the chart, the sheet's header, the Abaqus material's
-// options, the chart's scales and the drag under way, the undo steps of the
+// shown (with the class, the basis and the texts they were read from), the
+// model with its curves and backbones (and the inputs each backbone was set
+// for), how "best fit" places the points, the curve type on the chart, the
+// sheet's header, the material files' options, units and next OpenSees tag,
+// the chart's scales and the drag under way, the undo steps of the
 // backbone, whether the fifteen outputs belong to the backbone of now, and
 // the project file in use. Every output is rendered from its snapshot
 // (facts); the window binds its controls to it and only shows what it says,
