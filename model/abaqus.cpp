@@ -2,6 +2,7 @@
 #include "model/abaqus.h"
 
 #include <algorithm>
+#include <charconv>
 #include <cmath>
 
 #include "model/confinement.h"
@@ -15,8 +16,25 @@ namespace {
 
 using Real = long double;
 
+// Abaqus reads a number of at most 20 characters, sign, point and exponent
+// included (its input syntax rules); CalculiX, which reads the same files,
+// cuts a longer one at 20 (2.339313671850544e-07 became 2.339). The
+// shortest text that reads back to the double where it fits; otherwise the
+// most significant digits that fit (15 for a strain like 0.000123...).
+constexpr std::size_t kInpNumberWidth = 20;
+
 std::string inpnumber(double value) {
-    return shortesttext(value);
+    const std::string shortest = shortesttext(value);
+    if (shortest.size() <= kInpNumberWidth) return shortest;
+    char text[64];
+    for (int digits = 16; digits > 1; --digits) {
+        const auto written =
+            std::to_chars(text, text + sizeof text, value, std::chars_format::general, digits);
+        if (static_cast<std::size_t>(written.ptr - text) <= kInpNumberWidth)
+            return std::string(text, written.ptr);
+    }
+    return std::string(
+        text, std::to_chars(text, text + sizeof text, value, std::chars_format::scientific, 1).ptr);
 }
 
 // x where a rising branch reaches y: by bisection, since it rises from 0

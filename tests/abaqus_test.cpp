@@ -421,3 +421,42 @@ TEST(AbaqusExtent, AnEndBeforeTheLastSampleOrTooFarIsRefused) {
 
 }  // namespace
 }  // namespace orlith
+
+namespace orlith {
+namespace {
+
+// Abaqus reads a number of at most 20 characters (CalculiX cuts a longer one
+// there, as its test shows): every number of every file fits, and reads back
+// within the digits 20 characters hold (14 significant digits at the least:
+// a sign, "1.", and "e-05" leave 13 decimals).
+TEST(AbaqusMaterial, EveryNumberFitsTwentyCharacters) {
+    std::size_t numbers = 0;
+    for (const ClassPreset& p : classpresets)
+        for (const UnitSystem system :
+             {UnitSystem::NMm, UnitSystem::NM, UnitSystem::KNM, UnitSystem::KipIn})
+            for (const DamageMethod damage : {DamageMethod::Energy, DamageMethod::Ratio}) {
+                SCOPED_TRACE(std::string(p.name));
+                CdpOptions o;
+                o.damage = damage;
+                o.endstrain = 0.02;
+                const std::string text = abaqusmaterial(model2010(p), {"C", "t", "d", {}}, o, false,
+                                                        {system, 2345.6789});
+                std::istringstream lines(text);
+                for (std::string line; std::getline(lines, line);) {
+                    if (line.empty() || line[0] == '*') continue;
+                    std::istringstream fields(line);
+                    for (std::string field; std::getline(fields, field, ',');) {
+                        const std::size_t first = field.find_first_not_of(' ');
+                        field = field.substr(first);
+                        ++numbers;
+                        EXPECT_LE(field.size(), 20u) << field;
+                        const double value = std::stod(field);
+                        EXPECT_TRUE(std::isfinite(value)) << field;
+                    }
+                }
+            }
+    EXPECT_GT(numbers, 14u * 4 * 2 * 100);
+}
+
+}  // namespace
+}  // namespace orlith

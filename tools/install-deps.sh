@@ -16,6 +16,7 @@ if [ "${1:-}" != "--app" ]; then
   packages+=(
     libgtest-dev libgmock-dev libbenchmark-dev libmpfr-dev libgmp-dev
     appstream desktop-file-utils lintian dpkg-dev file poppler-utils locales shared-mime-info
+    calculix-ccx
   )
 fi
 if [ "${1:-}" = "--fuzz" ]; then packages+=(clang libclang-rt-14-dev); fi

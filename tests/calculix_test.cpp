@@ -1,0 +1,160 @@
+// SPDX-License-Identifier: MIT
+// The Abaqus materials run in a real finite-element program, CalculiX (ccx),
+// which reads Abaqus input: it takes *Material, *Density and *Elastic (and
+// passes over the damaged-plasticity cards, which it does not implement).
+// In each unit system a unit cube of the file's length unit is squeezed by a
+// strain of 1e-4 and hangs under gravity; its stress and its support's
+// reaction must be those of the concrete's Ec and density converted by hand.
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QFile>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <cmath>
+#include <set>
+
+#include "tests/cli_run.h"
+
+namespace orlith {
+namespace {
+
+struct System {
+    const char* name;  // --units
+    double metre;      // the length unit in m
+    double newton;     // the force unit in N
+};
+
+// The exact factors: 1 in = 0.0254 m, 1 kip = 4448.2216152605 N.
+constexpr System kSystems[] = {
+    {"N-mm", 1e-3, 1}, {"N-m", 1, 1}, {"kN-m", 1, 1e3}, {"kip-in", 0.0254, 4448.2216152605}};
+
+const char* const kCube = R"(*NODE, NSET=NALL
+1, 0, 0, 0
+2, 1, 0, 0
+3, 1, 1, 0
+4, 0, 1, 0
+5, 0, 0, 1
+6, 1, 0, 1
+7, 1, 1, 1
+8, 0, 1, 1
+*NSET, NSET=BOTTOM
+1, 2, 3, 4
+*NSET, NSET=TOP
+5, 6, 7, 8
+*ELEMENT, TYPE=C3D8, ELSET=E
+1, 1, 2, 3, 4, 5, 6, 7, 8
+)";
+
+// Squeezed by a strain of 1e-4 in z, free to widen: uniaxial stress.
+const char* const kSqueeze = R"(*STEP
+*STATIC
+*BOUNDARY
+1, 1, 3
+2, 2, 3
+3, 3
+4, 1
+4, 3
+TOP, 3, 3, -1e-4
+*EL PRINT, ELSET=E
+S
+*END STEP
+)";
+
+// Standing on its base under gravity g (in the file's length unit per s²).
+QString hang(double g) {
+    return QString(
+               "*STEP\n*STATIC\n*BOUNDARY\nBOTTOM, 1, 3\n*DLOAD\nE, GRAV, %1, 0, 0, -1\n"
+               "*NODE PRINT, NSET=BOTTOM, TOTALS=ONLY\nRF\n*END STEP\n")
+        .arg(g, 0, 'g', 12);
+}
+
+struct CcxRun {
+    bool ok = false;
+    QString log, dat;
+};
+
+CcxRun calculix(const QString& ccx, const QDir& dir, const QString& job, const QString& deck) {
+    QFile file(dir.filePath(job + ".inp"));
+    EXPECT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(deck.toUtf8());
+    file.close();
+    QProcess process;
+    process.setWorkingDirectory(dir.path());
+    process.start(ccx, {job});
+    CcxRun run;
+    run.ok = process.waitForFinished(60000) && process.exitStatus() == QProcess::NormalExit;
+    run.log = QString::fromUtf8(process.readAllStandardOutput() + process.readAllStandardError());
+    QFile dat(dir.filePath(job + ".dat"));
+    if (dat.open(QIODevice::ReadOnly)) run.dat = QString::fromUtf8(dat.readAll());
+    return run;
+}
+
+// The numbers of the last line of a .dat file.
+QList<double> lastnumbers(const QString& dat) {
+    const QStringList lines = dat.trimmed().split('\n');
+    QList<double> numbers;
+    for (const QString& word : lines.last().split(' ', Qt::SkipEmptyParts))
+        numbers << word.toDouble();
+    return numbers;
+}
+
+TEST(CalculiX, TakesTheMaterialWithItsModulusAndDensityInEveryUnitSystem) {
+    const QString ccx = QStandardPaths::findExecutable("ccx");
+    if (ccx.isEmpty()) GTEST_SKIP() << "CalculiX (ccx, Debian's calculix-ccx) is not installed";
+    for (const System& s : kSystems) {
+        SCOPED_TRACE(s.name);
+        QTemporaryDir dir;
+        const Result written = cli({"abaqus", "--class", "C30", "--code", "2010", "--units", s.name,
+                                    "--density", "2500", "-o", dir.filePath("mat.inp")});
+        ASSERT_EQ(written.status, 0) << written.err.toStdString();
+        const QString material = QString(kCube) + "*INCLUDE, INPUT=mat.inp\n" +
+                                 "*SOLID SECTION, ELSET=E, MATERIAL=C30_GB2010\n";
+
+        const CcxRun squeezed = calculix(ccx, QDir(dir.path()), "squeeze", material + kSqueeze);
+        ASSERT_TRUE(squeezed.ok) << squeezed.log.toStdString();
+        EXPECT_FALSE(squeezed.log.contains("*ERROR")) << squeezed.log.toStdString();
+        // It passes over only the cards it does not implement.
+        std::set<QString> skipped;
+        const QRegularExpression card("Card image:\\s*\\n\\s*(\\*[A-Z]+)");
+        for (auto m = card.globalMatch(squeezed.log); m.hasNext();)
+            skipped.insert(m.next().captured(1));
+        EXPECT_EQ(skipped,
+                  (std::set<QString>{"*CONCRETEDAMAGEDPLASTICITY", "*CONCRETECOMPRESSIONHARDENING",
+                                     "*CONCRETETENSIONSTIFFENING", "*CONCRETECOMPRESSIONDAMAGE",
+                                     "*CONCRETETENSIONDAMAGE"}));
+        // szz = -Ec 1e-4 = -3 N/mm², in the system's stress unit.
+        const double pascal = s.newton / (s.metre * s.metre);
+        const double expected = -30000e6 * 1e-4 / pascal;
+        const QList<double> stress = lastnumbers(squeezed.dat);
+        ASSERT_EQ(stress.size(), 8) << squeezed.dat.toStdString();
+        EXPECT_NEAR(stress[4], expected, std::fabs(expected) * 1e-6) << squeezed.dat.toStdString();
+
+        // The base's reaction against that of a cube of 2500 kg/m³ written
+        // here, in the file's units (the same element and the same load:
+        // CalculiX leaves out of the reaction the weight that falls straight
+        // on the base's own nodes, so the two are compared, not the weight).
+        const double g = 9.81 / s.metre;
+        // The system's mass unit is its force unit over its length unit per
+        // s² (N-mm: 1000 kg, a tonne): 2500 kg/m³ is 2500 metre⁴ / newton.
+        const double reference = 2500 * std::pow(s.metre, 4) / s.newton;
+        const QString own = QString(kCube) +
+                            QString("*MATERIAL, NAME=REFERENCE\n*ELASTIC\n%1, 0.2\n*DENSITY\n%2\n")
+                                .arg(30000e6 / pascal, 0, 'g', 12)
+                                .arg(reference, 0, 'g', 12) +
+                            "*SOLID SECTION, ELSET=E, MATERIAL=REFERENCE\n";
+        const CcxRun hung = calculix(ccx, QDir(dir.path()), "hang", material + hang(g));
+        const CcxRun byhand = calculix(ccx, QDir(dir.path()), "byhand", own + hang(g));
+        ASSERT_TRUE(hung.ok && byhand.ok);
+        EXPECT_FALSE(byhand.log.contains("*ERROR")) << byhand.log.toStdString();
+        const double reaction = lastnumbers(hung.dat).value(2);
+        EXPECT_GT(reaction, 0) << hung.dat.toStdString();
+        EXPECT_NEAR(reaction, lastnumbers(byhand.dat).value(2), reaction * 1e-6)
+            << hung.dat.toStdString() << byhand.dat.toStdString();
+    }
+}
+
+}  // namespace
+}  // namespace orlith
