@@ -250,7 +250,7 @@ TEST(FitBackbone, RandomCurvesNoGridSearchFitsBetter) {
 // Matching Ec: Y on the line of the modulus, the rest on the curve, and no
 // backbone of that kind on the zooming grid fits better. (Its J may be below
 // the plain fit's: Y off the curve is a different freedom, not a narrower one.)
-TEST(FitBackbone, MatchingEcPutsYOnTheModulusLineAndNoGridSearchFitsBetter) {
+std::vector<Strengths> matchingeccases() {
     std::vector<Strengths> cases;
     for (const std::size_t k : {1u, 3u, 5u, 7u, 9u, 11u, 13u}) {  // C20 ... C80
         const ClassPreset& p = classpresets[k];
@@ -260,32 +260,38 @@ TEST(FitBackbone, MatchingEcPutsYOnTheModulusLineAndNoGridSearchFitsBetter) {
     cases.push_back({"C40Confined2010", 26.8, 2.39, DesignCode::GB2010, 32500,
                      Confinement{true, 0.012, 400, 0.75, 0.09}});
     cases.push_back({"C30Code2002WithEc", 20.1, 2.01, DesignCode::GB2002, 30000});
-    for (const Strengths& c : cases) {
-        SCOPED_TRACE(c.name);
-        Model m = curvesof(c);
-        for (const Side side : {Side::Compression, Side::Tension}) {
-            SCOPED_TRACE(side == Side::Compression ? "compression" : "tension");
-            const Samples& strains = side == Side::Compression ? m.comstrain : m.tenstrain;
-            const Samples& stresses = side == Side::Compression ? m.comstress : m.tenstress;
-            const Fit fit = fitbackbone(strains, stresses, side, c.ec);
-            const Backbone& b = fit.points;
-            EXPECT_NEAR(b[0].stress / b[0].strain, c.ec, c.ec * 1e-12);
-            EXPECT_GT(b[0].strain, 0);
-            EXPECT_LE(b[0].strain, b[1].strain);
-            EXPECT_LE(b[0].stress, b[1].stress);
-            checkconstraints(Curve(strains, stresses), b, false);
-            EXPECT_EQ(fit.misfit, backbonemisfit(strains, stresses, b));
-            const long double searched = bruteforce(strains, stresses, c.ec);
-            EXPECT_LE(fit.misfit, searched * (1 + 1e-9L))
-                << "fit " << static_cast<double>(fit.misfit) << ", grid "
-                << static_cast<double>(searched);
-            EXPECT_LE(searched, fit.misfit * (1 + 1e-3L));
-        }
-        fitbothsides(m, {.matchec = true});
-        EXPECT_NEAR(m.compoint[0].stress / m.compoint[0].strain, c.ec, c.ec * 1e-12);
-        EXPECT_NEAR(m.tenpoint[0].stress / m.tenpoint[0].strain, c.ec, c.ec * 1e-12);
-    }
+    return cases;
 }
+
+class MatchingEc : public ::testing::TestWithParam<Strengths> {};
+
+TEST_P(MatchingEc, YOnTheModulusLineAndNoGridSearchFitsBetter) {
+    const Strengths& c = GetParam();
+    Model m = curvesof(c);
+    for (const Side side : {Side::Compression, Side::Tension}) {
+        SCOPED_TRACE(side == Side::Compression ? "compression" : "tension");
+        const Samples& strains = side == Side::Compression ? m.comstrain : m.tenstrain;
+        const Samples& stresses = side == Side::Compression ? m.comstress : m.tenstress;
+        const Fit fit = fitbackbone(strains, stresses, side, c.ec);
+        const Backbone& b = fit.points;
+        EXPECT_NEAR(b[0].stress / b[0].strain, c.ec, c.ec * 1e-12);
+        EXPECT_GT(b[0].strain, 0);
+        EXPECT_LE(b[0].strain, b[1].strain);
+        EXPECT_LE(b[0].stress, b[1].stress);
+        checkconstraints(Curve(strains, stresses), b, false);
+        EXPECT_EQ(fit.misfit, backbonemisfit(strains, stresses, b));
+        const long double searched = bruteforce(strains, stresses, c.ec);
+        EXPECT_LE(fit.misfit, searched * (1 + 1e-9L)) << "fit " << static_cast<double>(fit.misfit)
+                                                      << ", grid " << static_cast<double>(searched);
+        EXPECT_LE(searched, fit.misfit * (1 + 1e-3L));
+    }
+    fitbothsides(m, {.matchec = true});
+    EXPECT_NEAR(m.compoint[0].stress / m.compoint[0].strain, c.ec, c.ec * 1e-12);
+    EXPECT_NEAR(m.tenpoint[0].stress / m.tenpoint[0].strain, c.ec, c.ec * 1e-12);
+}
+
+INSTANTIATE_TEST_SUITE_P(Classes, MatchingEc, ::testing::ValuesIn(matchingeccases()),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST(FitBackbone, MatchingEcWithoutAModulusIsRefusedAndChangesNothing) {
     Model m = fc20model(true);
