@@ -133,9 +133,9 @@ TEST(CalculiX, TakesTheMaterialWithItsModulusAndDensityInEveryUnitSystem) {
         EXPECT_NEAR(stress[4], expected, std::fabs(expected) * 1e-6) << squeezed.dat.toStdString();
 
         // The base's reaction against that of a cube of 2500 kg/m³ written
-        // here, in the file's units (the same element and the same load:
+        // here, in the file's units (the same element and the same load;
         // CalculiX leaves out of the reaction the weight that falls straight
-        // on the base's own nodes, so the two are compared, not the weight).
+        // on the base's own nodes).
         const double g = 9.81 / s.metre;
         // The system's mass unit is its force unit over its length unit per
         // s² (N-mm: 1000 kg, a tonne): 2500 kg/m³ is 2500 metre⁴ / newton.
@@ -153,6 +153,10 @@ TEST(CalculiX, TakesTheMaterialWithItsModulusAndDensityInEveryUnitSystem) {
         EXPECT_GT(reaction, 0) << hung.dat.toStdString();
         EXPECT_NEAR(reaction, lastnumbers(byhand.dat).value(2), reaction * 1e-6)
             << hung.dat.toStdString() << byhand.dat.toStdString();
+        // Half the cube's weight, 2500 kg/m³ · (metre m)³ · 9.81 m/s²: each
+        // node carries an eighth, and the base's four are left out.
+        const double weight = 2500 * std::pow(s.metre, 3) * 9.81 / s.newton;
+        EXPECT_NEAR(reaction, weight / 2, weight * 1e-6);
     }
 }
 
