@@ -3,6 +3,7 @@
 // named with it; the choice kept in projects and refused when it cannot be.
 #include <gtest/gtest.h>
 
+#include <QAccessible>
 #include <QTemporaryDir>
 #include <algorithm>
 
@@ -125,6 +126,40 @@ TEST_F(Basis, TheCoefficientAndTheNamesUseTheUsersSeparator) {
     EXPECT_TRUE(form->Edit1->text().startsWith("24,05")) << form->Edit1->text().toStdString();
     EXPECT_TRUE(page().FcLabel->text().startsWith("fc,r = fcm = 24,05"));
     EXPECT_TRUE(page().EcLabel->text().contains("δ = 0,1"));
+}
+
+}  // namespace
+}  // namespace orlith
+
+namespace orlith {
+namespace {
+
+// A screen reader names the new controls by their labels and reads what the
+// page and the Backbone page say.
+TEST_F(Basis, TheNewControlsAreNamedForAScreenReader) {
+    BasisPage& p = page();
+    form->PageControl2->setCurrentWidget(form->TabSheet4);  // makes the Backbone page
+    const std::pair<QWidget*, const char*> labelled[] = {
+        {p.BasisList, "strength basis"}, {p.CovEdit, "δ, coefficient of variation"}};
+    for (const auto& [widget, name] : labelled) {
+        SCOPED_TRACE(widget->objectName().toStdString());
+        QAccessibleInterface* reader = QAccessible::queryAccessibleInterface(widget);
+        ASSERT_NE(reader, nullptr);
+        QStringList labels;
+        for (const auto& [other, relation] : reader->relations(QAccessible::Label))
+            labels << other->text(QAccessible::Name);
+        ASSERT_FALSE(labels.isEmpty());
+        EXPECT_EQ(labels.front(), name);
+    }
+    QAccessibleInterface* box = QAccessible::queryAccessibleInterface(form->MatchEcBox);
+    ASSERT_NE(box, nullptr);
+    EXPECT_EQ(box->text(QAccessible::Name), "best fit: Y on the line of Ec");
+    for (QLabel* shown : {p.FcLabel, form->StiffnessNote}) {
+        QAccessibleInterface* reader = QAccessible::queryAccessibleInterface(shown);
+        ASSERT_NE(reader, nullptr);
+        EXPECT_EQ(reader->text(QAccessible::Name), shown->text());
+        EXPECT_FALSE(shown->text().isEmpty());
+    }
 }
 
 }  // namespace
