@@ -143,13 +143,7 @@ TEST_F(Basis, TheNewControlsAreNamedForAScreenReader) {
         {p.BasisList, "strength basis"}, {p.CovEdit, "δ, coefficient of variation"}};
     for (const auto& [widget, name] : labelled) {
         SCOPED_TRACE(widget->objectName().toStdString());
-        QAccessibleInterface* reader = QAccessible::queryAccessibleInterface(widget);
-        ASSERT_NE(reader, nullptr);
-        QStringList labels;
-        for (const auto& [other, relation] : reader->relations(QAccessible::Label))
-            labels << other->text(QAccessible::Name);
-        ASSERT_FALSE(labels.isEmpty());
-        EXPECT_EQ(labels.front(), name);
+        EXPECT_EQ(labelof(widget), name);
     }
     QAccessibleInterface* box = QAccessible::queryAccessibleInterface(form->MatchEcBox);
     ASSERT_NE(box, nullptr);

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QAccessible>
 #include <QApplication>
 #include <QGuiApplication>
 #include <QLocale>
@@ -25,6 +26,16 @@ inline QScreen* screenwithratio(qreal ratio) {
     for (QScreen* screen : QGuiApplication::screens())
         if (screen->devicePixelRatio() == ratio) return screen;
     return nullptr;
+}
+
+// The first label a screen reader gives a control (its buddy label), or
+// nothing.
+inline QString labelof(QWidget* widget) {
+    QAccessibleInterface* reader = QAccessible::queryAccessibleInterface(widget);
+    if (!reader) return {};
+    for (const auto& [other, relation] : reader->relations(QAccessible::Label))
+        return other->text(QAccessible::Name);
+    return {};
 }
 
 class WindowTest : public ::testing::Test {

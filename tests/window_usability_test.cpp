@@ -76,11 +76,7 @@ TEST_F(WindowTest, InputsAreNamedByTheirLabels) {
         SCOPED_TRACE(widget->objectName().toStdString());
         QAccessibleInterface* reader = QAccessible::queryAccessibleInterface(widget);
         ASSERT_NE(reader, nullptr);
-        QStringList labels;
-        for (const auto& [other, relation] : reader->relations(QAccessible::Label))
-            labels << other->text(QAccessible::Name);
-        ASSERT_FALSE(labels.isEmpty());
-        EXPECT_EQ(labels.front(), name);  // then the group box, where there is one
+        EXPECT_EQ(labelof(widget), name);  // then the group box, where there is one
         // A field is named by its label; a list, as usual, by its item.
         if (qobject_cast<QLineEdit*>(widget)) {
             EXPECT_EQ(reader->text(QAccessible::Name), name);
