@@ -262,16 +262,13 @@ std::string fits(const Request& request) {
                 const OutputParameter& row = *p.row;
                 // A stress or a modulus in the units asked for; its text as
                 // the field would show that value.
-                const bool converted =
-                    parameterunit(row) == ParameterUnit::Stress && units != UnitSystem::NMm;
-                const double value =
-                    converted ? stressin(units, storedouble(p.value)) : storedouble(p.value);
-                fields +=
-                    std::string(first ? "" : ",") +
-                    "\n     {\"name\": " + jsonquoted(outputname(row)) + ", \"field\": \"Edit" +
-                    std::to_string(row.field) + "\", \"key\": " + jsonquoted(parameterkey(row)) +
-                    ", \"value\": " + number(value) + ", \"text\": " +
-                    jsonquoted(converted ? outputtext(value, ".") : parametertext(p, ".")) + "}";
+                const ParameterFact q = parameterin(p, units);
+                fields += std::string(first ? "" : ",") +
+                          "\n     {\"name\": " + jsonquoted(outputname(row)) +
+                          ", \"field\": \"Edit" + std::to_string(row.field) +
+                          "\", \"key\": " + jsonquoted(parameterkey(row)) +
+                          ", \"value\": " + number(storedouble(q.value)) +
+                          ", \"text\": " + jsonquoted(parametertext(q, ".")) + "}";
                 first = false;
             }
             return fields + "]" + energyfields(f, units);

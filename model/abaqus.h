@@ -122,9 +122,11 @@ struct CdpTables {
 // 0.4 fc on the rising branch, then every sample past its strain, as
 // (sigma, eps - sigma / Ec); tension from ft, then every sample past the
 // peak, then on to the options' end strains; the damage by the options'
-// method, at most kDamageCap. Throws MaterialError for a 2002 or a confined
-// model, or an end strain before the last sample or past kLongestTable
-// times the peak strain.
+// method, at most kDamageCap. A confined model's compression table is its
+// confined curve's, from 0.4 f'cc on its rising branch, to its last sample.
+// Throws MaterialError for a 2002 model, an end strain before the last
+// sample or past kLongestTable times the peak strain, or one given for a
+// confined compression table.
 CdpTables cdptables(const Model& model, const CdpOptions& options);
 
 // A row whose plastic strain, eps_in - d / (1 - d) sigma / Ec, is not 0 in

@@ -80,12 +80,9 @@ void pointsandparameters(const ReportFacts& f, Lines& line, UnitSystem units) {
              j.value ? "" : j.reason);
     }
     for (const ParameterFact& p : f.parameters) {
-        const double value = storedouble(p.value);
-        const bool converted =
-            parameterunit(*p.row) == ParameterUnit::Stress && units != UnitSystem::NMm;
-        line("parameter", p.row->side, outputname(*p.row), "", "",
-             csvnumber(converted ? stressin(units, value) : value),
-             converted ? outputtext(stressin(units, value), ".") : parametertext(p, "."));
+        const ParameterFact q = parameterin(p, units);
+        line("parameter", q.row->side, outputname(*q.row), "", "", csvnumber(storedouble(q.value)),
+             parametertext(q, "."));
     }
     // The hysteresis data of the compression points, when the inputs give
     // them (a modulus is needed); for a stale backbone, those of the inputs

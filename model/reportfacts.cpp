@@ -90,6 +90,12 @@ std::string parametertext(const ParameterFact& parameter, std::string_view separ
     return outputtext(parameter.value, separator);
 }
 
+ParameterFact parameterin(const ParameterFact& parameter, UnitSystem units) {
+    if (units == UnitSystem::NMm || parameterunit(*parameter.row) != ParameterUnit::Stress)
+        return parameter;
+    return {parameter.row, stressin(units, storedouble(parameter.value))};
+}
+
 std::optional<long double> eoverec(const Model& model, double ec) {
     const StrainStress y = model.compoint[0];
     if (!(ec > 0) || !(y.strain > 0)) return std::nullopt;

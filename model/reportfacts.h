@@ -16,6 +16,7 @@
 #include "model/energy.h"
 #include "model/model.h"
 #include "model/outputtable.h"
+#include "model/units.h"
 #include "model/warnings.h"
 
 namespace orlith {
@@ -80,6 +81,10 @@ EnergyFact energyfact(const Model& model);
 
 // A parameter's text as its output field shows it ("%0.4e").
 std::string parametertext(const ParameterFact& parameter, std::string_view separator);
+
+// The parameter in a unit system: a stress or a modulus converted (to
+// sixteen digits, as stressin gives it), a strain or a ratio as it is.
+ParameterFact parameterin(const ParameterFact& parameter, UnitSystem units);
 
 // E / Ec: the compression backbone's E = FY / DY over the modulus ec; none
 // without a modulus or before Y has a strain.
