@@ -5,8 +5,8 @@
 
 #include "chart/dragging.h"
 #include "chart/drawing.h"
-#include "model/backbone.h"
-#include "model/inputs.h"
+#include "model/backbone/backbone.h"
+#include "model/concrete/inputs.h"
 #include "ui/imagecanvas.h"
 
 namespace {

@@ -6,10 +6,10 @@
 #include <cstdio>
 #include <cstdlib>
 
-#include "model/curves.h"
-#include "model/fit.h"
-#include "model/inputs.h"
-#include "model/numbertext.h"
+#include "model/backbone/fit.h"
+#include "model/common/numbertext.h"
+#include "model/concrete/curves.h"
+#include "model/concrete/inputs.h"
 
 namespace {
 

@@ -2,7 +2,7 @@
 #include "chart/dragging.h"
 
 #include "chart/drawing.h"
-#include "model/backbone.h"
+#include "model/backbone/backbone.h"
 
 namespace orlith {
 

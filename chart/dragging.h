@@ -9,7 +9,7 @@
 
 #include "chart/mapping.h"
 #include "chart/side.h"
-#include "model/model.h"
+#include "model/concrete/model.h"
 
 namespace orlith {
 

@@ -4,9 +4,9 @@
 #include <span>
 #include <utility>
 
-#include "model/faults.h"
-#include "model/numbertext.h"
-#include "model/sides.h"
+#include "model/common/faults.h"
+#include "model/common/numbertext.h"
+#include "model/concrete/sides.h"
 
 namespace orlith {
 

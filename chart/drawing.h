@@ -9,8 +9,8 @@
 #include "chart/canvas.h"
 #include "chart/mapping.h"
 #include "chart/side.h"
-#include "model/model.h"
-#include "model/steel.h"
+#include "model/concrete/model.h"
+#include "model/steel/steel.h"
 
 namespace orlith {
 

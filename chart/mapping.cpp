@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "chart/mapping.h"
 
-#include "model/faults.h"
+#include "model/common/faults.h"
 
 namespace orlith {
 

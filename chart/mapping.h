@@ -8,7 +8,7 @@
 #include <array>
 #include <cstdint>
 
-#include "model/model.h"
+#include "model/concrete/model.h"
 
 namespace orlith {
 

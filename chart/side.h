@@ -5,8 +5,8 @@
 
 #include <optional>
 
-#include "model/model.h"
-#include "model/sides.h"
+#include "model/concrete/model.h"
+#include "model/concrete/sides.h"
 
 namespace orlith {
 

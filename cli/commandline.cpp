@@ -8,15 +8,15 @@
 #include <string_view>
 #include <vector>
 
-#include "model/alternatives.h"
-#include "model/confinement.h"
-#include "model/designcodes.h"
-#include "model/faults.h"
-#include "model/filewriter.h"
-#include "model/numbertext.h"
-#include "model/presets.h"
-#include "model/steel.h"
-#include "model/steelfiles.h"
+#include "model/common/alternatives.h"
+#include "model/common/faults.h"
+#include "model/common/numbertext.h"
+#include "model/concrete/confinement.h"
+#include "model/concrete/designcodes.h"
+#include "model/concrete/presets.h"
+#include "model/handover/steelfiles.h"
+#include "model/io/filewriter.h"
+#include "model/steel/steel.h"
 #include "project/projectfile.h"
 
 namespace orlith::cli {

@@ -8,14 +8,14 @@
 #include <string>
 #include <vector>
 
-#include "model/abaqus.h"
-#include "model/backbone.h"
-#include "model/fit.h"
-#include "model/inputs.h"
-#include "model/model.h"
-#include "model/reportfacts.h"
-#include "model/steel.h"
-#include "model/steelfiles.h"
+#include "model/backbone/backbone.h"
+#include "model/backbone/fit.h"
+#include "model/concrete/inputs.h"
+#include "model/concrete/model.h"
+#include "model/handover/abaqus.h"
+#include "model/handover/reportfacts.h"
+#include "model/handover/steelfiles.h"
+#include "model/steel/steel.h"
 #include "project/projectfile.h"
 
 namespace orlith::cli {

@@ -2,10 +2,10 @@
 #include "cli/steelresults.h"
 
 #include "cli/results.h"
-#include "model/jsontext.h"
-#include "model/numbertext.h"
-#include "model/opensees.h"
-#include "model/steelfiles.h"
+#include "model/common/jsontext.h"
+#include "model/common/numbertext.h"
+#include "model/handover/opensees.h"
+#include "model/handover/steelfiles.h"
 
 namespace orlith::cli {
 

@@ -8,7 +8,7 @@
 #include <regex>
 #include <string>
 
-#include "model/numbertext.h"
+#include "model/common/numbertext.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const unsigned char* data, std::size_t size) {
     if (size < 12) return 0;

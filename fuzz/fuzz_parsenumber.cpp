@@ -9,7 +9,7 @@
 #include <string>
 #include <string_view>
 
-#include "model/numbertext.h"
+#include "model/common/numbertext.h"
 
 namespace {
 

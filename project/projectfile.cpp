@@ -19,11 +19,11 @@
 #include <cerrno>
 #endif
 
-#include "model/designcodes.h"
-#include "model/filewriter.h"
-#include "model/jsontext.h"
-#include "model/numbertext.h"
-#include "model/sides.h"
+#include "model/common/jsontext.h"
+#include "model/common/numbertext.h"
+#include "model/concrete/designcodes.h"
+#include "model/concrete/sides.h"
+#include "model/io/filewriter.h"
 #include "project/systemnames.h"
 
 namespace orlith {

@@ -11,13 +11,13 @@
 #include <string>
 #include <vector>
 
-#include "model/backbone.h"
-#include "model/faults.h"
-#include "model/fit.h"
-#include "model/inputs.h"
-#include "model/model.h"
-#include "model/reportfacts.h"
-#include "model/steel.h"
+#include "model/backbone/backbone.h"
+#include "model/backbone/fit.h"
+#include "model/common/faults.h"
+#include "model/concrete/inputs.h"
+#include "model/concrete/model.h"
+#include "model/handover/reportfacts.h"
+#include "model/steel/steel.h"
 #include "project/systemnames.h"
 
 namespace orlith {

@@ -17,7 +17,7 @@
 #include <string>
 #include <string_view>
 
-#include "model/faults.h"
+#include "model/common/faults.h"
 
 namespace orlith {
 

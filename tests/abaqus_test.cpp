@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-#include "model/abaqus.h"
+#include "model/handover/abaqus.h"
 
 #include <gtest/gtest.h>
 
@@ -11,10 +11,10 @@
 #include <sstream>
 #include <vector>
 
-#include "model/curves.h"
-#include "model/numbertext.h"
-#include "model/opensees.h"
-#include "model/presets.h"
+#include "model/common/numbertext.h"
+#include "model/concrete/curves.h"
+#include "model/concrete/presets.h"
+#include "model/handover/opensees.h"
 #include "tests/fixtures.h"
 
 namespace orlith {

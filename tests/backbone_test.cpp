@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-#include "model/backbone.h"
+#include "model/backbone/backbone.h"
 
 #include <gtest/gtest.h>
 

@@ -1,14 +1,14 @@
 // SPDX-License-Identifier: MIT
-#include "model/basis.h"
+#include "model/concrete/basis.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <string>
 
-#include "model/curves.h"
-#include "model/inputs.h"
-#include "model/numbertext.h"
+#include "model/common/numbertext.h"
+#include "model/concrete/curves.h"
+#include "model/concrete/inputs.h"
 #include "tests/fixtures.h"
 
 namespace orlith {

@@ -13,7 +13,7 @@
 #include <cmath>
 #include <map>
 
-#include "model/steel.h"
+#include "model/steel/steel.h"
 #include "tests/calculix_run.h"
 #include "tests/cli_run.h"
 

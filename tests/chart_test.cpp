@@ -7,9 +7,9 @@
 
 #include "chart/drawing.h"
 #include "chart/mapping.h"
-#include "model/backbone.h"
-#include "model/curves.h"
-#include "model/faults.h"
+#include "model/backbone/backbone.h"
+#include "model/common/faults.h"
+#include "model/concrete/curves.h"
 #include "tests/fixtures.h"
 #include "tests/recording_canvas.h"
 

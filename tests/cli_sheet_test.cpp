@@ -11,8 +11,8 @@
 #include <QStandardPaths>
 #include <QTemporaryDir>
 
-#include "model/fit.h"
-#include "model/report.h"
+#include "model/backbone/fit.h"
+#include "model/handover/report.h"
 #include "tests/cli_run.h"
 #include "tests/fixtures.h"
 #include "tests/qt_files.h"

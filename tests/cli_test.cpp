@@ -12,13 +12,13 @@
 #include <QTemporaryDir>
 
 #include <map>
-#include "model/abaqus.h"
-#include "model/curves.h"
-#include "model/energy.h"
-#include "model/export.h"
-#include "model/fit.h"
-#include "model/outputs.h"
-#include "model/report.h"
+#include "model/backbone/energy.h"
+#include "model/backbone/fit.h"
+#include "model/backbone/outputs.h"
+#include "model/concrete/curves.h"
+#include "model/handover/abaqus.h"
+#include "model/handover/export.h"
+#include "model/handover/report.h"
 #include "tests/casenames.h"
 #include "tests/cli_run.h"
 #include "tests/fixtures.h"

@@ -10,11 +10,11 @@
 #include <string>
 #include <vector>
 
-#include "model/abaqus.h"
-#include "model/curves.h"
-#include "model/inputs.h"
-#include "model/opensees.h"
-#include "model/presets.h"
+#include "model/concrete/curves.h"
+#include "model/concrete/inputs.h"
+#include "model/concrete/presets.h"
+#include "model/handover/abaqus.h"
+#include "model/handover/opensees.h"
 #include "tests/fixtures.h"
 
 namespace orlith {

@@ -2,13 +2,13 @@
 // The confined compression curve: the published check case, a table of cases
 // against a reference written here from the formulas of Mander, Priestley and
 // Park (1988) with Priestley's ultimate strain, and the refusals.
-#include "model/confinement.h"
+#include "model/concrete/confinement.h"
 
 #include <gtest/gtest.h>
 
 #include <cmath>
 
-#include "model/curves.h"
+#include "model/concrete/curves.h"
 #include "tests/fixtures.h"
 
 namespace orlith {

@@ -13,9 +13,9 @@
 #include <vector>
 
 #include "chart/drawing.h"
-#include "model/backbone.h"
-#include "model/numbertext.h"
-#include "model/report.h"
+#include "model/backbone/backbone.h"
+#include "model/common/numbertext.h"
+#include "model/handover/report.h"
 #include "project/projectfile.h"
 #include "ui/Unit1.h"
 #include "ui/imagecanvas.h"

@@ -4,7 +4,7 @@
 
 #include <cmath>
 
-#include "model/curves.h"
+#include "model/concrete/curves.h"
 #include "tests/casenames.h"
 #include "tests/fixtures.h"
 

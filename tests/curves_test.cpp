@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-#include "model/curves.h"
+#include "model/concrete/curves.h"
 
 #include <gtest/gtest.h>
 
@@ -7,7 +7,7 @@
 
 #include <cmath>
 
-#include "model/numbertext.h"
+#include "model/common/numbertext.h"
 #include "tests/fixtures.h"
 
 namespace orlith {

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-#include "model/designcodes.h"
+#include "model/concrete/designcodes.h"
 
 #include <gtest/gtest.h>
 

@@ -4,9 +4,9 @@
 #include <gtest/gtest.h>
 
 #include "chart/drawing.h"
-#include "model/backbone.h"
-#include "model/curves.h"
-#include "model/faults.h"
+#include "model/backbone/backbone.h"
+#include "model/common/faults.h"
+#include "model/concrete/curves.h"
 #include "tests/casenames.h"
 #include "tests/fixtures.h"
 #include "tests/recording_canvas.h"

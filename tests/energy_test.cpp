@@ -1,14 +1,14 @@
 // SPDX-License-Identifier: MIT
-#include "model/energy.h"
+#include "model/backbone/energy.h"
 
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <vector>
 
-#include "model/backbone.h"
-#include "model/curves.h"
-#include "model/fit.h"
+#include "model/backbone/backbone.h"
+#include "model/backbone/fit.h"
+#include "model/concrete/curves.h"
 #include "tests/casenames.h"
 #include "tests/fixtures.h"
 

@@ -14,7 +14,7 @@
 #include <cstring>
 #include <set>
 
-#include "model/filewriter.h"
+#include "model/io/filewriter.h"
 #include "tests/export_fixture.h"
 #include "tests/syscall_faults.h"
 

@@ -22,8 +22,8 @@
 #include <string>
 #include <vector>
 
-#include "model/export.h"
-#include "model/faults.h"
+#include "model/common/faults.h"
+#include "model/handover/export.h"
 #include "tests/fixtures.h"
 
 namespace orlith {

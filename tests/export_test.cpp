@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-#include "model/export.h"
+#include "model/handover/export.h"
 
 #include <gtest/gtest.h>
 #include <sys/resource.h>
@@ -12,8 +12,8 @@
 #include <fstream>
 #include <sstream>
 
-#include "model/curves.h"
-#include "model/faults.h"
+#include "model/common/faults.h"
+#include "model/concrete/curves.h"
 #include "tests/export_fixture.h"
 #include "tests/fixtures.h"
 

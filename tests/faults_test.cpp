@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-#include "model/faults.h"
+#include "model/common/faults.h"
 
 #include <gtest/gtest.h>
 

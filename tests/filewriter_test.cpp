@@ -1,11 +1,11 @@
 // SPDX-License-Identifier: MIT
 // The one writer: every kind of target through comp.txt's export, names at
 // the file system's limit, and /dev/stdout on a pipe.
-#include "model/filewriter.h"
+#include "model/io/filewriter.h"
 
 #include <gtest/gtest.h>
 
-#include "model/export.h"
+#include "model/handover/export.h"
 #include "tests/export_fixture.h"
 #include "tests/write_targets.h"
 

@@ -11,8 +11,8 @@
 #include <string>
 #include <vector>
 
-#include "model/export.h"
-#include "model/filewriter.h"
+#include "model/handover/export.h"
+#include "model/io/filewriter.h"
 #include "tests/fixtures.h"
 
 namespace orlith {

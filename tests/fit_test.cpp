@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-#include "model/fit.h"
+#include "model/backbone/fit.h"
 
 #include <gtest/gtest.h>
 
@@ -11,9 +11,9 @@
 #include <limits>
 #include <random>
 
-#include "model/backbone.h"
-#include "model/curves.h"
-#include "model/presets.h"
+#include "model/backbone/backbone.h"
+#include "model/concrete/curves.h"
+#include "model/concrete/presets.h"
 #include "tests/casenames.h"
 #include "tests/fixtures.h"
 

@@ -5,11 +5,11 @@
 #include <functional>
 #include <string>
 
-#include "model/backbone.h"
-#include "model/curves.h"
-#include "model/faults.h"
-#include "model/inputs.h"
-#include "model/reportfacts.h"
+#include "model/backbone/backbone.h"
+#include "model/common/faults.h"
+#include "model/concrete/curves.h"
+#include "model/concrete/inputs.h"
+#include "model/handover/reportfacts.h"
 
 namespace orlith {
 

@@ -7,9 +7,9 @@
 #include <random>
 
 #include "chart/drawing.h"
-#include "model/backbone.h"
-#include "model/curves.h"
-#include "model/faults.h"
+#include "model/backbone/backbone.h"
+#include "model/common/faults.h"
+#include "model/concrete/curves.h"
 #include "tests/fixtures.h"
 #include "tests/recording_canvas.h"
 

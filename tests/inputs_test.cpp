@@ -1,10 +1,10 @@
 // SPDX-License-Identifier: MIT
 // The one road from the inputs to the curves.
-#include "model/inputs.h"
+#include "model/concrete/inputs.h"
 
 #include <gtest/gtest.h>
 
-#include "model/curves.h"
+#include "model/concrete/curves.h"
 #include "tests/fixtures.h"
 
 namespace orlith {

@@ -17,7 +17,7 @@
 #include <random>
 #include <string>
 
-#include "model/numbertext.h"
+#include "model/common/numbertext.h"
 #include "tests/runcount.h"
 
 namespace orlith {

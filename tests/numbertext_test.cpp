@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-#include "model/numbertext.h"
+#include "model/common/numbertext.h"
 
 #include <gtest/gtest.h>
 

@@ -1,13 +1,13 @@
 // SPDX-License-Identifier: MIT
-#include "model/outputs.h"
+#include "model/backbone/outputs.h"
 
 #include <gtest/gtest.h>
 
 #include <map>
 #include <vector>
 
-#include "model/backbone.h"
-#include "model/faults.h"
+#include "model/backbone/backbone.h"
+#include "model/common/faults.h"
 
 namespace orlith {
 namespace {

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-#include "model/outputtable.h"
+#include "model/backbone/outputtable.h"
 
 #include <gtest/gtest.h>
 

@@ -16,8 +16,8 @@
 #include <unistd.h>
 #endif
 
-#include "model/fit.h"
-#include "model/inputs.h"
+#include "model/backbone/fit.h"
+#include "model/concrete/inputs.h"
 #include "tests/fixtures.h"
 #include "tests/system_texts.h"
 

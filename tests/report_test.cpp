@@ -1,11 +1,11 @@
 // SPDX-License-Identifier: MIT
-#include "model/report.h"
+#include "model/handover/report.h"
 
 #include <gtest/gtest.h>
 
-#include "model/backbone.h"
-#include "model/curves.h"
-#include "model/faults.h"
+#include "model/backbone/backbone.h"
+#include "model/common/faults.h"
+#include "model/concrete/curves.h"
 #include "tests/fixtures.h"
 
 namespace orlith {

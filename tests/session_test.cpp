@@ -15,7 +15,7 @@
 #include <vector>
 
 #include "chart/drawing.h"
-#include "model/curves.h"
+#include "model/concrete/curves.h"
 #include "tests/fixtures.h"
 #include "tests/qt_files.h"
 #include "tests/recording_canvas.h"

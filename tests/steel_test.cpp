@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-#include "model/steel.h"
+#include "model/steel/steel.h"
 
 #include <gtest/gtest.h>
 

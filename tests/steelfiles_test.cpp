@@ -6,15 +6,15 @@
 // Backbone_fNat and its constructor, Steel02.cpp setTrialStrain) and
 // evaluated at the numbers of the written line; Abaqus's *Plastic rows
 // turned back into engineering stress and strain.
-#include "model/steelfiles.h"
+#include "model/handover/steelfiles.h"
 
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <sstream>
 
-#include "model/abaqus.h"
-#include "model/numbertext.h"
+#include "model/common/numbertext.h"
+#include "model/handover/abaqus.h"
 #include "tests/fixtures.h"
 
 namespace orlith {

@@ -3,7 +3,7 @@
 // with factors worked here from the definitions (1 in = 25.4 mm,
 // 1 lbf = 4.4482216152605 N) equal the N-mm file's; strains and damages are
 // the same bytes; the density is the published conversion of 2400 kg/m³.
-#include "model/units.h"
+#include "model/common/units.h"
 
 #include <gtest/gtest.h>
 
@@ -12,10 +12,10 @@
 #include <string>
 #include <vector>
 
-#include "model/abaqus.h"
-#include "model/curves.h"
-#include "model/opensees.h"
-#include "model/presets.h"
+#include "model/concrete/curves.h"
+#include "model/concrete/presets.h"
+#include "model/handover/abaqus.h"
+#include "model/handover/opensees.h"
 #include "tests/fixtures.h"
 
 namespace orlith {

@@ -2,15 +2,15 @@
 // The warnings the model keeps: inputs outside the code's range, curves that
 // break their shape, backbones set for other curves or not taken by the
 // analysis program.
-#include "model/warnings.h"
+#include "model/concrete/warnings.h"
 
 #include <gtest/gtest.h>
 
 #include <functional>
 
-#include "model/backbone.h"
-#include "model/curves.h"
-#include "model/fit.h"
+#include "model/backbone/backbone.h"
+#include "model/backbone/fit.h"
+#include "model/concrete/curves.h"
 #include "tests/fixtures.h"
 
 namespace orlith {

@@ -16,11 +16,11 @@
 #include <QTemporaryDir>
 #include <QTimer>
 
-#include "model/energy.h"
-#include "model/fit.h"
-#include "model/numbertext.h"
-#include "model/outputs.h"
-#include "model/report.h"
+#include "model/backbone/energy.h"
+#include "model/backbone/fit.h"
+#include "model/backbone/outputs.h"
+#include "model/common/numbertext.h"
+#include "model/handover/report.h"
 #include "tests/window_fixture.h"
 #ifndef _WIN32
 #include "tests/write_targets.h"

@@ -7,7 +7,7 @@
 #include <QTemporaryDir>
 #include <algorithm>
 
-#include "model/numbertext.h"
+#include "model/common/numbertext.h"
 #include "tests/window_fixture.h"
 
 namespace orlith {

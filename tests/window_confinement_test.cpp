@@ -6,8 +6,8 @@
 #include <QDir>
 #include <QTemporaryDir>
 
-#include "model/curves.h"
-#include "model/export.h"
+#include "model/concrete/curves.h"
+#include "model/handover/export.h"
 #include "tests/export_fixture.h"
 #include "tests/window_fixture.h"
 

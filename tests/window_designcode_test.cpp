@@ -2,7 +2,7 @@
 // The design-code list of the window.
 #include <gtest/gtest.h>
 
-#include "model/curves.h"
+#include "model/concrete/curves.h"
 #include "tests/fixtures.h"
 #include "tests/window_fixture.h"
 

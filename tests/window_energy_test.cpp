@@ -17,8 +17,8 @@
 
 #include <functional>
 
-#include "model/energy.h"
-#include "model/outputs.h"
+#include "model/backbone/energy.h"
+#include "model/backbone/outputs.h"
 #include "tests/window_fixture.h"
 
 namespace orlith {

@@ -7,7 +7,7 @@
 #include <QStyle>
 #include <QStyleOptionFrame>
 
-#include "model/outputtable.h"
+#include "model/backbone/outputtable.h"
 #include "tests/casenames.h"
 #include "tests/window_fixture.h"
 

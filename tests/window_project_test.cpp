@@ -17,7 +17,7 @@
 #include <sys/stat.h>
 #endif
 
-#include "model/export.h"
+#include "model/handover/export.h"
 #include "tests/qt_files.h"
 #include "tests/window_fixture.h"
 #include "ui/menubutton.h"

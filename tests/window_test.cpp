@@ -15,8 +15,8 @@
 #include <sstream>
 
 #include "chart/drawing.h"
-#include "model/backbone.h"
-#include "model/curves.h"
+#include "model/backbone/backbone.h"
+#include "model/concrete/curves.h"
 #include "tests/window_fixture.h"
 #include "ui/Unit1.h"
 #include "ui/imagecanvas.h"

@@ -14,7 +14,7 @@
 #include <QWindow>
 #include <cmath>
 
-#include "model/backbone.h"
+#include "model/backbone/backbone.h"
 #include "tests/window_fixture.h"
 #include "ui/jpeg.h"
 

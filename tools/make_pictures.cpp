@@ -27,7 +27,7 @@
 
 #include <jpeglib.h>
 
-#include "model/outputtable.h"
+#include "model/backbone/outputtable.h"
 
 namespace {
 

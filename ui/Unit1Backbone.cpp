@@ -5,8 +5,8 @@
 #include <QAction>
 #include <QKeySequence>
 
-#include "model/numbertext.h"
-#include "model/warnings.h"
+#include "model/common/numbertext.h"
+#include "model/concrete/warnings.h"
 #include "ui/Unit1.h"
 
 namespace orlith {

@@ -20,10 +20,10 @@
 #include <limits>
 #include <memory>
 
-#include "model/designcodes.h"
-#include "model/outputs.h"
-#include "model/outputtable.h"
-#include "model/warnings.h"
+#include "model/backbone/outputs.h"
+#include "model/backbone/outputtable.h"
+#include "model/concrete/designcodes.h"
+#include "model/concrete/warnings.h"
 #include "ui/Unit1.h"
 #include "ui/savedialog.h"
 
@@ -223,7 +223,7 @@ bool TForm1::askcdpoptions() {
         if (f.value == &CdpOptions::bc) {
             damage = new QComboBox(&dialog);
             // The code's own damage variables are not offered: they leave
-            // Abaqus no plastic strain (model/abaqus.h).
+            // Abaqus no plastic strain (model/handover/abaqus.h).
             damage->addItems({tr("Energy equivalence, d = 1 - sqrt(sigma / (Ec eps))"),
                               tr("Plastic-strain ratio, eps_pl = b eps_in (Birtel & Mark 2006)")});
             damage->setCurrentIndex(cdpoptions.damage == DamageMethod::Ratio ? 1 : 0);
@@ -231,7 +231,7 @@ bool TForm1::askcdpoptions() {
         }
         auto* box = new QDoubleSpinBox(&dialog);
         box->setDecimals(f.decimals);
-        // The range the command line takes too (model/abaqus.h); the spin
+        // The range the command line takes too (model/handover/abaqus.h); the spin
         // box's ends are in its range, so an open end is one step in.
         const double step = std::pow(10.0, -f.decimals);
         for (const OptionRange& r : kCdpRanges)

@@ -16,7 +16,7 @@
 #include <QPixmap>
 #include <QSettings>
 
-#include "model/designcodes.h"
+#include "model/concrete/designcodes.h"
 #include "ui/Unit1.h"
 #include "ui/menubutton.h"
 #include "ui/pngimage.h"

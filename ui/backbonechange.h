@@ -7,7 +7,7 @@
 #include <QUndoCommand>
 #include <functional>
 
-#include "model/backbone.h"
+#include "model/backbone/backbone.h"
 
 namespace orlith {
 

@@ -5,8 +5,8 @@
 #include <QLineEdit>
 #include <QStyledItemDelegate>
 
-#include "model/numbertext.h"
-#include "model/outputs.h"
+#include "model/backbone/outputs.h"
+#include "model/common/numbertext.h"
 
 namespace orlith {
 

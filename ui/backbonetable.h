@@ -10,10 +10,10 @@
 #include <string>
 #include <vector>
 
-#include "model/backbone.h"
-#include "model/energy.h"
-#include "model/outputtable.h"
-#include "model/warnings.h"
+#include "model/backbone/backbone.h"
+#include "model/backbone/energy.h"
+#include "model/backbone/outputtable.h"
+#include "model/concrete/warnings.h"
 
 namespace orlith {
 

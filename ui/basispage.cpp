@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "ui/basispage.h"
 
-#include "model/numbertext.h"
+#include "model/common/numbertext.h"
 #include "ui/placement.h"
 
 namespace orlith {

@@ -13,7 +13,7 @@
 #include <functional>
 #include <string>
 
-#include "model/inputs.h"
+#include "model/concrete/inputs.h"
 
 namespace orlith {
 

@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: MIT
 #include "ui/confinementpage.h"
 
-#include "model/confinement.h"
-#include "model/numbertext.h"
+#include "model/common/numbertext.h"
+#include "model/concrete/confinement.h"
 #include "ui/placement.h"
 
 namespace orlith {

@@ -13,7 +13,7 @@
 #include <functional>
 #include <string>
 
-#include "model/model.h"
+#include "model/concrete/model.h"
 
 namespace orlith {
 

@@ -9,7 +9,7 @@
 #include <exception>
 #include <utility>
 
-#include "model/faults.h"
+#include "model/common/faults.h"
 #include "ui/titles.h"
 
 namespace orlith {

@@ -9,7 +9,7 @@
 #include <QStringList>
 #include <functional>
 
-#include "model/curves.h"
+#include "model/concrete/curves.h"
 
 class QWidget;
 

@@ -12,10 +12,10 @@
 #include <cstdlib>
 #include <functional>
 
-#include "model/abaqus.h"
-#include "model/filewriter.h"
-#include "model/opensees.h"
-#include "model/report.h"
+#include "model/handover/abaqus.h"
+#include "model/handover/opensees.h"
+#include "model/handover/report.h"
+#include "model/io/filewriter.h"
 #include "project/systemnames.h"
 
 namespace orlith {

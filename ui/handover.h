@@ -11,10 +11,10 @@
 #include <memory>
 #include <string>
 
-#include "model/abaqus.h"
-#include "model/model.h"
-#include "model/reportfacts.h"
-#include "model/steelfiles.h"
+#include "model/concrete/model.h"
+#include "model/handover/abaqus.h"
+#include "model/handover/reportfacts.h"
+#include "model/handover/steelfiles.h"
 #include "ui/reportsheet.h"
 
 namespace orlith {

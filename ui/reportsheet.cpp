@@ -12,12 +12,12 @@
 #include <utility>
 #include <vector>
 
-#include "model/designcodes.h"
-#include "model/numbertext.h"
-#include "model/opensees.h"
-#include "model/outputs.h"
-#include "model/outputtable.h"
-#include "model/sides.h"
+#include "model/backbone/outputs.h"
+#include "model/backbone/outputtable.h"
+#include "model/common/numbertext.h"
+#include "model/concrete/designcodes.h"
+#include "model/concrete/sides.h"
+#include "model/handover/opensees.h"
 
 namespace orlith {
 

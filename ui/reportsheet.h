@@ -11,8 +11,8 @@
 #include <QStringList>
 #include <string>
 
-#include "model/model.h"
-#include "model/reportfacts.h"
+#include "model/concrete/model.h"
+#include "model/handover/reportfacts.h"
 
 namespace orlith {
 

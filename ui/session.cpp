@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: MIT
 #include "ui/session.h"
 
-#include "model/curves.h"
-#include "model/fit.h"
-#include "model/outputs.h"
+#include "model/backbone/fit.h"
+#include "model/backbone/outputs.h"
+#include "model/concrete/curves.h"
 #include "project/systemnames.h"
 #include "ui/backbonechange.h"
 

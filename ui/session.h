@@ -20,13 +20,13 @@
 
 #include "chart/dragging.h"
 #include "chart/mapping.h"
-#include "model/abaqus.h"
-#include "model/backbone.h"
-#include "model/fit.h"
-#include "model/model.h"
-#include "model/outputtable.h"
-#include "model/reportfacts.h"
-#include "model/steel.h"
+#include "model/backbone/backbone.h"
+#include "model/backbone/fit.h"
+#include "model/backbone/outputtable.h"
+#include "model/concrete/model.h"
+#include "model/handover/abaqus.h"
+#include "model/handover/reportfacts.h"
+#include "model/steel/steel.h"
 #include "project/projectfile.h"
 
 namespace orlith {

@@ -2,7 +2,7 @@
 #include "ui/steelpage.h"
 
 #include "chart/drawing.h"
-#include "model/numbertext.h"
+#include "model/common/numbertext.h"
 #include "ui/placement.h"
 
 namespace orlith {

@@ -16,8 +16,8 @@
 #include <string>
 
 #include "chart/mapping.h"
-#include "model/steel.h"
-#include "model/steelfiles.h"
+#include "model/handover/steelfiles.h"
+#include "model/steel/steel.h"
 #include "ui/chartimage.h"
 
 namespace orlith {

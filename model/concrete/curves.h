@@ -1,0 +1,101 @@
+// SPDX-License-Identifier: MIT
+// The uniaxial stress-strain curves of concrete in compression and tension,
+// fifty samples each, from the strengths fc and ft, by the curves of GB
+// 50010-2002 or, on request, of GB 50010-2010 (which also read the elastic
+// modulus).
+#pragma once
+
+#include <string_view>
+
+#include "model/common/numbertext.h"
+#include "model/concrete/model.h"
+
+namespace orlith {
+
+// The branch parameters of the last calculation, kept for inspection; the
+// model itself stores only the peak strains.
+struct CurveParameters {
+    double alphaa = 0.0;  // ascending compression branch (2002)
+    double alphad = 0.0;  // descending compression branch (2002)
+    double alphac = 0.0;  // descending compression branch (2010)
+    double n = 0.0;       // ascending compression branch (2010)
+    double alphat = 0.0;  // descending tension branch
+};
+
+// Computes compeak, epsc, the compression samples, epst and the tension
+// samples from the stored fc and ft (and, for 2010, ec) by the curves of the
+// model's design code, storing each value as soon as it is formed. A fault
+// leaves the values stored before it and nothing after it; for 2010 the
+// domain is checked before anything is stored (DomainError).
+// With the model's confinement enabled, the compression samples are then the
+// confined curve's (confinement.h) and `confined` holds its values; its
+// inputs (and ec, which it reads with either code) are checked before
+// anything is stored (ConfinementError).
+CurveParameters computecurves(Model& model);
+
+// The branch parameters of the curves computed last, again from the stored
+// strengths (fc as compeak); the curves' own Failure when they fault.
+CurveParameters curveparameters(const Model& model);
+
+// The 2010 compression curve's stress over fc at x = strain / epsc, as the
+// samples take it.
+long double compressioncurve2010(long double x, const CurveParameters& parameters);
+
+// Sample i (from 1) of a 2010 model's unconfined curves, as computecurves
+// stores it: at x = i / 10 of the peak strain, the stress and the strain.
+// Past i = 50 it continues the code's own formula at the same spacing.
+struct CurveSample {
+    double strain, stress;
+};
+CurveSample sample2010(const Model& model, const CurveParameters& parameters, Side side, int i);
+
+// The tension curve's stress over ft at x = strain / epst (both editions):
+// 1.2 x - 0.2 x^6 rising, x / (alphat (x - 1)^1.7 + x) falling.
+long double tensioncurve(long double x, long double alphat);
+
+// The peak strain of the code's compression curve for a stored fc.
+double unconfinedpeakstrain(DesignCode code, double fc);
+
+// Inputs outside the domain of a code's formulas, where a curve would not
+// rise from 0 to its peak and fall from it without a pole. The message names
+// the input, its value and the bound it breaks.
+class DomainError : public Failure {
+  public:
+    using Failure::Failure;
+};
+
+// Throws DomainError unless the inputs lie in the domain of their code's
+// formulas (ConfinementError for a confinement the confined curve does not
+// take); the separator is for the numbers of the message. In this order:
+//   every code: fc above 0, then ft above 0 ("The GB 50010-2002 curves need
+//   fc above 0, and fc is <value>");
+//   2002: epsc > 0, 0 <= alpha_a <= 3 and alpha_d >= 0, which leaves fc from
+//   8.742 to 182.2 N/mm^2; epst > 0 and alpha_t >= 0 (ft from 0.006849 to
+//   14.54);
+//   2010: alpha_c above 0 (fc above 9.313), Ec above 0, and Ec above
+//   fc / epsc (n above 1); where that fails with fc above the range the
+//   curves cover, the message names fc.
+// computecurves itself takes any strengths.
+void checkinputs(const Inputs& inputs, std::string_view separator = ".");
+
+// The 2010 part of that, for stored doubles.
+void checkdomain2010(double fc, double ft, double ec, std::string_view separator = ".");
+
+// The "input" calculation of texts with the user's separator: reads them
+// (readinputs: a text that is no number raises InputError, a value beyond a
+// double the overflow; with the 2002 curves unconfined, fc is stored once its
+// text is read), checks them (checkinputs) before anything is stored, then
+// stores them and computes the curves. The inputs read, with the basis
+// their strengths are of.
+Inputs calculate(Model& model, DesignCode code, std::string_view classname, const InputTexts& texts,
+                 std::string_view separator, const BasisChoice& basis = {});
+
+// The same for the 2002 curves from two texts, and for a code, three texts
+// and a confinement's values.
+void calculate(Model& model, std::string_view fctext, std::string_view fttext,
+               std::string_view separator);
+void calculate(Model& model, DesignCode code, std::string_view fctext, std::string_view fttext,
+               std::string_view ectext, std::string_view separator,
+               const Confinement& confinement = {});
+
+}  // namespace orlith

@@ -1,0 +1,161 @@
+// SPDX-License-Identifier: MIT
+#include "model/concrete/inputs.h"
+
+#include "model/common/faults.h"
+#include "model/concrete/curves.h"
+#include "model/concrete/designcodes.h"
+#include "model/concrete/model.h"
+
+namespace orlith {
+
+namespace {
+
+// A text of the program's own, with ".".
+double presetvalue(std::string_view text) {
+    return storedouble(parsenumber(text, "."));
+}
+
+long double readinput(std::string_view text, std::string_view separator, CalculationInput input) {
+    try {
+        return parsenumber(text, separator);
+    } catch (const ConversionError&) {
+        throw InputError(text, input);
+    }
+}
+
+double readvalue(std::string_view text, std::string_view separator, CalculationInput input) {
+    return storedouble(readinput(text, separator, input));
+}
+
+// A text with one separator put for another.
+std::string replaced(const std::string& text, std::string_view from, std::string_view to) {
+    if (from == to) return text;
+    std::string out = text;
+    for (std::size_t at = out.find(from); at != std::string::npos;
+         at = out.find(from, at + to.size()))
+        out.replace(at, from.size(), to);
+    return out;
+}
+
+InputTexts convert(const InputTexts& t, std::string_view from, std::string_view to) {
+    InputTexts out{replaced(t.fc, from, to), replaced(t.ft, from, to), replaced(t.ec, from, to),
+                   std::nullopt};
+    if (t.confinement)
+        out.confinement = ConfinementTexts{
+            replaced(t.confinement->rhos, from, to), replaced(t.confinement->fyh, from, to),
+            replaced(t.confinement->ke, from, to), replaced(t.confinement->epssu, from, to)};
+    return out;
+}
+
+}  // namespace
+
+Inputs classinputs(const ClassPreset& preset, DesignCode code, const BasisChoice& basis) {
+    const ClassStrengths strengths = classstrengths(preset, basis);
+    Inputs inputs;
+    inputs.code = code;
+    inputs.classname = std::string(preset.name);
+    inputs.fc = presetvalue(strengths.fc);
+    inputs.ft = presetvalue(strengths.ft);
+    inputs.ec = presetvalue(preset.modulus);
+    inputs.texts = {strengths.fc, strengths.ft, std::string(preset.modulus), std::nullopt};
+    inputs.basis = basis;
+    return inputs;
+}
+
+bool ispresetof(const ClassPreset& preset, const Inputs& inputs) {
+    ClassStrengths strengths;
+    try {
+        strengths = classstrengths(preset, inputs.basis);
+    } catch (const BasisError&) {
+        return false;  // a mean basis without its coefficient has no presets
+    }
+    return presetvalue(strengths.fc) == inputs.fc && presetvalue(strengths.ft) == inputs.ft &&
+           (!readsmodulus(inputs.code, inputs.confinement) ||
+            presetvalue(preset.modulus) == inputs.ec);
+}
+
+InputTexts textswithpoint(const InputTexts& texts, std::string_view separator) {
+    return convert(texts, separator, ".");
+}
+
+InputTexts textswithseparator(const InputTexts& texts, std::string_view separator) {
+    return convert(texts, ".", separator);
+}
+
+bool readsmodulus(DesignCode code, const Confinement& confinement) {
+    return designcodeinfo(code).readsmodulus || confinement.enabled;
+}
+
+Confinement readconfinement(const std::optional<ConfinementTexts>& texts,
+                            std::string_view separator) {
+    Confinement c;
+    if (!texts) return c;  // its fields are not read then
+    c.enabled = true;
+    c.rhos = readvalue(texts->rhos, separator, CalculationInput::RhoS);
+    c.fyh = readvalue(texts->fyh, separator, CalculationInput::Fyh);
+    c.ke = readvalue(texts->ke, separator, CalculationInput::Ke);
+    c.epssu = readvalue(texts->epssu, separator, CalculationInput::EpsSu);
+    return c;
+}
+
+Inputs readinputs(DesignCode code, std::string_view classname, const InputTexts& texts,
+                  std::string_view separator, const BasisChoice& basis) {
+    Inputs inputs;
+    inputs.code = code;
+    inputs.basis = basis;
+    inputs.fc = readvalue(texts.fc, separator, CalculationInput::Fc);
+    inputs.ft = readvalue(texts.ft, separator, CalculationInput::Ft);
+    const bool confined = texts.confinement.has_value();
+    if (designcodeinfo(code).readsmodulus || confined) {
+        inputs.ec = readvalue(texts.ec, separator, CalculationInput::Ec);
+    } else {
+        // Not read by the curves; the energy factors read it when it is a
+        // number, and it is 0 (and no fault) when it is not.
+        try {
+            inputs.ec = storedouble(parsenumber(texts.ec, separator));
+        } catch (const Failure&) {
+            inputs.ec = 0;
+        }
+    }
+    inputs.confinement = readconfinement(texts.confinement, separator);
+    inputs.texts = textswithpoint(texts, separator);
+    for (const ClassPreset& preset : classpresets)
+        if (preset.name == classname && ispresetof(preset, inputs))
+            inputs.classname = std::string(classname);
+    return inputs;
+}
+
+Inputs curvebasis(const Inputs& inputs) {
+    Inputs basis;
+    basis.code = inputs.code;
+    basis.fc = inputs.fc;
+    basis.ft = inputs.ft;
+    basis.ec = inputs.ec;
+    if (inputs.confinement.enabled) basis.confinement = inputs.confinement;
+    return basis;
+}
+
+bool samecurves(const Inputs& a, const Inputs& b) {
+    if (a.code != b.code || !(a.fc == b.fc) || !(a.ft == b.ft)) return false;
+    if (a.confinement.enabled != b.confinement.enabled) return false;
+    if (a.confinement.enabled && !(a.confinement == b.confinement)) return false;
+    return !readsmodulus(a.code, a.confinement) || a.ec == b.ec;
+}
+
+void storeinputs(Model& model, const Inputs& inputs) {
+    model.designcode = inputs.code;
+    model.fc = inputs.fc;
+    model.ft = inputs.ft;
+    model.ec = inputs.ec;
+    model.confinement = inputs.confinement;
+}
+
+Model curvesfrom(const Inputs& inputs) {
+    checkinputs(inputs);
+    Model model;
+    storeinputs(model, inputs);
+    computecurves(model);
+    return model;
+}
+
+}  // namespace orlith
