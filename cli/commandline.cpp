@@ -5,6 +5,7 @@
 #include <cstring>
 #include <iterator>
 #include <limits>
+#include <span>
 #include <string_view>
 #include <vector>
 
@@ -55,15 +56,76 @@ void readproject(const std::string& path, Request& request) {
 
 // The confinement options' texts: all or none with --confined (each
 // checked to read as a number).
+// The options of a section's detailing: the rectangle's, the circle's and
+// those of both.
+constexpr const char* kRectOptions[] = {"width", "depth", "legs-x", "legs-y", "bars-per-face"};
+constexpr const char* kCircleOptions[] = {"diameter", "bars", "spiral"};
+constexpr const char* kSectionOptions[] = {"section", "cover", "hoop-dia", "hoop-spacing",
+                                           "bar-dia"};
+
+// The section's texts of --section and its options, each checked to read as a
+// number; a shape's options without the others' and no option of another.
+SectionTexts readsectiontexts(const QCommandLineParser& parser) {
+    SectionTexts s;
+    s.shape = parser.value("section").toStdString();
+    const bool circle = s.shape == sectionkey(SectionShape::Circular);
+    if (!circle && s.shape != sectionkey(SectionShape::Rectangular))
+        throw UsageError{"unknown section '" + s.shape + "'; use " +
+                         std::string(sectionkey(SectionShape::Rectangular)) + " or " +
+                         std::string(sectionkey(SectionShape::Circular))};
+    for (const char* option : circle ? std::span<const char* const>(kRectOptions)
+                                     : std::span<const char* const>(kCircleOptions))
+        if (parser.isSet(option))
+            throw UsageError{"--" + std::string(option) + " does not go with --section " +
+                             s.shape};
+    const auto text = [&](const char* option) {
+        if (!parser.isSet(option))
+            throw UsageError{"--section " + s.shape + " needs --" + std::string(option)};
+        number(parser.value(option));  // a number, or the usage error
+        return parser.value(option).toStdString();
+    };
+    if (circle) {
+        s.d = text("diameter");
+        s.bars = text("bars");
+        s.spiral = parser.isSet("spiral");
+    } else {
+        s.b = text("width");
+        s.h = text("depth");
+        s.legsx = text("legs-x");
+        s.legsy = text("legs-y");
+        s.barsperface = text("bars-per-face");
+    }
+    s.cover = text("cover");
+    s.hoopdia = text("hoop-dia");
+    s.spacing = text("hoop-spacing");
+    s.bardia = text("bar-dia");
+    return s;
+}
+
 std::optional<ConfinementTexts> readconfinement(const QCommandLineParser& parser, DesignCode code,
                                                 bool typed) {
+    const bool section = parser.isSet("section");
+    if (!section)
+        for (const std::span<const char* const> options :
+             {std::span<const char* const>(kRectOptions), std::span<const char* const>(kCircleOptions),
+              std::span<const char* const>(kSectionOptions)})
+            for (const char* option : options)
+                if (parser.isSet(option))
+                    throw UsageError{"--" + std::string(option) + " goes with --section"};
     if (!parser.isSet("confined")) {
-        for (const char* option : {"rho-s", "fyh", "hoop", "ke", "eps-su"})
+        for (const char* option : {"rho-s", "fyh", "hoop", "ke", "eps-su", "section"})
             if (parser.isSet(option))
                 throw UsageError{"--" + std::string(option) + " goes with --confined"};
         return std::nullopt;
     }
-    if (!parser.isSet("rho-s")) throw UsageError{"--confined needs --rho-s"};
+    if (section) {
+        for (const char* option : {"rho-s", "ke"})
+            if (parser.isSet(option))
+                throw UsageError{"--section gives rho_s and ke; --" + std::string(option) +
+                                 " does not go with it"};
+    } else if (!parser.isSet("rho-s")) {
+        throw UsageError{"--confined needs --rho-s or --section"};
+    }
     if (parser.isSet("fyh") == parser.isSet("hoop"))
         throw UsageError{"--confined needs --fyh or --hoop (one of them)"};
     // The curve reads the modulus with either code.
@@ -76,7 +138,10 @@ std::optional<ConfinementTexts> readconfinement(const QCommandLineParser& parser
         return parser.value(option).toStdString();
     };
     ConfinementTexts c;
-    c.rhos = text("rho-s", 0);
+    if (section)
+        c.section = readsectiontexts(parser);
+    else
+        c.rhos = text("rho-s", 0);
     if (parser.isSet("hoop")) {
         const QString name = parser.value("hoop");
         std::string_view grade;
@@ -91,7 +156,7 @@ std::optional<ConfinementTexts> readconfinement(const QCommandLineParser& parser
     } else {
         c.fyh = text("fyh", 0);
     }
-    c.ke = text("ke", defaults.ke);
+    if (!section) c.ke = text("ke", defaults.ke);
     c.epssu = text("eps-su", defaults.epssu);
     return c;
 }
@@ -232,6 +297,19 @@ constexpr const char* kConcreteOnly[] = {"class",
                                          "hoop",
                                          "ke",
                                          "eps-su",
+                                         "section",
+                                         "width",
+                                         "depth",
+                                         "diameter",
+                                         "cover",
+                                         "hoop-dia",
+                                         "hoop-spacing",
+                                         "legs-x",
+                                         "legs-y",
+                                         "bars-per-face",
+                                         "bars",
+                                         "bar-dia",
+                                         "spiral",
                                          "project",
                                          "refit",
                                          "match-ec",
@@ -443,6 +521,24 @@ void describe(QCommandLineParser& parser) {
         {"ke", "With --confined: the confinement effectiveness (default 0.75).", "number"},
         {"eps-su", "With --confined: the hoops' strain at maximum stress (default 0.09).",
          "number"},
+        {"section",
+         "With --confined, in place of --rho-s and --ke: the section whose detailing gives them, "
+         "rect or circular (lengths in mm).",
+         "shape"},
+        {"width", "--section rect: the width b, along x.", "mm"},
+        {"depth", "--section rect: the depth h, along y.", "mm"},
+        {"diameter", "--section circular: the diameter D.", "mm"},
+        {"cover", "--section: the cover to the hoop's outside.", "mm"},
+        {"hoop-dia", "--section: the hoop bar's diameter dh.", "mm"},
+        {"hoop-spacing", "--section: the hoops' spacing s along the member, centre to centre.",
+         "mm"},
+        {"legs-x", "--section rect: the hoop legs running parallel to x.", "count"},
+        {"legs-y", "--section rect: the hoop legs running parallel to y.", "count"},
+        {"bars-per-face", "--section rect: the bars on each face, the corner bars included.",
+         "count"},
+        {"bars", "--section circular: the bars in all.", "count"},
+        {"bar-dia", "--section: the longitudinal bars' diameter db.", "mm"},
+        {"spiral", "--section circular: the hoop is a spiral."},
         {"damage", "abaqus: the damage, energy (default) or ratio.", "method"},
         {"bc", "abaqus --damage ratio: the plastic part of the inelastic strain (default 0.7).",
          "number"},
@@ -578,8 +674,9 @@ Request readrequest(const QCommandLineParser& parser, int argc, char** argv) {
     if (parser.isSet("project")) {
         if (request.command != Command::Fit && request.command != Command::Comp && !report)
             throw UsageError{"--project goes with fit, comp and report"};
-        for (const char* option : {"class", "fc", "ft", "ec", "code", "confined", "rho-s", "fyh",
-                                   "hoop", "ke", "eps-su", "save-project", "basis", "cov"})
+        for (const char* option :
+             {"class", "fc", "ft", "ec", "code", "confined", "rho-s", "fyh", "hoop", "ke", "eps-su",
+              "section", "save-project", "basis", "cov"})
             if (parser.isSet(option))
                 throw UsageError{"--project gives the inputs; --" + std::string(option) +
                                  " does not go with it"};

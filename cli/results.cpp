@@ -146,13 +146,29 @@ std::string warningarray(const ReportFacts& f) {
 std::string confinement(const Model& m, UnitSystem units) {
     const auto values = confinementvalues(m);
     if (values.empty()) return "";
+    const auto in = [&](const ConfinementValue& v) {
+        switch (v.kind) {
+            case ValueKind::Stress:
+                return number(stressin(units, v.value));
+            case ValueKind::Length:
+                return number(lengthin(units, v.value));
+            case ValueKind::Ratio:
+                break;
+        }
+        return number(v.value);
+    };
     std::string out = ",\n   \"confinement\": {";
+    std::string w;  // the clear distances between bars, one list
     bool first = true;
     for (const ConfinementValue& v : values) {
-        out += std::string(first ? "" : ", ") + "\"" + v.key +
-               "\": " + number(v.stress ? stressin(units, v.value) : v.value);
+        if (std::string_view(v.key) == "w") {
+            w += (w.empty() ? "" : ", ") + in(v);
+            continue;
+        }
+        out += std::string(first ? "" : ", ") + "\"" + v.key + "\": " + in(v);
         first = false;
     }
+    if (!w.empty()) out += ", \"w\": [" + w + "]";
     return out + "}";
 }
 

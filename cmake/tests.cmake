@@ -49,6 +49,7 @@ add_executable(model_tests
   tests/outputs_test.cpp
   tests/outputtable_test.cpp
   tests/confinement_test.cpp
+  tests/detailing_test.cpp
   tests/warnings_test.cpp
   tests/faults_test.cpp
   tests/fit_test.cpp
@@ -159,7 +160,8 @@ if(ORLITH_UI)
   gtest_discover_tests(project_tests NO_PRETTY_VALUES ${discovery_timeout} PROPERTIES LABELS quick)
 
   add_executable(cli_tests tests/cli_test.cpp tests/cli_sheet_test.cpp tests/cli_names_test.cpp
-    tests/calculix_test.cpp tests/calculix_steel_test.cpp tests/cli_steel_test.cpp)
+    tests/calculix_test.cpp tests/calculix_steel_test.cpp tests/cli_steel_test.cpp
+    tests/cli_section_test.cpp)
   target_link_libraries(cli_tests PRIVATE orlith_project Qt6::Core GTest::gtest)
   target_compile_definitions(cli_tests PRIVATE ORLITH_CLI="$<TARGET_FILE:orlith-concrete-cli>"
     ORLITH_VERSION="${PROJECT_VERSION}" ORLITH_SOURCE_DIR="${CMAKE_CURRENT_SOURCE_DIR}")

@@ -324,6 +324,50 @@
         <translation>混凝土计算书</translation>
     </message>
     <message>
+        <source>Core of a circular section: D %1 mm, cover %2 mm to the hoops&apos; outside, hoops of %3 mm at s %4 mm, %5 bars of %6 mm</source>
+        <translation>圆形截面核心：直径 D %1 mm，保护层 %2 mm（至箍筋外缘），箍筋直径 %3 mm、间距 s %4 mm，纵筋 %5 根、直径 %6 mm</translation>
+    </message>
+    <message>
+        <source>Core of a circular section: D %1 mm, cover %2 mm to the spiral&apos;s outside, a spiral of %3 mm at s %4 mm, %5 bars of %6 mm</source>
+        <translation>圆形截面核心：直径 D %1 mm，保护层 %2 mm（至螺旋箍筋外缘），螺旋箍筋直径 %3 mm、螺距 s %4 mm，纵筋 %5 根、直径 %6 mm</translation>
+    </message>
+    <message>
+        <source>Core of a rectangular section: b %1 mm along x, h %2 mm along y, cover %3 mm to the hoops&apos; outside, hoops of %4 mm at s %5 mm with %6 legs parallel to x and %7 parallel to y, %8 bars of %9 mm on each face (corners shared, equally spaced)</source>
+        <translation>矩形截面核心：沿 x 向 b %1 mm，沿 y 向 h %2 mm，保护层 %3 mm（至箍筋外缘），箍筋直径 %4 mm、间距 s %5 mm，平行于 x 向 %6 肢、平行于 y 向 %7 肢，每边纵筋 %8 根、直径 %9 mm（角筋共用，均匀布置）</translation>
+    </message>
+    <message>
+        <source>bc = b − 2 cover − dh = %1 mm, dc = h − 2 cover − dh = %2 mm (to the hoops&apos; centrelines), s&apos; = s − dh = %3 mm; wi = %4 mm along b and %5 mm along h (the clear distances between bars)</source>
+        <translation>bc = b − 2 保护层 − dh = %1 mm，dc = h − 2 保护层 − dh = %2 mm（至箍筋中心线），s&apos; = s − dh = %3 mm；沿 b 向 wi = %4 mm，沿 h 向 %5 mm（纵筋间净距）</translation>
+    </message>
+    <message>
+        <source>ds = D − 2 cover − dh = %1 mm, s&apos; = s − dh = %2 mm; ρs = 4 Asp / (ds s) = %3, ρcc = As / (π ds² / 4) = %4</source>
+        <translation>ds = D − 2 保护层 − dh = %1 mm，s&apos; = s − dh = %2 mm；ρs = 4 Asp / (ds s) = %3，ρcc = As / (π ds² / 4) = %4</translation>
+    </message>
+    <message>
+        <source>f&apos;lx = ke ρx fyh = %1 N/mm², f&apos;ly = ke ρy fyh = %2 N/mm²: unequal, f&apos;cc on Mander&apos;s multiaxial failure surface (Mander, Priestley and Park 1988, Appendix; Willam and Warnke&apos;s five-parameter surface), f&apos;l their mean</source>
+        <translation>f&apos;lx = ke ρx fyh = %1 N/mm²，f&apos;ly = ke ρy fyh = %2 N/mm²：两向不等，f&apos;cc 取自 Mander 多轴破坏面（Mander、Priestley 和 Park 1988 附录；Willam–Warnke 五参数破坏面），f&apos;l 取两者平均</translation>
+    </message>
+    <message>
+        <source>f&apos;lx = ke ρx fyh = f&apos;ly = ke ρy fyh = %1 N/mm²: equal, f&apos;cc by Mander&apos;s equation</source>
+        <translation>f&apos;lx = ke ρx fyh = f&apos;ly = ke ρy fyh = %1 N/mm²：两向相等，f&apos;cc 按 Mander 公式</translation>
+    </message>
+    <message>
+        <source>ke = (1 − Σwi² / (6 bc dc)) (1 − s&apos; / (2 bc)) (1 − s&apos; / (2 dc)) / (1 − ρcc) = %1</source>
+        <translation>ke = (1 − Σwi² / (6 bc dc)) (1 − s&apos; / (2 bc)) (1 − s&apos; / (2 dc)) / (1 − ρcc) = %1</translation>
+    </message>
+    <message>
+        <source>ke = (1 − s&apos; / (2 ds)) / (1 − ρcc) = %1; f&apos;l = ke ρs fyh / 2</source>
+        <translation>ke = (1 − s&apos; / (2 ds)) / (1 − ρcc) = %1；f&apos;l = ke ρs fyh / 2</translation>
+    </message>
+    <message>
+        <source>ke = (1 − s&apos; / (2 ds))² / (1 − ρcc) = %1; f&apos;l = ke ρs fyh / 2</source>
+        <translation>ke = (1 − s&apos; / (2 ds))² / (1 − ρcc) = %1；f&apos;l = ke ρs fyh / 2</translation>
+    </message>
+    <message>
+        <source>ρx = Asx / (s dc) = %1, ρy = Asy / (s bc) = %2 (Asx, Asy: the legs parallel to x, to y); ρcc = As / (bc dc) = %3</source>
+        <translation>ρx = Asx / (s dc) = %1，ρy = Asy / (s bc) = %2（Asx、Asy：平行于 x 向、y 向的箍筋肢）；ρcc = As / (bc dc) = %3</translation>
+    </message>
+    <message>
         <source>Compression curve confined by hoops: Mander, Priestley and Park (1988), εcu after Priestley, Seible and Calvi (1996)</source>
         <translation>受压曲线为箍筋约束混凝土曲线：Mander、Priestley 和 Park (1988)，εcu 按 Priestley、Seible 和 Calvi (1996)</translation>
     </message>

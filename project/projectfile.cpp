@@ -109,7 +109,39 @@ Backbone readbackbone(const Reader& r, const QJsonObject& backbones, Side side) 
 
 namespace {
 
+// A section's detailing: its shape's texts only.
+std::string sectionjson(const SectionTexts& s) {
+    const bool circle = s.shape == sectionkey(SectionShape::Circular);
+    std::string out = "{\"shape\": " + jsonquoted(s.shape);
+    const auto add = [&](const char* key, const std::string& text) {
+        out += std::string(", \"") + key + "\": " + jsonquoted(text);
+    };
+    if (circle) {
+        add("d", s.d);
+    } else {
+        add("b", s.b);
+        add("h", s.h);
+    }
+    add("cover", s.cover);
+    add("hoop_dia", s.hoopdia);
+    add("hoop_spacing", s.spacing);
+    if (circle) {
+        add("bars", s.bars);
+    } else {
+        add("legs_x", s.legsx);
+        add("legs_y", s.legsy);
+        add("bars_per_face", s.barsperface);
+    }
+    add("bar_dia", s.bardia);
+    if (circle) out += std::string(", \"spiral\": ") + (s.spiral ? "true" : "false");
+    return out + "}";
+}
+
+// With a section, rho_s and ke are the section's and are not written.
 std::string confinementjson(const ConfinementTexts& c) {
+    if (c.section)
+        return "{\"section\": " + sectionjson(*c.section) + ", \"fyh\": " + jsonquoted(c.fyh) +
+               ", \"eps_su\": " + jsonquoted(c.epssu) + "}";
     return "{\"rho_s\": " + jsonquoted(c.rhos) + ", \"fyh\": " + jsonquoted(c.fyh) +
            ", \"ke\": " + jsonquoted(c.ke) + ", \"eps_su\": " + jsonquoted(c.epssu) + "}";
 }
@@ -124,8 +156,12 @@ std::string basisjson(const std::optional<Inputs>& basis) {
                       ", \"ec\": " + backbonenumber(b.ec) + ",\n    \"confinement\": ";
     if (!b.confinement.enabled) return out + "null}";
     const Confinement& c = b.confinement;
+    std::string split;  // the ratios across x and y, where a section gave them
+    if (c.rhox > 0 || c.rhoy > 0)
+        split = ", \"rho_x\": " + backbonenumber(c.rhox) + ", \"rho_y\": " + backbonenumber(c.rhoy);
     return out + "{\"rho_s\": " + backbonenumber(c.rhos) + ", \"fyh\": " + backbonenumber(c.fyh) +
-           ", \"ke\": " + backbonenumber(c.ke) + ", \"eps_su\": " + backbonenumber(c.epssu) + "}}";
+           ", \"ke\": " + backbonenumber(c.ke) + ", \"eps_su\": " + backbonenumber(c.epssu) +
+           split + "}}";
 }
 
 // The steel's grade, basis and values: numbers as the shortest texts that
@@ -268,8 +304,43 @@ std::optional<Inputs> readbasis(const Reader& r, const QJsonObject& root, const 
         basis.confinement = {true, r.number(k, "rho_s", at + "rho_s"),
                              r.number(k, "fyh", at + "fyh"), r.number(k, "ke", at + "ke"),
                              r.number(k, "eps_su", at + "eps_su")};
+        if (k.contains(QLatin1String("rho_x")) || k.contains(QLatin1String("rho_y"))) {
+            basis.confinement.rhox = r.number(k, "rho_x", at + "rho_x");
+            basis.confinement.rhoy = r.number(k, "rho_y", at + "rho_y");
+        }
     }
     return basis;
+}
+
+// A section's texts: those of its shape.
+SectionTexts readsection(const Reader& r, const QJsonObject& o) {
+    const std::string at = "confinement.section.";
+    SectionTexts s;
+    s.shape = r.text(o, "shape", at + "shape");
+    const bool circle = s.shape == sectionkey(SectionShape::Circular);
+    if (!circle && s.shape != sectionkey(SectionShape::Rectangular))
+        r.fail("the field " + at + "shape is \"" + s.shape + "\", not " +
+               std::string(sectionkey(SectionShape::Rectangular)) + " or " +
+               std::string(sectionkey(SectionShape::Circular)));
+    const auto text = [&](const char* key) { return r.text(o, key, at + key); };
+    if (circle) {
+        s.d = text("d");
+        s.bars = text("bars");
+        const QJsonValue spiral = r.field(o, "spiral", at + "spiral");
+        if (!spiral.isBool()) r.fail("the field " + at + "spiral is neither true nor false");
+        s.spiral = spiral.toBool();
+    } else {
+        s.b = text("b");
+        s.h = text("h");
+        s.legsx = text("legs_x");
+        s.legsy = text("legs_y");
+        s.barsperface = text("bars_per_face");
+    }
+    s.cover = text("cover");
+    s.hoopdia = text("hoop_dia");
+    s.spacing = text("hoop_spacing");
+    s.bardia = text("bar_dia");
+    return s;
 }
 
 // The input texts read as the calculation reads them, each fault naming
@@ -292,17 +363,21 @@ Inputs readfileinputs(const Reader& r, DesignCode code, const std::string& class
                 return "confinement.ke";
             case CalculationInput::EpsSu:
                 return "confinement.eps_su";
+            case CalculationInput::Section:
+                return "confinement.section";
         }
         return "inputs";
     };
     // Each text alone first, so that a value beyond a double names its field.
+    // With a section, rho_s and ke are its own and have no texts.
+    const bool typed = texts.confinement && !texts.confinement->section;
     const std::pair<CalculationInput, const std::string*> each[] = {
         {CalculationInput::Fc, &texts.fc},
         {CalculationInput::Ft, &texts.ft},
         {CalculationInput::Ec, &texts.ec},
-        {CalculationInput::RhoS, texts.confinement ? &texts.confinement->rhos : nullptr},
+        {CalculationInput::RhoS, typed ? &texts.confinement->rhos : nullptr},
         {CalculationInput::Fyh, texts.confinement ? &texts.confinement->fyh : nullptr},
-        {CalculationInput::Ke, texts.confinement ? &texts.confinement->ke : nullptr},
+        {CalculationInput::Ke, typed ? &texts.confinement->ke : nullptr},
         {CalculationInput::EpsSu, texts.confinement ? &texts.confinement->epssu : nullptr}};
     const bool modulus = designcodeinfo(code).readsmodulus || texts.confinement.has_value();
     for (const auto& [input, text] : each) {
@@ -319,7 +394,13 @@ Inputs readfileinputs(const Reader& r, DesignCode code, const std::string& class
             r.fail("the field " + path(input) + ": " + e.message());
         }
     }
-    return readinputs(code, classname, texts, ".", basis);
+    try {
+        return readinputs(code, classname, texts, ".", basis);
+    } catch (const InputError& e) {  // the section's: the others were read above
+        r.fail("the field " + path(e.input()) + ": " + e.message());
+    } catch (const DetailingError& e) {
+        r.fail("the field confinement.section: " + e.message());
+    }
 }
 
 // The basis of the strengths, where the file says; characteristic where it
@@ -516,9 +597,15 @@ Project readprojectjson(const QByteArray& bytes, const QString& name) {
     if (!confinement.isNull()) {
         if (!confinement.isObject()) r.fail("the field confinement is neither an object nor null");
         const QJsonObject c = confinement.toObject();
-        texts.confinement = ConfinementTexts{
-            r.text(c, "rho_s", "confinement.rho_s"), r.text(c, "fyh", "confinement.fyh"),
-            r.text(c, "ke", "confinement.ke"), r.text(c, "eps_su", "confinement.eps_su")};
+        ConfinementTexts t;
+        if (c.contains(QLatin1String("section")))
+            t.section = readsection(r, r.object(c, "section", "confinement.section"));
+        else
+            t.rhos = r.text(c, "rho_s", "confinement.rho_s");
+        t.fyh = r.text(c, "fyh", "confinement.fyh");
+        if (!t.section) t.ke = r.text(c, "ke", "confinement.ke");
+        t.epssu = r.text(c, "eps_su", "confinement.eps_su");
+        texts.confinement = t;
     }
     const std::string named = classname.toString().toStdString();
     p.inputs = readfileinputs(r, *known, named, texts, readstrengthbasis(r, root));

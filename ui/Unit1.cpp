@@ -563,6 +563,8 @@ QLineEdit* TForm1::inputfield(CalculationInput input) const {
             return ConfinementInputs->KeEdit;
         case CalculationInput::EpsSu:
             return ConfinementInputs->EpsSuEdit;
+        case CalculationInput::Section:
+            return ConfinementInputs->RhoSEdit;  // the section's values show as rho_s and ke
     }
     return Edit1;
 }

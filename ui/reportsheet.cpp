@@ -392,6 +392,81 @@ void steelsection(Sheet& sheet, const SteelInputs& s, const std::string& sep) {
     }
 }
 
+// The core's detailing and what it gives, each with its formula and the
+// conventions it was worked by.
+template <typename Number>
+QStringList sectionlines(const SectionDetailing& s, const SectionConfinement& d,
+                         const ConfinedCurve& v, const Number& number) {
+    QStringList lines;
+    if (s.shape == SectionShape::Circular) {
+        lines
+            << (s.spiral ? QCoreApplication::translate(
+                               "orlith::Handover",
+                               "Core of a circular section: D %1 mm, cover %2 mm to the spiral's "
+                               "outside, a spiral of %3 mm at s %4 mm, %5 bars of %6 mm")
+                         : QCoreApplication::translate(
+                               "orlith::Handover",
+                               "Core of a circular section: D %1 mm, cover %2 mm to the hoops' "
+                               "outside, hoops of %3 mm at s %4 mm, %5 bars of %6 mm"))
+                   .arg(number(s.d), number(s.cover), number(s.hoopdia), number(s.spacing))
+                   .arg(s.bars)
+                   .arg(number(s.bardia))
+            << QCoreApplication::translate(
+                   "orlith::Handover",
+                   "ds = D − 2 cover − dh = %1 mm, s' = s − dh = %2 mm; ρs = 4 Asp / (ds s) = %3, "
+                   "ρcc = As / (π ds² / 4) = %4")
+                   .arg(number(d.bc), number(d.sclear), number(d.rhos), number(d.rhocc))
+            << (s.spiral ? QCoreApplication::translate(
+                               "orlith::Handover",
+                               "ke = (1 − s' / (2 ds)) / (1 − ρcc) = %1; f'l = ke ρs fyh / 2")
+                         : QCoreApplication::translate(
+                               "orlith::Handover",
+                               "ke = (1 − s' / (2 ds))² / (1 − ρcc) = %1; f'l = ke ρs fyh / 2"))
+                   .arg(number(d.ke));
+        return lines;
+    }
+    lines
+        << QCoreApplication::translate(
+               "orlith::Handover",
+               "Core of a rectangular section: b %1 mm along x, h %2 mm along y, cover %3 mm to "
+               "the hoops' outside, hoops of %4 mm at s %5 mm with %6 legs parallel to x and %7 "
+               "parallel to y, %8 bars of %9 mm on each face (corners shared, equally spaced)")
+               .arg(number(s.b), number(s.h), number(s.cover), number(s.hoopdia), number(s.spacing))
+               .arg(s.legsx)
+               .arg(s.legsy)
+               .arg(s.barsperface)
+               .arg(number(s.bardia))
+        << QCoreApplication::translate(
+               "orlith::Handover",
+               "bc = b − 2 cover − dh = %1 mm, dc = h − 2 cover − dh = %2 mm (to the hoops' "
+               "centrelines), s' = s − dh = %3 mm; wi = %4 mm along b and %5 mm along h (the "
+               "clear distances between bars)")
+               .arg(number(d.bc), number(d.dc), number(d.sclear),
+                    number(d.w.empty() ? 0 : d.w.front()), number(d.w.empty() ? 0 : d.w.back()))
+        << QCoreApplication::translate(
+               "orlith::Handover",
+               "ρx = Asx / (s dc) = %1, ρy = Asy / (s bc) = %2 (Asx, Asy: the legs parallel to x, "
+               "to y); ρcc = As / (bc dc) = %3")
+               .arg(number(d.rhox), number(d.rhoy), number(d.rhocc))
+        << QCoreApplication::translate(
+               "orlith::Handover",
+               "ke = (1 − Σwi² / (6 bc dc)) (1 − s' / (2 bc)) (1 − s' / (2 dc)) / (1 − ρcc) = %1")
+               .arg(number(d.ke))
+        << (v.flx == v.fly
+                ? QCoreApplication::translate(
+                      "orlith::Handover",
+                      "f'lx = ke ρx fyh = f'ly = ke ρy fyh = %1 N/mm²: equal, f'cc by Mander's "
+                      "equation")
+                      .arg(number(v.flx))
+                : QCoreApplication::translate(
+                      "orlith::Handover",
+                      "f'lx = ke ρx fyh = %1 N/mm², f'ly = ke ρy fyh = %2 N/mm²: unequal, f'cc on "
+                      "Mander's multiaxial failure surface (Mander, Priestley and Park 1988, "
+                      "Appendix; Willam and Warnke's five-parameter surface), f'l their mean")
+                      .arg(number(v.flx), number(v.fly)));
+    return lines;
+}
+
 int layout(Sheet& sheet, const ReportFacts& f, const std::string& sep, const QString& date) {
     const Model& m = f.model;
     const auto number = [&](double v) { return plain(v, sep); };
@@ -502,10 +577,12 @@ int layout(Sheet& sheet, const ReportFacts& f, const std::string& sep, const QSt
     if (m.confined.active) {
         const ConfinedCurve& v = m.confined;
         lines << QCoreApplication::translate(
-                     "orlith::Handover",
-                     "Compression curve confined by hoops: Mander, Priestley and Park (1988), εcu "
-                     "after Priestley, Seible and Calvi (1996)")
-              << QCoreApplication::translate(
+            "orlith::Handover",
+            "Compression curve confined by hoops: Mander, Priestley and Park (1988), εcu "
+            "after Priestley, Seible and Calvi (1996)");
+        // The detailing first: ρs and ke below are what it gives.
+        if (f.section) lines << sectionlines(*m.confinement.section, *f.section, v, number);
+        lines << QCoreApplication::translate(
                      "orlith::Handover",
                      "ρs %1, fyh %2 N/mm², ke %3, εsu %4; f'co %5 N/mm², εco %6, Ec %7 N/mm²")
                      .arg(number(m.confinement.rhos), number(m.confinement.fyh),

@@ -75,6 +75,19 @@ std::optional<UnitSystem> unitsystemnamed(std::string_view name) {
     return std::nullopt;
 }
 
+double lengthin(UnitSystem system, double mm) {
+    switch (system) {
+        case UnitSystem::NM:
+        case UnitSystem::KNM:
+            return sixteendigits(mm / 1000.0L);
+        case UnitSystem::KipIn:
+            return sixteendigits(mm / kInchMm);
+        case UnitSystem::NMm:
+            break;
+    }
+    return mm;
+}
+
 double stressin(UnitSystem system, double nmm2) {
     return system == UnitSystem::NMm ? nmm2 : sixteendigits(nmm2 * stressfactor(system));
 }

@@ -37,6 +37,8 @@ std::optional<UnitSystem> unitsystemnamed(std::string_view name);
 
 // A stress or a modulus in N/mm², in the system's stress unit.
 double stressin(UnitSystem system, double nmm2);
+// A length in mm in the system's length unit.
+double lengthin(UnitSystem system, double mm);
 
 // The CSV column of stresses: "stress" in N/mm² (MPa), as always; in
 // another system it names the unit, "stress_kPa".

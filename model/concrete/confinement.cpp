@@ -1,7 +1,9 @@
 // SPDX-License-Identifier: MIT
 #include "model/concrete/confinement.h"
 
+#include <algorithm>
 #include <cmath>
+#include <limits>
 #include <string>
 
 #include "model/common/numbertext.h"
@@ -22,7 +24,51 @@ void checkrange(double value, double most, const char* what, std::string_view se
                            ", and it is " + precisetext(value, separator));
 }
 
+// The octahedral shear stress on Mander's failure surface at an octahedral
+// normal stress so and Lode angle cos, both over f'co: the five-parameter
+// surface of Willam and Warnke (1975) with the meridians Mander, Priestley
+// and Park (1988, Appendix) fitted to the tests of Schickert and Winkler
+// (1977).
+Real surfaceshear(Real so, Real cos) {
+    const Real t = 0.069232L - 0.661091L * so - 0.049350L * so * so;  // tensile meridian
+    const Real c = 0.122965L - 1.150502L * so - 0.315545L * so * so;  // compressive meridian
+    const Real d = 4 * (c * c - t * t) * cos * cos;
+    const Real root = d + 5 * t * t - 4 * t * c;
+    if (!(root >= 0)) return std::numeric_limits<Real>::quiet_NaN();
+    return c * (0.5L * d / cos + (2 * t - c) * std::sqrt(root)) / (d + (2 * t - c) * (2 * t - c));
+}
+
+// How far the stress state (-small, -large, axial) over f'co lies outside
+// the surface: its octahedral shear less the surface's there.
+Real outside(Real small, Real large, Real axial) {
+    const Real s1 = -small, s2 = -large, s3 = axial;
+    const Real so = (s1 + s2 + s3) / 3;
+    const Real to =
+        std::sqrt((s1 - s2) * (s1 - s2) + (s2 - s3) * (s2 - s3) + (s3 - s1) * (s3 - s1)) / 3;
+    const Real cos = (s1 - so) / (std::sqrt(2.0L) * to);
+    return to - surfaceshear(so, cos);
+}
+
 }  // namespace
+
+long double confinedstrengthratio(long double lx, long double ly) {
+    if (lx == ly) return (-1.254L + 2.254L * std::sqrt(1 + 7.94L * lx)) - 2 * lx;
+    const Real small = std::min(lx, ly), large = std::max(lx, ly);
+    // The axial stress (negative: compression) at which the state leaves the
+    // surface: inside at the larger pressure, outside far enough beyond it.
+    Real inside = -large, beyond = -large - 1;
+    while (!(outside(small, large, beyond) > 0)) {
+        if (beyond < -1000 || std::isnan(outside(small, large, beyond)))
+            return std::numeric_limits<Real>::quiet_NaN();
+        inside = beyond;
+        beyond *= 2;
+    }
+    for (int i = 0; i < 200 && inside - beyond > 1e-16L * -beyond; ++i) {
+        const Real mid = (inside + beyond) / 2;
+        (outside(small, large, mid) > 0 ? beyond : inside) = mid;
+    }
+    return -(inside + beyond) / 2;
+}
 
 ConfinedCurve confinedcurve(double fco, double epsco, double ec, const Confinement& c,
                             std::string_view separator) {
@@ -45,9 +91,22 @@ ConfinedCurve confinedcurve(double fco, double epsco, double ec, const Confineme
     curve.epsco = epsco;
     curve.ec = ec;
     const Real fc = fco;
-    curve.fl = storedouble(0.5L * c.ke * c.rhos * c.fyh);
-    const Real ratio = curve.fl / fc;  // f'l / f'co
-    curve.fcc = storedouble(fc * ((-1.254L + 2.254L * std::sqrt(1 + 7.94L * ratio)) - 2 * ratio));
+    const bool split = c.rhox > 0 || c.rhoy > 0;
+    if (split) {
+        curve.flx = storedouble(static_cast<Real>(c.ke) * c.rhox * c.fyh);
+        curve.fly = storedouble(static_cast<Real>(c.ke) * c.rhoy * c.fyh);
+        curve.fl = storedouble((static_cast<Real>(curve.flx) + curve.fly) / 2);
+    } else {
+        curve.fl = storedouble(0.5L * c.ke * c.rhos * c.fyh);
+        curve.flx = curve.fly = curve.fl;
+    }
+    const Real ratio = split ? confinedstrengthratio(curve.flx / fc, curve.fly / fc)
+                             : confinedstrengthratio(curve.fl / fc, curve.fl / fc);
+    if (!std::isfinite(ratio))
+        throw ConfinementError(need + "lateral pressures within Mander's failure surface, and " +
+                               "f'lx / f'co is " + precisetext(curve.flx / fc, separator) +
+                               ", f'ly / f'co " + precisetext(curve.fly / fc, separator));
+    curve.fcc = storedouble(fc * ratio);
     curve.epscc = storedouble(epsco * (1 + 5 * (curve.fcc / fc - 1)));
     curve.esec = storedouble(divide(curve.fcc, curve.epscc));
     if (!(static_cast<Real>(ec) > curve.esec))
@@ -89,11 +148,28 @@ std::vector<ConfinementValue> confinementvalues(const Model& model) {
     if (!model.confined.active) return {};
     const Confinement& c = model.confinement;
     const ConfinedCurve& v = model.confined;
-    return {{"rho_s", c.rhos, false},   {"fyh", c.fyh, true},   {"ke", c.ke, false},
-            {"eps_su", c.epssu, false}, {"ec", v.ec, true},     {"fco", v.fco, true},
-            {"eps_co", v.epsco, false}, {"fl", v.fl, true},     {"fcc", v.fcc, true},
-            {"eps_cc", v.epscc, false}, {"esec", v.esec, true}, {"r", v.r, false},
-            {"eps_cu", v.epscu, false}};
+    constexpr ValueKind ratio = ValueKind::Ratio, stress = ValueKind::Stress;
+    std::vector<ConfinementValue> out = {
+        {"rho_s", c.rhos, ratio},   {"fyh", c.fyh, stress},   {"ke", c.ke, ratio},
+        {"eps_su", c.epssu, ratio}, {"ec", v.ec, stress},     {"fco", v.fco, stress},
+        {"eps_co", v.epsco, ratio}, {"fl", v.fl, stress},     {"fcc", v.fcc, stress},
+        {"eps_cc", v.epscc, ratio}, {"esec", v.esec, stress}, {"r", v.r, ratio},
+        {"eps_cu", v.epscu, ratio}};
+    if (c.rhox > 0 || c.rhoy > 0)
+        out.insert(out.end(), {{"rho_x", c.rhox, ratio},
+                               {"rho_y", c.rhoy, ratio},
+                               {"fl_x", v.flx, stress},
+                               {"fl_y", v.fly, stress}});
+    if (c.section) {
+        const SectionConfinement d = sectionconfinement(*c.section);
+        constexpr ValueKind length = ValueKind::Length;
+        out.insert(out.end(), {{"rho_cc", d.rhocc, ratio},
+                               {"bc", d.bc, length},
+                               {"dc", d.dc, length},
+                               {"s_clear", d.sclear, length}});
+        for (const double w : d.w) out.push_back({"w", w, length});
+    }
+    return out;
 }
 
 std::string hoopfyk(std::string_view grade) {

@@ -44,6 +44,14 @@ std::string hoopfyk(std::string_view grade);
 ConfinedCurve confinedcurve(double fco, double epsco, double ec, const Confinement& confinement,
                             std::string_view separator = ".");
 
+// f'cc / f'co for the effective lateral pressures across x and y over f'co.
+// Equal pressures: Mander's equation, 2.254 sqrt(1 + 7.94 l) - 2 l - 1.254.
+// Unequal ones: the axial strength on Mander's multiaxial failure surface
+// (Mander, Priestley and Park 1988, Appendix: the five-parameter surface of
+// Willam and Warnke on the tests of Schickert and Winkler), found by
+// bisection; NaN where the surface gives none.
+long double confinedstrengthratio(long double lx, long double ly);
+
 // The confined curve's stress at x = strain / epscc (above 0):
 // f'cc x r / (r - 1 + x^r).
 long double confinedstress(const ConfinedCurve& curve, long double x);
@@ -54,11 +62,14 @@ void confinedsamples(const ConfinedCurve& curve, Samples& strains, Samples& stre
 
 // The confinement's inputs and the confined curve's values by the names the
 // outputs give them (rho_s, fyh, ke, eps_su, ec, fco, eps_co, fl, fcc,
-// eps_cc, esec, r, eps_cu); empty when the curve is not confined.
+// eps_cc, esec, r, eps_cu); where a section's detailing gave the ratios,
+// also rho_x, rho_y, fl_x, fl_y, rho_cc, bc, dc, s_clear and each clear
+// distance between bars, w; empty when the curve is not confined.
+enum class ValueKind { Ratio, Stress, Length };
 struct ConfinementValue {
     const char* key;
     double value;
-    bool stress;  // a stress or a modulus, N/mm²
+    ValueKind kind = ValueKind::Ratio;  // a stress or a modulus is in N/mm², a length in mm
 };
 std::vector<ConfinementValue> confinementvalues(const Model& model);
 

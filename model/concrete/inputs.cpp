@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: MIT
 #include "model/concrete/inputs.h"
 
+#include <cmath>
+
 #include "model/common/faults.h"
 #include "model/concrete/curves.h"
 #include "model/concrete/designcodes.h"
@@ -40,11 +42,55 @@ std::string replaced(const std::string& text, std::string_view from, std::string
 InputTexts convert(const InputTexts& t, std::string_view from, std::string_view to) {
     InputTexts out{replaced(t.fc, from, to), replaced(t.ft, from, to), replaced(t.ec, from, to),
                    std::nullopt};
-    if (t.confinement)
-        out.confinement = ConfinementTexts{
-            replaced(t.confinement->rhos, from, to), replaced(t.confinement->fyh, from, to),
-            replaced(t.confinement->ke, from, to), replaced(t.confinement->epssu, from, to)};
+    if (!t.confinement) return out;
+    const ConfinementTexts& c = *t.confinement;
+    out.confinement = ConfinementTexts{replaced(c.rhos, from, to), replaced(c.fyh, from, to),
+                                       replaced(c.ke, from, to), replaced(c.epssu, from, to)};
+    if (c.section) {
+        SectionTexts s = *c.section;
+        for (std::string* text : {&s.b, &s.h, &s.d, &s.cover, &s.hoopdia, &s.spacing, &s.legsx,
+                                  &s.legsy, &s.barsperface, &s.bars, &s.bardia})
+            *text = replaced(*text, from, to);
+        out.confinement->section = s;
+    }
     return out;
+}
+
+// A section's detailing of its texts; the counts are whole numbers.
+SectionDetailing readsection(const SectionTexts& t, std::string_view separator) {
+    SectionDetailing s;
+    if (t.shape == sectionkey(SectionShape::Circular))
+        s.shape = SectionShape::Circular;
+    else if (t.shape != sectionkey(SectionShape::Rectangular))
+        throw DetailingError("The section's shape is \"" + t.shape + "\", not " +
+                             std::string(sectionkey(SectionShape::Rectangular)) + " or " +
+                             std::string(sectionkey(SectionShape::Circular)));
+    const auto number = [&](const std::string& text) {
+        return readvalue(text, separator, CalculationInput::Section);
+    };
+    const auto count = [&](const std::string& text, const char* what) {
+        const double value = number(text);
+        if (!(value == std::floor(value) && std::abs(value) <= 1e6))
+            throw DetailingError("The section's detailing needs a whole number of " +
+                                 std::string(what) + ", and it is " + text);
+        return static_cast<int>(value);
+    };
+    if (s.shape == SectionShape::Circular) {
+        s.d = number(t.d);
+        s.bars = count(t.bars, "bars");
+        s.spiral = t.spiral;
+    } else {
+        s.b = number(t.b);
+        s.h = number(t.h);
+        s.legsx = count(t.legsx, "legs x");
+        s.legsy = count(t.legsy, "legs y");
+        s.barsperface = count(t.barsperface, "bars per face");
+    }
+    s.cover = number(t.cover);
+    s.hoopdia = number(t.hoopdia);
+    s.spacing = number(t.spacing);
+    s.bardia = number(t.bardia);
+    return s;
 }
 
 }  // namespace
@@ -91,9 +137,18 @@ Confinement readconfinement(const std::optional<ConfinementTexts>& texts,
     Confinement c;
     if (!texts) return c;  // its fields are not read then
     c.enabled = true;
-    c.rhos = readvalue(texts->rhos, separator, CalculationInput::RhoS);
+    if (texts->section) {
+        c.section = readsection(*texts->section, separator);
+        const SectionConfinement derived = sectionconfinement(*c.section, separator);
+        c.rhos = derived.rhos;
+        c.ke = derived.ke;
+        c.rhox = derived.rhox;
+        c.rhoy = derived.rhoy;
+    } else {
+        c.rhos = readvalue(texts->rhos, separator, CalculationInput::RhoS);
+    }
     c.fyh = readvalue(texts->fyh, separator, CalculationInput::Fyh);
-    c.ke = readvalue(texts->ke, separator, CalculationInput::Ke);
+    if (!texts->section) c.ke = readvalue(texts->ke, separator, CalculationInput::Ke);
     c.epssu = readvalue(texts->epssu, separator, CalculationInput::EpsSu);
     return c;
 }
@@ -131,14 +186,18 @@ Inputs curvebasis(const Inputs& inputs) {
     basis.fc = inputs.fc;
     basis.ft = inputs.ft;
     basis.ec = inputs.ec;
-    if (inputs.confinement.enabled) basis.confinement = inputs.confinement;
+    if (inputs.confinement.enabled) {
+        basis.confinement = inputs.confinement;
+        basis.confinement.section.reset();  // where the values came from, not what the curves read
+    }
     return basis;
 }
 
 bool samecurves(const Inputs& a, const Inputs& b) {
     if (a.code != b.code || !(a.fc == b.fc) || !(a.ft == b.ft)) return false;
     if (a.confinement.enabled != b.confinement.enabled) return false;
-    if (a.confinement.enabled && !(a.confinement == b.confinement)) return false;
+    if (a.confinement.enabled && !(curvebasis(a).confinement == curvebasis(b).confinement))
+        return false;
     return !readsmodulus(a.code, a.confinement) || a.ec == b.ec;
 }
 

@@ -12,6 +12,7 @@
 
 #include "model/common/numbertext.h"
 #include "model/concrete/basis.h"
+#include "model/concrete/detailing.h"
 #include "model/concrete/presets.h"
 
 namespace orlith {
@@ -29,12 +30,27 @@ struct Confinement {
     double fyh = 0.0;      // yield strength of the hoops, N/mm^2
     double ke = 0.75;      // confinement effectiveness coefficient
     double epssu = 0.09;   // hoop strain at maximum stress
+    // The ratios across x and y where a section's detailing gives them (rho_s
+    // their sum); both 0 where rho_s was typed, which confines equally.
+    double rhox = 0.0, rhoy = 0.0;
+    std::optional<SectionDetailing> section{};  // what rho_s, ke, rho_x and rho_y come from
     bool operator==(const Confinement&) const = default;
 };
 
-// The confinement's texts.
+// A section's detailing as typed: the numbers' texts, the shape's key
+// (sectionkey) and whether a circle's hoop is a spiral.
+struct SectionTexts {
+    std::string shape;
+    std::string b, h, d, cover, hoopdia, spacing, legsx, legsy, barsperface, bars, bardia;
+    bool spiral = false;
+    bool operator==(const SectionTexts&) const = default;
+};
+
+// The confinement's texts. With a section, rho_s and ke are its and their
+// texts are not read.
 struct ConfinementTexts {
     std::string rhos, fyh, ke, epssu;
+    std::optional<SectionTexts> section{};
     bool operator==(const ConfinementTexts&) const = default;
 };
 
@@ -58,7 +74,7 @@ struct Inputs {
 };
 
 // The input texts of the calculation.
-enum class CalculationInput { Fc, Ft, Ec, RhoS, Fyh, Ke, EpsSu };
+enum class CalculationInput { Fc, Ft, Ec, RhoS, Fyh, Ke, EpsSu, Section };
 
 // A text of the calculation that is not a number: the conversion error, with
 // which input it came from, so that the window can quote its field.

@@ -35,7 +35,9 @@ struct ConfinedCurve {
     double fco = 0.0;    // unconfined strength, the calculation's fc
     double epsco = 0.0;  // unconfined peak strain, the code curve's
     double ec = 0.0;     // elastic modulus
-    double fl = 0.0;     // effective lateral pressure f'l
+    double fl = 0.0;     // effective lateral pressure f'l (the mean of f'lx and f'ly)
+    double flx = 0.0;    // effective lateral pressure across x, f'lx = ke rho_x fyh
+    double fly = 0.0;    // and across y
     double fcc = 0.0;    // confined strength f'cc
     double epscc = 0.0;  // strain at f'cc
     double esec = 0.0;   // secant modulus at the peak, f'cc / epscc

@@ -62,6 +62,8 @@ ReportFacts reportfacts(const Model& model, const Inputs& inputs, const ReportHe
     f.model = model;
     f.header = header;
     f.projectfile = projectfile;
+    if (model.confined.active && model.confinement.section)
+        f.section = sectionconfinement(*model.confinement.section);
     try {
         f.coefficients = curveparameters(model);
     } catch (const Failure&) {

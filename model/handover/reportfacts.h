@@ -72,6 +72,8 @@ struct ReportFacts {
     std::string projectfile;  // the project file in use, as it is shown; empty for none
     // The reinforcing steel beside the concrete, as given; none without one.
     std::optional<SteelInputs> steel;
+    // The core's detailing worked out, where a section gave the confinement.
+    std::optional<SectionConfinement> section;
 };
 
 // The snapshot of a model whose curves are those of `inputs`.

@@ -1,0 +1,125 @@
+// SPDX-License-Identifier: MIT
+#include "model/concrete/detailing.h"
+
+#include <cmath>
+#include <numbers>
+
+#include "model/common/numbertext.h"
+
+namespace orlith {
+
+namespace {
+
+using Real = long double;
+
+constexpr Real kPi = std::numbers::pi_v<Real>;
+
+Real bararea(Real dia) {
+    return kPi * dia * dia / 4;
+}
+
+[[noreturn]] void refuse(const std::string& what, long double value, std::string_view separator) {
+    throw DetailingError("The section's detailing " + what + ", and it is " +
+                         precisetext(value, separator));
+}
+
+void positive(double value, const char* name, std::string_view separator) {
+    if (!(value > 0 && std::isfinite(value)))
+        refuse(std::string("needs ") + name + " above 0", value, separator);
+}
+
+void atleast(int value, int least, const char* name, std::string_view separator) {
+    if (value < least)
+        refuse("needs at least " + std::to_string(least) + " " + name, value, separator);
+}
+
+// The core dimension a cover and hoop leave of a side.
+Real core(double side, const SectionDetailing& s, const char* name, std::string_view separator) {
+    const Real c = static_cast<Real>(side) - 2 * static_cast<Real>(s.cover) - s.hoopdia;
+    if (!(c > 0))
+        refuse(std::string("leaves no core: ") + name + " - 2 cover - dh is at or below 0", c,
+               separator);
+    return c;
+}
+
+// The clear distance between adjacent bars on a face of the side given.
+Real clear(double side, const SectionDetailing& s, const char* name, std::string_view separator) {
+    const Real span = static_cast<Real>(side) -
+                      2 * (static_cast<Real>(s.cover) + s.hoopdia + static_cast<Real>(s.bardia) / 2);
+    const Real w = span / (s.barsperface - 1) - s.bardia;
+    if (!(w > 0))
+        refuse(std::string("needs the bars to fit along ") + name +
+                   ": the clear distance between them is at or below 0",
+               w, separator);
+    return w;
+}
+
+// rho_cc below 1 and ke above 0, then the values stored.
+SectionConfinement finish(SectionConfinement out, Real rhocc, Real keraw,
+                          std::string_view separator) {
+    if (!(rhocc < 1)) refuse("needs a bar area below the core's (rho_cc below 1)", rhocc, separator);
+    const Real ke = keraw / (1 - rhocc);
+    if (!(ke > 0)) refuse("needs a confinement effectiveness ke above 0", ke, separator);
+    out.rhocc = storedouble(rhocc);
+    out.ke = storedouble(ke);
+    return out;
+}
+
+}  // namespace
+
+std::string_view sectionkey(SectionShape shape) {
+    return shape == SectionShape::Circular ? "circular" : "rect";
+}
+
+SectionConfinement sectionconfinement(const SectionDetailing& s, std::string_view separator) {
+    const bool circle = s.shape == SectionShape::Circular;
+    if (circle) {
+        positive(s.d, "a diameter D", separator);
+    } else {
+        positive(s.b, "a width b", separator);
+        positive(s.h, "a depth h", separator);
+    }
+    positive(s.cover, "a cover", separator);
+    positive(s.hoopdia, "a hoop diameter dh", separator);
+    positive(s.spacing, "a hoop spacing s", separator);
+    positive(s.bardia, "a bar diameter db", separator);
+    SectionConfinement out;
+    const Real sclear = static_cast<Real>(s.spacing) - s.hoopdia;
+    if (!(sclear > 0)) refuse("needs a clear hoop spacing s' = s - dh above 0", sclear, separator);
+    out.sclear = storedouble(sclear);
+    const Real hooparea = bararea(s.hoopdia);
+    if (circle) {
+        atleast(s.bars, 3, "bars", separator);
+        const Real ds = core(s.d, s, "D", separator);
+        const Real rhos = 4 * hooparea / (ds * s.spacing);
+        const Real rhocc = s.bars * bararea(s.bardia) / (kPi * ds * ds / 4);
+        const Real arch = 1 - sclear / (2 * ds);
+        out.bc = out.dc = storedouble(ds);
+        out.rhos = storedouble(rhos);
+        out.rhox = out.rhoy = storedouble(rhos / 2);
+        return finish(out, rhocc, s.spiral ? arch : arch * arch, separator);
+    }
+    atleast(s.legsx, 2, "hoop legs parallel to x (legs x)", separator);
+    atleast(s.legsy, 2, "hoop legs parallel to y (legs y)", separator);
+    atleast(s.barsperface, 2, "bars per face", separator);
+    const Real bc = core(s.b, s, "b", separator);
+    const Real dc = core(s.h, s, "h", separator);
+    const Real wx = clear(s.b, s, "b", separator);
+    const Real wy = clear(s.h, s, "h", separator);
+    const int gaps = s.barsperface - 1;  // on each face
+    out.w.assign(2 * gaps, storedouble(wx));
+    out.w.insert(out.w.end(), 2 * gaps, storedouble(wy));
+    const Real sumw2 = 2 * gaps * (wx * wx + wy * wy);
+    const Real rhox = s.legsx * hooparea / (s.spacing * dc);
+    const Real rhoy = s.legsy * hooparea / (s.spacing * bc);
+    const Real rhocc = 4 * gaps * bararea(s.bardia) / (bc * dc);
+    out.bc = storedouble(bc);
+    out.dc = storedouble(dc);
+    out.rhox = storedouble(rhox);
+    out.rhoy = storedouble(rhoy);
+    out.rhos = storedouble(rhox + rhoy);
+    const Real ke = (1 - sumw2 / (6 * bc * dc)) * (1 - sclear / (2 * bc)) * (1 - sclear / (2 * dc));
+    return finish(out, rhocc, ke, separator);
+}
+
+}  // namespace orlith

@@ -1,0 +1,133 @@
+// SPDX-License-Identifier: MIT
+// The confinement of a section's detailing through the command line: the
+// 600 x 600 column's values (worked by hand in detailing_test.cpp), in
+// other units, kept by a saved project, and the options' refusals.
+#include <gtest/gtest.h>
+
+#include <QFile>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QTemporaryDir>
+
+#include "tests/cli_run.h"
+
+namespace orlith {
+namespace {
+
+const QStringList kColumn{"--code",        "2010",  "--class",      "C40", "--confined",
+                          "--fyh",         "400",   "--section",    "rect", "--width",
+                          "600",           "--depth", "600",        "--cover", "40",
+                          "--hoop-dia",    "10",    "--hoop-spacing", "100", "--legs-x",
+                          "4",             "--legs-y", "4",         "--bars-per-face", "4",
+                          "--bar-dia",     "25"};
+
+QJsonObject confinementof(const Result& r) {
+    return QJsonDocument::fromJson(r.out).array()[0].toObject()["confinement"].toObject();
+}
+
+void near(double value, double expected, double relative = 1e-6) {
+    EXPECT_NEAR(value / expected, 1.0, relative) << value << " against " << expected;
+}
+
+TEST(CliSection, TheSquareColumnsValues) {
+    const Result r = cli(QStringList{"curves", "--format", "json"} + kColumn);
+    ASSERT_EQ(r.status, 0) << r.err.toStdString();
+    const QJsonObject c = confinementof(r);
+    EXPECT_EQ(c["bc"].toDouble(), 510);
+    EXPECT_EQ(c["dc"].toDouble(), 510);
+    EXPECT_EQ(c["s_clear"].toDouble(), 90);
+    const QJsonArray w = c["w"].toArray();
+    ASSERT_EQ(w.size(), 12);
+    for (const QJsonValue& v : w) near(v.toDouble(), 133.333333);
+    near(c["rho_x"].toDouble(), 0.006159986);
+    near(c["rho_y"].toDouble(), 0.006159986);
+    near(c["rho_s"].toDouble(), 0.01231997);
+    near(c["rho_cc"].toDouble(), 0.02264700);
+    near(c["ke"].toDouble(), 0.7343043);
+    near(c["fl"].toDouble(), 1.809322);
+    near(c["fcc"].toDouble(), 37.64121);
+    near(c["eps_cu"].toDouble(), 0.0204959, 1e-5);
+    // In kN and m: the lengths in m, the stresses in kPa, the ratios as they are.
+    const Result si = cli(QStringList{"curves", "--format", "json", "--units", "kN-m"} + kColumn);
+    ASSERT_EQ(si.status, 0) << si.err.toStdString();
+    const QJsonObject k = confinementof(si);
+    EXPECT_EQ(k["bc"].toDouble(), 0.51);
+    EXPECT_EQ(k["s_clear"].toDouble(), 0.09);
+    near(k["fcc"].toDouble(), 37641.21);
+    EXPECT_EQ(k["ke"].toDouble(), c["ke"].toDouble());
+}
+
+// fit --save-project keeps the section: the project gives the same values.
+TEST(CliSection, AProjectKeepsTheSection) {
+    QTemporaryDir dir;
+    const QString path = dir.filePath("column.orlith");
+    const Result saved =
+        cli(QStringList{"fit", "--format", "json", "--save-project", path} + kColumn);
+    ASSERT_EQ(saved.status, 0) << saved.err.toStdString();
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const QJsonObject project = QJsonDocument::fromJson(file.readAll()).object();
+    const QJsonObject section = project["confinement"].toObject()["section"].toObject();
+    EXPECT_EQ(section["shape"].toString(), "rect");
+    EXPECT_EQ(section["legs_x"].toString(), "4");
+    EXPECT_FALSE(project["confinement"].toObject().contains("rho_s"));
+    const Result reopened = cli({"fit", "--format", "json", "--project", path});
+    ASSERT_EQ(reopened.status, 0) << reopened.err.toStdString();
+    EXPECT_EQ(confinementof(reopened), confinementof(saved));
+    EXPECT_TRUE(reopened.err.isEmpty()) << reopened.err.toStdString();
+}
+
+struct Refusal {
+    const char* name;
+    QStringList arguments;
+    int status;
+    const char* message;
+};
+
+class CliSectionRefuses : public ::testing::TestWithParam<Refusal> {};
+
+TEST_P(CliSectionRefuses, WithItsMessage) {
+    const Result r = cli(GetParam().arguments);
+    EXPECT_EQ(r.status, GetParam().status);
+    EXPECT_TRUE(r.err.contains(GetParam().message)) << r.err.toStdString();
+    EXPECT_TRUE(r.out.isEmpty());
+}
+
+QStringList without(QStringList arguments, const QString& option) {
+    const qsizetype at = arguments.indexOf(option);
+    arguments.remove(at, 2);
+    return arguments;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, CliSectionRefuses,
+    ::testing::Values(
+        Refusal{"DetailWithoutSection",
+                {"curves", "--class", "C30", "--confined", "--rho-s", "0.01", "--fyh", "400",
+                 "--width", "600"},
+                2,
+                "--width goes with --section"},
+        Refusal{"SectionWithoutConfined",
+                {"curves", "--class", "C30", "--section", "circular"},
+                2,
+                "--section goes with --confined"},
+        Refusal{"SectionAndRatio", QStringList{"curves", "--rho-s", "0.01"} + kColumn, 2,
+                "--section gives rho_s and ke; --rho-s does not go with it"},
+        Refusal{"MissingBarDiameter", QStringList{"curves"} + without(kColumn, "--bar-dia"), 2,
+                "--section rect needs --bar-dia"},
+        Refusal{"CircleOptionOnARectangle", QStringList{"curves", "--bars", "12"} + kColumn, 2,
+                "--bars does not go with --section rect"},
+        Refusal{"UnknownShape",
+                {"curves", "--class", "C30", "--confined", "--fyh", "400", "--section", "oval"},
+                2,
+                "unknown section 'oval'; use rect or circular"},
+        Refusal{"NotANumber", QStringList{"curves", "--cover", "4O"} + without(kColumn, "--cover"),
+                2, "4O"},
+        Refusal{"CoverLeavesNoCore",
+                QStringList{"curves", "--cover", "300"} + without(kColumn, "--cover"), 1,
+                "The section's detailing leaves no core: b - 2 cover - dh is at or below 0"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+}  // namespace
+}  // namespace orlith
