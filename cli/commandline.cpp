@@ -65,7 +65,7 @@ constexpr const char* kSectionOptions[] = {"section", "cover", "hoop-dia", "hoop
 
 // The section's texts of --section and its options, each checked to read as a
 // number; a shape's options without the others' and no option of another.
-SectionTexts readsectiontexts(const QCommandLineParser& parser) {
+SectionTexts sectionoptions(const QCommandLineParser& parser) {
     SectionTexts s;
     s.shape = parser.value("section").toStdString();
     const bool circle = s.shape == sectionkey(SectionShape::Circular);
@@ -76,8 +76,7 @@ SectionTexts readsectiontexts(const QCommandLineParser& parser) {
     for (const char* option : circle ? std::span<const char* const>(kRectOptions)
                                      : std::span<const char* const>(kCircleOptions))
         if (parser.isSet(option))
-            throw UsageError{"--" + std::string(option) + " does not go with --section " +
-                             s.shape};
+            throw UsageError{"--" + std::string(option) + " does not go with --section " + s.shape};
     const auto text = [&](const char* option) {
         if (!parser.isSet(option))
             throw UsageError{"--section " + s.shape + " needs --" + std::string(option)};
@@ -107,7 +106,8 @@ std::optional<ConfinementTexts> readconfinement(const QCommandLineParser& parser
     const bool section = parser.isSet("section");
     if (!section)
         for (const std::span<const char* const> options :
-             {std::span<const char* const>(kRectOptions), std::span<const char* const>(kCircleOptions),
+             {std::span<const char* const>(kRectOptions),
+              std::span<const char* const>(kCircleOptions),
               std::span<const char* const>(kSectionOptions)})
             for (const char* option : options)
                 if (parser.isSet(option))
@@ -139,7 +139,7 @@ std::optional<ConfinementTexts> readconfinement(const QCommandLineParser& parser
     };
     ConfinementTexts c;
     if (section)
-        c.section = readsectiontexts(parser);
+        c.section = sectionoptions(parser);
     else
         c.rhos = text("rho-s", 0);
     if (parser.isSet("hoop")) {

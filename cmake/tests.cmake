@@ -115,6 +115,7 @@ if(ORLITH_UI)
     tests/window_backbone_test.cpp
     tests/window_designcode_test.cpp
     tests/window_confinement_test.cpp
+    tests/window_section_test.cpp
     tests/window_basis_test.cpp
     tests/window_reinforcement_test.cpp
     tests/window_warnings_test.cpp

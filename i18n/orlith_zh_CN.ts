@@ -93,6 +93,22 @@
 <context>
     <name>orlith::ConfinementPage</name>
     <message>
+        <source>circular section...</source>
+        <translation>圆形截面...</translation>
+    </message>
+    <message>
+        <source>from a section...</source>
+        <translation>按截面配筋...</translation>
+    </message>
+    <message>
+        <source>rectangular section...</source>
+        <translation>矩形截面...</translation>
+    </message>
+    <message>
+        <source>ρs and ke from the section&apos;s detailing (Mander, Priestley and Park 1988)</source>
+        <translation>由截面配筋计算 ρs 和 ke（Mander、Priestley 和 Park 1988）</translation>
+    </message>
+    <message>
         <source>confined compression curve</source>
         <translation>约束混凝土受压曲线</translation>
     </message>
@@ -1137,6 +1153,85 @@ Do you want to replace it?</source>
     <message>
         <source>Reinforcing steel curve</source>
         <translation>钢筋应力-应变曲线</translation>
+    </message>
+</context>
+<context>
+    <name>orlith::SectionDialog</name>
+    <message>
+        <source>D, diameter (mm)</source>
+        <translation>D，直径 (mm)</translation>
+    </message>
+    <message>
+        <source>Section detailing</source>
+        <translation>截面配筋</translation>
+    </message>
+    <message>
+        <source>Shape</source>
+        <translation>截面形状</translation>
+    </message>
+    <message>
+        <source>Type ρs and ke</source>
+        <translation>直接输入 ρs 和 ke</translation>
+    </message>
+    <message>
+        <source>a spiral</source>
+        <translation>螺旋箍筋</translation>
+    </message>
+    <message>
+        <source>b, width along x (mm)</source>
+        <translation>b，沿 x 向宽度 (mm)</translation>
+    </message>
+    <message>
+        <source>bars in all</source>
+        <translation>纵筋总根数</translation>
+    </message>
+    <message>
+        <source>bars on each face (corners included)</source>
+        <translation>每边纵筋根数（含角筋）</translation>
+    </message>
+    <message>
+        <source>bc %1 mm, dc %2 mm, s&apos; %3 mm; wi %4 mm along b, %5 mm along h; ρx %6, ρy %7, ρcc %8; ke %9</source>
+        <translation>bc %1 mm，dc %2 mm，s&apos; %3 mm；沿 b 向 wi %4 mm，沿 h 向 %5 mm；ρx %6，ρy %7，ρcc %8；ke %9</translation>
+    </message>
+    <message>
+        <source>circular</source>
+        <translation>圆形</translation>
+    </message>
+    <message>
+        <source>cover to the hoop&apos;s outside (mm)</source>
+        <translation>保护层厚度，至箍筋外缘 (mm)</translation>
+    </message>
+    <message>
+        <source>db, bar diameter (mm)</source>
+        <translation>db，纵筋直径 (mm)</translation>
+    </message>
+    <message>
+        <source>dh, hoop diameter (mm)</source>
+        <translation>dh，箍筋直径 (mm)</translation>
+    </message>
+    <message>
+        <source>ds %1 mm, s&apos; %2 mm; ρs %3, ρcc %4; ke %5</source>
+        <translation>ds %1 mm，s&apos; %2 mm；ρs %3，ρcc %4；ke %5</translation>
+    </message>
+    <message>
+        <source>h, depth along y (mm)</source>
+        <translation>h，沿 y 向高度 (mm)</translation>
+    </message>
+    <message>
+        <source>hoop legs parallel to x</source>
+        <translation>平行于 x 向的箍筋肢数</translation>
+    </message>
+    <message>
+        <source>hoop legs parallel to y</source>
+        <translation>平行于 y 向的箍筋肢数</translation>
+    </message>
+    <message>
+        <source>rectangular</source>
+        <translation>矩形</translation>
+    </message>
+    <message>
+        <source>s, hoop spacing (mm)</source>
+        <translation>s，箍筋间距 (mm)</translation>
     </message>
 </context>
 </TS>

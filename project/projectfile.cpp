@@ -313,7 +313,7 @@ std::optional<Inputs> readbasis(const Reader& r, const QJsonObject& root, const 
 }
 
 // A section's texts: those of its shape.
-SectionTexts readsection(const Reader& r, const QJsonObject& o) {
+SectionTexts sectionfromjson(const Reader& r, const QJsonObject& o) {
     const std::string at = "confinement.section.";
     SectionTexts s;
     s.shape = r.text(o, "shape", at + "shape");
@@ -599,7 +599,7 @@ Project readprojectjson(const QByteArray& bytes, const QString& name) {
         const QJsonObject c = confinement.toObject();
         ConfinementTexts t;
         if (c.contains(QLatin1String("section")))
-            t.section = readsection(r, r.object(c, "section", "confinement.section"));
+            t.section = sectionfromjson(r, r.object(c, "section", "confinement.section"));
         else
             t.rhos = r.text(c, "rho_s", "confinement.rho_s");
         t.fyh = r.text(c, "fyh", "confinement.fyh");

@@ -24,7 +24,8 @@ sleep 1
 # curve confined by the page's first inputs before the fit, and that page;
 # with "basis", the design strengths chosen on the Basis page before the fit;
 # with "reinforcement", HRB400 with eps_uy 0.02 on the Reinforcement page after
-# it.
+# it; with "section", the Confinement page's section dialog (its 600 x 600
+# column) over the window, then taken.
 shot() {
   local file=$1 scale=$2
   shift 2
@@ -42,7 +43,7 @@ shot() {
   click 168 35            # the class list
   xdotool key Down Return  # C25 -> C30
   sleep 0.5
-  case "$file" in *confinement*)
+  case "$file" in *confinement* | *section*)
     click 331 292  # the Confinement page
     click 24 322   # its check box
     ;;
@@ -69,6 +70,20 @@ shot() {
     sleep 0.5
     ;;
   esac
+  case "$file" in *section*)
+    click 363 361  # "from a section..."
+    sleep 1
+    xdotool mousemove 0 0
+    # The window with the dialog over it: the screen cut to the window.
+    eval "$(xdotool getwindowgeometry --shell "$window")"
+    import -window root -crop "$((WIDTH + 8))x$((HEIGHT + 50))+$((X - 4))+$((Y - 46))" +repage \
+      "$out/$file"
+    xdotool key Return  # OK: the column confines the curve
+    kill "$pid"
+    wait "$pid" 2>/dev/null || true
+    return
+    ;;
+  esac
   xdotool mousemove 0 0
   sleep 0.5
   import -window "$window" -frame "$out/$file"
@@ -79,6 +94,7 @@ shot() {
 shot screenshot.png 1 LANG=C.UTF-8
 shot screenshot-backbone.png 1 LANG=C.UTF-8
 shot screenshot-confinement.png 1 LANG=C.UTF-8
+shot screenshot-section.png 1 LANG=C.UTF-8
 shot screenshot-basis.png 1 LANG=C.UTF-8
 shot screenshot-reinforcement.png 1 LANG=C.UTF-8
 shot screenshot-dark.png 1 LANG=C.UTF-8 QT_QPA_PLATFORMTHEME=gtk3 GTK_THEME=Adwaita:dark

@@ -348,6 +348,7 @@ void TForm1::createconfinement() {
     ConfinementInputs = new ConfinementPage(TabSheet5, separator());
     ConfinementInputs->setGeometry(TabSheet5->rect());
     ConfinementInputs->onchange = [this] { Button1Click(); };
+    ConfinementInputs->onsection = [this] { asksection(); };
     for (QLineEdit* field : ConfinementInputs->findChildren<QLineEdit*>())
         field->installEventFilter(typingfirst_);
     // Last in the chain, after the table when that exists.
@@ -357,12 +358,29 @@ void TForm1::createconfinement() {
              ConfinementInputs->FyhEdit, ConfinementInputs->HoopList, ConfinementInputs->KeEdit,
              ConfinementInputs->EpsSuEdit, ConfinementInputs->FlField, ConfinementInputs->FccField,
              ConfinementInputs->GainField, ConfinementInputs->EpsccField,
-             ConfinementInputs->EpscuField, ConfinementInputs->RField}) {
+             ConfinementInputs->EpscuField, ConfinementInputs->RField,
+             ConfinementInputs->SectionButton}) {
         QWidget::setTabOrder(previous, next);
         previous = next;
     }
-    ConfinementInputs->showvalues(model().confined, separator());
+    showconfinement();
     ConfinementInputs->show();
+}
+
+void TForm1::showconfinement() {
+    if (!ConfinementInputs) return;
+    ConfinementInputs->showvalues(model().confined, separator());
+    ConfinementInputs->showsection(model().confinement, separator());
+}
+
+void TForm1::asksection() {
+    SectionDialog dialog(this, ConfinementInputs->section(), separator());
+    const int result = dialog.exec();
+    if (result == QDialog::Rejected) return;
+    ConfinementInputs->setsection(result == SectionDialog::kTypeRatios
+                                      ? std::nullopt
+                                      : std::optional<SectionTexts>(dialog.texts()));
+    if (ConfinementInputs->ConfinedBox->isChecked()) Button1Click();
 }
 
 void TForm1::createbasis() {
@@ -465,9 +483,13 @@ InputTexts TForm1::fieldtexts() const {
     // Unconfined until the page has been made and its box is checked.
     if (ConfinementInputs && ConfinementInputs->ConfinedBox->isChecked()) {
         const ConfinementPage& page = *ConfinementInputs;
-        t.confinement = ConfinementTexts{
-            page.RhoSEdit->text().toStdString(), page.FyhEdit->text().toStdString(),
-            page.KeEdit->text().toStdString(), page.EpsSuEdit->text().toStdString()};
+        // With a section, rho_s and ke are its own: their fields only show them.
+        const bool typed = !page.section();
+        t.confinement =
+            ConfinementTexts{typed ? page.RhoSEdit->text().toStdString() : std::string(),
+                             page.FyhEdit->text().toStdString(),
+                             typed ? page.KeEdit->text().toStdString() : std::string(),
+                             page.EpsSuEdit->text().toStdString(), page.section()};
     }
     return t;
 }
@@ -682,7 +704,7 @@ void TForm1::Button1Click() {
     modulusreason_.clear();
     guarded([&] {
         session_.calculate(designcode(), fieldclass(), fieldtexts());
-        if (ConfinementInputs) ConfinementInputs->showvalues(model().confined, separator());
+        showconfinement();
         redraw();
     });
     if (BasisInputs) BasisInputs->showinputs(session_.inputs(), separator());
@@ -712,7 +734,7 @@ void TForm1::Edit3Change() {
     }
     if (modulusreason_.isEmpty()) {
         guarded([&] {
-            if (ConfinementInputs) ConfinementInputs->showvalues(model().confined, separator());
+            showconfinement();
             redraw();
         });
         refreshtable();

@@ -43,6 +43,7 @@
 #include "ui/handover.h"
 #include "ui/referencepicture.h"
 #include "ui/savedialog.h"
+#include "ui/sectiondialog.h"
 #include "ui/session.h"
 #include "ui/steelpage.h"
 #include "ui/titles.h"
@@ -219,6 +220,10 @@ class TForm1 : public QWidget {
     void createextras();
     void createtable();
     void createconfinement();
+    // The confined curve's values and what a section gave, on its page.
+    void showconfinement();
+    // The section's dialog: the section taken, given up or left as it was.
+    void asksection();
     void createbasis();
     void createreinforcement();
     // The material files' units and density, kept in the settings.

@@ -114,10 +114,14 @@ void TForm1::showsession() {
     if (texts.confinement || ConfinementInputs) {
         createconfinement();
         const auto& c = texts.confinement;
+        // The section's numbers with the separator, as its dialog shows them.
+        const std::optional<ConfinementTexts> local =
+            textswithseparator(texts, separator()).confinement;
         ConfinementInputs->settexts(c.has_value(), c ? shown(c->rhos) : QString(),
                                     c ? shown(c->fyh) : QString(), c ? shown(c->ke) : QString(),
-                                    c ? shown(c->epssu) : QString());
-        ConfinementInputs->showvalues(model().confined, separator());
+                                    c ? shown(c->epssu) : QString(),
+                                    local ? local->section : std::nullopt);
+        showconfinement();
     }
     if (BasisInputs) {
         BasisInputs->setchoice(session_.basis(), separator());

@@ -32,6 +32,11 @@ ConfinementPage::ConfinementPage(QWidget* parent, const std::string& separator) 
         return field;
     };
     RhoSEdit = row("RhoSEdit", tr("ρs, volumetric ratio of hoops"), fixed("0.01", separator), "");
+    SectionButton = place(new QPushButton(tr("from a section..."), this), "SectionButton", 272,
+                          top - 27, 150, 22);
+    SectionButton->setToolTip(
+        tr("ρs and ke from the section's detailing (Mander, Priestley and "
+           "Park 1988)"));
     FyhEdit =
         row("FyhEdit", tr("fyh, yield strength of hoops"), fixed("400", separator), tr("N/mm²"));
     auto* gradecaption = place(new QLabel(tr("hoop grade"), this), "", 8, top + 2, 190, 16);
@@ -90,6 +95,9 @@ ConfinementPage::ConfinementPage(QWidget* parent, const std::string& separator) 
             field->setModified(false);
             if (ConfinedBox->isChecked() && onchange) onchange();
         });
+    connect(SectionButton, &QPushButton::clicked, this, [this] {
+        if (onsection) onsection();
+    });
     connect(HoopList, &QComboBox::activated, this, [this] {
         fillfyh();
         if (ConfinedBox->isChecked() && onchange) onchange();
@@ -97,14 +105,38 @@ ConfinementPage::ConfinementPage(QWidget* parent, const std::string& separator) 
 }
 
 void ConfinementPage::settexts(bool enabled, const QString& rhos, const QString& fyh,
-                               const QString& ke, const QString& epssu) {
+                               const QString& ke, const QString& epssu,
+                               const std::optional<SectionTexts>& section) {
     const QSignalBlocker blocked(ConfinedBox);
     ConfinedBox->setChecked(enabled);
     if (!enabled) return;
+    setsection(section);
     for (const auto& [field, text] :
          {std::pair{RhoSEdit, rhos}, {FyhEdit, fyh}, {KeEdit, ke}, {EpsSuEdit, epssu}}) {
+        if (section && (field == RhoSEdit || field == KeEdit)) continue;  // the section's
         field->setText(text);
         field->setModified(false);
+    }
+}
+
+void ConfinementPage::setsection(const std::optional<SectionTexts>& section) {
+    section_ = section;
+    for (QLineEdit* field : {RhoSEdit, KeEdit}) field->setReadOnly(section.has_value());
+    SectionButton->setText(!section ? tr("from a section...")
+                           : section->shape == sectionkey(SectionShape::Circular)
+                               ? tr("circular section...")
+                               : tr("rectangular section..."));
+}
+
+void ConfinementPage::showsection(const Confinement& confinement, const std::string& separator) {
+    if (!section_ || !confinement.section) return;
+    // What the section gave, as a field would hold it typed.
+    RhoSEdit->setText(
+        QString::fromStdString(withseparator(shortesttext(confinement.rhos), separator)));
+    KeEdit->setText(QString::fromStdString(withseparator(shortesttext(confinement.ke), separator)));
+    for (QLineEdit* field : {RhoSEdit, KeEdit}) {
+        field->setModified(false);
+        field->setCursorPosition(0);
     }
 }
 

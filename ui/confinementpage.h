@@ -9,8 +9,10 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QWidget>
 #include <functional>
+#include <optional>
 #include <string>
 
 #include "model/concrete/model.h"
@@ -26,6 +28,9 @@ class ConfinementPage : public QWidget {
 
     QCheckBox* ConfinedBox;
     QLineEdit *RhoSEdit, *FyhEdit, *KeEdit, *EpsSuEdit;
+    // Opens the section's detailing, which gives rho_s and ke in place of
+    // typed ones.
+    QPushButton* SectionButton;
     QComboBox* HoopList;
     QLineEdit *FlField, *FccField, *GainField, *EpsccField, *EpscuField, *RField;
 
@@ -33,9 +38,19 @@ class ConfinementPage : public QWidget {
     void showvalues(const ConfinedCurve& curve, const std::string& separator);
 
     // Puts a project's texts in place without asking for a calculation:
-    // the box, and when it is ticked the four inputs.
+    // the box, and when it is ticked the four inputs and the section.
     void settexts(bool enabled, const QString& rhos, const QString& fyh, const QString& ke,
-                  const QString& epssu);
+                  const QString& epssu, const std::optional<SectionTexts>& section);
+
+    // The section whose detailing gives rho_s and ke, with the separator's
+    // numbers; none where they are typed. With one, their fields are
+    // read-only and show what the calculation made of it (showsection).
+    const std::optional<SectionTexts>& section() const { return section_; }
+    void setsection(const std::optional<SectionTexts>& section);
+    void showsection(const Confinement& confinement, const std::string& separator);
+
+    // The button was pressed: the window asks for the section (a dialog).
+    std::function<void()> onsection;
 
     // An input changed: the box was ticked or cleared, a field finished, a
     // grade picked.
@@ -43,6 +58,7 @@ class ConfinementPage : public QWidget {
 
   private:
     void fillfyh();
+    std::optional<SectionTexts> section_;
 };
 
 }  // namespace orlith

@@ -56,43 +56,6 @@ InputTexts convert(const InputTexts& t, std::string_view from, std::string_view 
     return out;
 }
 
-// A section's detailing of its texts; the counts are whole numbers.
-SectionDetailing readsection(const SectionTexts& t, std::string_view separator) {
-    SectionDetailing s;
-    if (t.shape == sectionkey(SectionShape::Circular))
-        s.shape = SectionShape::Circular;
-    else if (t.shape != sectionkey(SectionShape::Rectangular))
-        throw DetailingError("The section's shape is \"" + t.shape + "\", not " +
-                             std::string(sectionkey(SectionShape::Rectangular)) + " or " +
-                             std::string(sectionkey(SectionShape::Circular)));
-    const auto number = [&](const std::string& text) {
-        return readvalue(text, separator, CalculationInput::Section);
-    };
-    const auto count = [&](const std::string& text, const char* what) {
-        const double value = number(text);
-        if (!(value == std::floor(value) && std::abs(value) <= 1e6))
-            throw DetailingError("The section's detailing needs a whole number of " +
-                                 std::string(what) + ", and it is " + text);
-        return static_cast<int>(value);
-    };
-    if (s.shape == SectionShape::Circular) {
-        s.d = number(t.d);
-        s.bars = count(t.bars, "bars");
-        s.spiral = t.spiral;
-    } else {
-        s.b = number(t.b);
-        s.h = number(t.h);
-        s.legsx = count(t.legsx, "legs x");
-        s.legsy = count(t.legsy, "legs y");
-        s.barsperface = count(t.barsperface, "bars per face");
-    }
-    s.cover = number(t.cover);
-    s.hoopdia = number(t.hoopdia);
-    s.spacing = number(t.spacing);
-    s.bardia = number(t.bardia);
-    return s;
-}
-
 }  // namespace
 
 Inputs classinputs(const ClassPreset& preset, DesignCode code, const BasisChoice& basis) {
@@ -130,6 +93,42 @@ InputTexts textswithseparator(const InputTexts& texts, std::string_view separato
 
 bool readsmodulus(DesignCode code, const Confinement& confinement) {
     return designcodeinfo(code).readsmodulus || confinement.enabled;
+}
+
+SectionDetailing readsection(const SectionTexts& t, std::string_view separator) {
+    SectionDetailing s;
+    if (t.shape == sectionkey(SectionShape::Circular))
+        s.shape = SectionShape::Circular;
+    else if (t.shape != sectionkey(SectionShape::Rectangular))
+        throw DetailingError("The section's shape is \"" + t.shape + "\", not " +
+                             std::string(sectionkey(SectionShape::Rectangular)) + " or " +
+                             std::string(sectionkey(SectionShape::Circular)));
+    const auto number = [&](const std::string& text) {
+        return readvalue(text, separator, CalculationInput::Section);
+    };
+    const auto count = [&](const std::string& text, const char* what) {
+        const double value = number(text);
+        if (!(value == std::floor(value) && std::abs(value) <= 1e6))
+            throw DetailingError("The section's detailing needs a whole number of " +
+                                 std::string(what) + ", and it is " + text);
+        return static_cast<int>(value);
+    };
+    if (s.shape == SectionShape::Circular) {
+        s.d = number(t.d);
+        s.bars = count(t.bars, "bars");
+        s.spiral = t.spiral;
+    } else {
+        s.b = number(t.b);
+        s.h = number(t.h);
+        s.legsx = count(t.legsx, "legs x");
+        s.legsy = count(t.legsy, "legs y");
+        s.barsperface = count(t.barsperface, "bars per face");
+    }
+    s.cover = number(t.cover);
+    s.hoopdia = number(t.hoopdia);
+    s.spacing = number(t.spacing);
+    s.bardia = number(t.bardia);
+    return s;
 }
 
 Confinement readconfinement(const std::optional<ConfinementTexts>& texts,

@@ -96,6 +96,11 @@ Inputs classinputs(const ClassPreset& preset, DesignCode code, const BasisChoice
 InputTexts textswithpoint(const InputTexts& texts, std::string_view separator);
 InputTexts textswithseparator(const InputTexts& texts, std::string_view separator);
 
+// A section's detailing of its texts (with the separator given): a text
+// that is no number raises InputError (CalculationInput::Section), a count
+// that is no whole number or an unknown shape DetailingError.
+SectionDetailing readsection(const SectionTexts& texts, std::string_view separator);
+
 // The confinement of its texts (with the separator given), or none; a text
 // that is not a number raises InputError naming its input.
 Confinement readconfinement(const std::optional<ConfinementTexts>& texts,
