@@ -15,12 +15,12 @@
 namespace orlith {
 namespace {
 
-const QStringList kColumn{"--code",        "2010",  "--class",      "C40", "--confined",
-                          "--fyh",         "400",   "--section",    "rect", "--width",
-                          "600",           "--depth", "600",        "--cover", "40",
-                          "--hoop-dia",    "10",    "--hoop-spacing", "100", "--legs-x",
-                          "4",             "--legs-y", "4",         "--bars-per-face", "4",
-                          "--bar-dia",     "25"};
+const QStringList kColumn{
+    "--code", "2010",      "--class", "C40",        "--confined", "--fyh",
+    "400",    "--section", "rect",    "--width",    "600",        "--depth",
+    "600",    "--cover",   "40",      "--hoop-dia", "10",         "--hoop-spacing",
+    "100",    "--legs-x",  "4",       "--legs-y",   "4",          "--bars-per-face",
+    "4",      "--bar-dia", "25"};
 
 QJsonObject confinementof(const Result& r) {
     return QJsonDocument::fromJson(r.out).array()[0].toObject()["confinement"].toObject();

@@ -284,6 +284,29 @@ TEST(CliSheet, SaysHowStiffTheBackboneIsAgainstEc) {
     }
 }
 
+// A section's detailing is on the sheet with its conventions, formulas and
+// values, before the rho_s and ke it gives (400 x 600 wall end, worked by
+// hand in detailing_test.cpp: ke 0.6788205, rho_x 0.002963767, rho_y
+// 0.009519978; the pressures differ, so f'cc is off the failure surface).
+TEST(CliSheet, PrintsTheSectionsDetailingAndWhatItGives) {
+    const QString words =
+        sheetwords({"--class", "C40",        "--confined", "--hoop",          "HRB400", "--section",
+                    "rect",    "--width",    "400",        "--depth",         "600",    "--cover",
+                    "30",      "--hoop-dia", "10",         "--hoop-spacing",  "100",    "--legs-x",
+                    "2",       "--legs-y",   "4",          "--bars-per-face", "4",      "--bar-dia",
+                    "20"});
+    if (words.isEmpty()) GTEST_SKIP() << "pdftotext (poppler-utils) is not installed";
+    for (const char* said :
+         {"Core of a rectangular section: b 400 mm along x, h 600 mm along y, cover 30 mm to the "
+          "hoops' outside",
+          "bc = b − 2 cover − dh = 330 mm, dc = h − 2 cover − dh = 530 mm",
+          "wi = 80 mm along b and 146.66666666666666 mm along h",
+          "ρx = Asx / (s dc) = 0.0029637666543299935", "ρy = Asy / (s bc) = 0.009519977738150888",
+          "/ (1 − ρcc) = 0.67882045483902", "unequal, f'cc on Mander's multiaxial failure surface"})
+        EXPECT_TRUE(words.contains(QString::fromUtf8(said))) << said << "\n" << words.toStdString();
+    EXPECT_LT(words.indexOf("Core of a rectangular section"), words.indexOf("ρs 0.0124"));
+}
+
 }  // namespace
 }  // namespace orlith
 

@@ -61,11 +61,11 @@ TEST(Detailing, TheSquareColumnByHand) {
 // f'cc = 26.8 (2.254 sqrt(1.536045) - 0.135024 - 1.254) = 37.64121;
 // eps_cu = 0.004 + 1.4 x 0.0123200 x 400 x 0.09 / 37.64121 = 0.0204959.
 TEST(Detailing, TheSquareColumnsConfinedCurve) {
-    const Confinement c = readconfinement(
-        ConfinementTexts{"", "400", "", "0.09",
-                         SectionTexts{"rect", "600", "600", "", "40", "10", "100", "4", "4", "4",
-                                      "", "25", false}},
-        ".");
+    const Confinement c =
+        readconfinement(ConfinementTexts{"", "400", "", "0.09",
+                                         SectionTexts{"rect", "600", "600", "", "40", "10", "100",
+                                                      "4", "4", "4", "", "25", false}},
+                        ".");
     EXPECT_EQ(c.section, column());
     const Model m = curvesof(DesignCode::GB2010, 26.8, 2.39, 32500, c);
     ASSERT_TRUE(m.confined.active);
@@ -118,8 +118,7 @@ SectionDetailing changed(void (*change)(SectionDetailing&)) {
 class DetailingRefuses : public ::testing::TestWithParam<Refusal> {};
 
 TEST_P(DetailingRefuses, NamingTheInput) {
-    EXPECT_EQ(failuremessage([&] { sectionconfinement(GetParam().section); }),
-              GetParam().message);
+    EXPECT_EQ(failuremessage([&] { sectionconfinement(GetParam().section); }), GetParam().message);
 }
 
 const char* const kPrefix = "The section's detailing ";
@@ -207,7 +206,7 @@ TEST(Detailing, TheSurfaceMeetsTheEquationAtEqualPressures) {
 
 TEST(Detailing, UnequalPressuresAgreeWithChangAndMander) {
     const std::pair<long double, long double> cases[] = {
-        {0.1L, 0.05L}, {0.2L, 0.1L}, {0.3L, 0.1L}, {0.3L, 0.2L},
+        {0.1L, 0.05L},  {0.2L, 0.1L},   {0.3L, 0.1L},  {0.3L, 0.2L},
         {0.15L, 0.02L}, {0.05L, 0.01L}, {0.25L, 0.05L}};
     for (const auto& [l1, l2] : cases) {
         const long double k = confinedstrengthratio(l1, l2);
@@ -228,11 +227,11 @@ TEST(Detailing, UnequalPressuresAgreeWithChangAndMander) {
 // 2.584942. The pressures differ, so f'cc is read off the surface: 35.4589
 // (Chang and Mander's fit gives 35.46 too).
 TEST(Detailing, AWallEndConfinedUnequally) {
-    const Confinement c = readconfinement(
-        ConfinementTexts{"", "400", "", "0.09",
-                         SectionTexts{"rect", "400", "600", "", "30", "10", "100", "2", "4", "4",
-                                      "", "20", false}},
-        ".");
+    const Confinement c =
+        readconfinement(ConfinementTexts{"", "400", "", "0.09",
+                                         SectionTexts{"rect", "400", "600", "", "30", "10", "100",
+                                                      "2", "4", "4", "", "20", false}},
+                        ".");
     near(c.ke, 0.6788205, 1e-6);
     near(c.rhox, 0.002963767, 1e-6);
     near(c.rhoy, 0.009519978, 1e-6);
@@ -240,9 +239,8 @@ TEST(Detailing, AWallEndConfinedUnequally) {
     near(m.confined.flx, 0.8047462, 1e-6);
     near(m.confined.fly, 2.584942, 1e-6);
     near(m.confined.fcc, 35.4589, 1e-5);
-    near(m.confined.fcc, static_cast<double>(26.8L * changmander(0.8047462L / 26.8L,
-                                                                  2.584942L / 26.8L)),
-         0.01);
+    near(m.confined.fcc,
+         static_cast<double>(26.8L * changmander(0.8047462L / 26.8L, 2.584942L / 26.8L)), 0.01);
 }
 
 TEST(Detailing, ASectionTextThatIsNoNumberNamesTheSection) {
@@ -256,11 +254,11 @@ TEST(Detailing, ASectionTextThatIsNoNumberNamesTheSection) {
         EXPECT_EQ(e.input(), CalculationInput::Section);
     }
     EXPECT_EQ(failuremessage([] {
-                  readconfinement(ConfinementTexts{"", "400", "", "0.09",
-                                                   SectionTexts{"rect", "600", "600", "", "40",
-                                                                "10", "100", "4.5", "4", "4", "",
-                                                                "25", false}},
-                                  ".");
+                  readconfinement(
+                      ConfinementTexts{"", "400", "", "0.09",
+                                       SectionTexts{"rect", "600", "600", "", "40", "10", "100",
+                                                    "4.5", "4", "4", "", "25", false}},
+                      ".");
               }),
               "The section's detailing needs a whole number of legs x, and it is 4.5");
 }

@@ -44,8 +44,8 @@ Real core(double side, const SectionDetailing& s, const char* name, std::string_
 
 // The clear distance between adjacent bars on a face of the side given.
 Real clear(double side, const SectionDetailing& s, const char* name, std::string_view separator) {
-    const Real span = static_cast<Real>(side) -
-                      2 * (static_cast<Real>(s.cover) + s.hoopdia + static_cast<Real>(s.bardia) / 2);
+    const Real span = static_cast<Real>(side) - 2 * (static_cast<Real>(s.cover) + s.hoopdia +
+                                                     static_cast<Real>(s.bardia) / 2);
     const Real w = span / (s.barsperface - 1) - s.bardia;
     if (!(w > 0))
         refuse(std::string("needs the bars to fit along ") + name +
@@ -57,7 +57,8 @@ Real clear(double side, const SectionDetailing& s, const char* name, std::string
 // rho_cc below 1 and ke above 0, then the values stored.
 SectionConfinement finish(SectionConfinement out, Real rhocc, Real keraw,
                           std::string_view separator) {
-    if (!(rhocc < 1)) refuse("needs a bar area below the core's (rho_cc below 1)", rhocc, separator);
+    if (!(rhocc < 1))
+        refuse("needs a bar area below the core's (rho_cc below 1)", rhocc, separator);
     const Real ke = keraw / (1 - rhocc);
     if (!(ke > 0)) refuse("needs a confinement effectiveness ke above 0", ke, separator);
     out.rhocc = storedouble(rhocc);
