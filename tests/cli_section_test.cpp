@@ -78,6 +78,22 @@ TEST(CliSection, AProjectKeepsTheSection) {
     EXPECT_TRUE(reopened.err.isEmpty()) << reopened.err.toStdString();
 }
 
+// The material files say where rho_s and ke came from: the section and the
+// ratios it gave, beside the strengths.
+TEST(CliSection, TheMaterialFilesNameTheSection) {
+    const QString said =
+        "Confinement: rho_s 0.012319971190548208, fyh 400 N/mm², ke 0.7343042943897884, eps_su "
+        "0.09; from a rectangular section b 600 x h 600 mm, cover 40, hoops of 10 at 100 with 4 "
+        "legs along x and 4 along y, 4 bars of 25 a face: rho_x 0.006159985595274104, rho_y "
+        "0.006159985595274104\n";
+    const Result abaqus = cli(QStringList{"abaqus"} + kColumn);
+    ASSERT_EQ(abaqus.status, 0) << abaqus.err.toStdString();
+    EXPECT_TRUE(QString::fromUtf8(abaqus.out).contains("** " + said)) << abaqus.out.toStdString();
+    const Result tcl = cli(QStringList{"opensees"} + kColumn);
+    ASSERT_EQ(tcl.status, 0) << tcl.err.toStdString();
+    EXPECT_TRUE(QString::fromUtf8(tcl.out).contains("# " + said)) << tcl.out.toStdString();
+}
+
 struct Refusal {
     const char* name;
     QStringList arguments;

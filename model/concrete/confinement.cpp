@@ -172,6 +172,28 @@ std::vector<ConfinementValue> confinementvalues(const Model& model) {
     return out;
 }
 
+std::string confinementline(const Model& model) {
+    if (!model.confined.active) return {};
+    const Confinement& c = model.confinement;
+    std::string out = "Confinement: rho_s " + shortesttext(c.rhos) + ", fyh " +
+                      shortesttext(c.fyh) + " N/mm², ke " + shortesttext(c.ke) + ", eps_su " +
+                      shortesttext(c.epssu);
+    if (!c.section) return out;
+    const SectionDetailing& s = *c.section;
+    const auto mm = [](double v) { return shortesttext(v); };
+    if (s.shape == SectionShape::Circular)
+        out += "; from a circular section D " + mm(s.d) + " mm, cover " + mm(s.cover) + ", " +
+               (s.spiral ? "a spiral of " : "hoops of ") + mm(s.hoopdia) + " at " + mm(s.spacing) +
+               ", " + std::to_string(s.bars) + " bars of " + mm(s.bardia);
+    else
+        out += "; from a rectangular section b " + mm(s.b) + " x h " + mm(s.h) + " mm, cover " +
+               mm(s.cover) + ", hoops of " + mm(s.hoopdia) + " at " + mm(s.spacing) + " with " +
+               std::to_string(s.legsx) + " legs along x and " + std::to_string(s.legsy) +
+               " along y, " + std::to_string(s.barsperface) + " bars of " + mm(s.bardia) +
+               " a face: rho_x " + shortesttext(c.rhox) + ", rho_y " + shortesttext(c.rhoy);
+    return out;
+}
+
 std::string hoopfyk(std::string_view grade) {
     const SteelGrade* g = steelgradenamed(grade);
     return g ? readabletext(g->fyk) : std::string();

@@ -7,6 +7,7 @@
 // tension curve stays the code's.
 #pragma once
 
+#include <string>
 #include <string_view>
 #include <utility>
 #include <vector>
@@ -59,6 +60,12 @@ long double confinedstress(const ConfinedCurve& curve, long double x);
 // The fifty confined samples: strain (i / 50) epscu, stress
 // confinedstress at x = strain / epscc.
 void confinedsamples(const ConfinedCurve& curve, Samples& strains, Samples& stresses);
+
+// What a material file says of the confinement, with ".": "Confinement: rho_s
+// 0.012, fyh 400 N/mm², ke 0.75, eps_su 0.09", and where a section's
+// detailing gave rho_s and ke, that section and rho_x, rho_y; empty when the
+// curve is not confined.
+std::string confinementline(const Model& model);
 
 // The confinement's inputs and the confined curve's values by the names the
 // outputs give them (rho_s, fyh, ke, eps_su, ec, fco, eps_co, fl, fcc,

@@ -279,7 +279,8 @@ AbaqusFile abaqusfile(const Model& m, const MaterialSource& source, const CdpOpt
     if (m.confined.active)
         out += "** Compression confined (Mander, Priestley & Park 1988): f'cc " +
                inpnumber(m.confined.fcc) + " N/mm², eps_cc " + inpnumber(m.confined.epscc) +
-               ", eps_cu " + inpnumber(m.confined.epscu) + "; tension unconfined\n";
+               ", eps_cu " + inpnumber(m.confined.epscu) + "; tension unconfined\n** " +
+               confinementline(m) + "\n";
     out += unitscomment(units);
     out += "** Damage: " + method + "; at most " + inpnumber(kDamageCap) + "\n";
     // What Abaqus does past the tables: it keeps the last row's stress.

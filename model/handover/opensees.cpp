@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: MIT
 #include "model/handover/opensees.h"
 
+#include "model/concrete/confinement.h"
+
 #include "model/common/faults.h"
 #include "model/common/numbertext.h"
 #include "model/concrete/curves.h"
@@ -91,6 +93,7 @@ std::string openseesmaterial(const Model& m, const std::string& classname, int t
                   : ", GB 50010-2010 curves; ") +
         std::string(unitfacts(units).label) + "\n";
     out += "# " + strengthsline(basis, !classname.empty(), m.compeak, m.ft, m.ec) + "\n";
+    if (confined) out += "# " + confinementline(m) + "\n";
     out += tension;
     const std::string type = confined ? "Concrete04" : "ConcreteD";
     out += openseescall(language, type, tag, values);
