@@ -5,7 +5,6 @@
 #include <cstring>
 #include <iterator>
 #include <limits>
-#include <span>
 #include <string_view>
 #include <vector>
 
@@ -56,62 +55,41 @@ void readproject(const std::string& path, Request& request) {
 
 // The confinement options' texts: all or none with --confined (each
 // checked to read as a number).
-// The options of a section's detailing: the rectangle's, the circle's and
-// those of both.
-constexpr const char* kRectOptions[] = {"width", "depth", "legs-x", "legs-y", "bars-per-face"};
-constexpr const char* kCircleOptions[] = {"diameter", "bars", "spiral"};
-constexpr const char* kSectionOptions[] = {"section", "cover", "hoop-dia", "hoop-spacing",
-                                           "bar-dia"};
-
 // The section's texts of --section and its options, each checked to read as a
 // number; a shape's options without the others' and no option of another.
 SectionTexts sectionoptions(const QCommandLineParser& parser) {
     SectionTexts s;
     s.shape = parser.value("section").toStdString();
-    const bool circle = s.shape == sectionkey(SectionShape::Circular);
-    if (!circle && s.shape != sectionkey(SectionShape::Rectangular))
-        throw UsageError{"unknown section '" + s.shape + "'; use " +
-                         std::string(sectionkey(SectionShape::Rectangular)) + " or " +
-                         std::string(sectionkey(SectionShape::Circular))};
-    for (const char* option : circle ? std::span<const char* const>(kRectOptions)
-                                     : std::span<const char* const>(kCircleOptions))
-        if (parser.isSet(option))
-            throw UsageError{"--" + std::string(option) + " does not go with --section " + s.shape};
-    const auto text = [&](const char* option) {
-        if (!parser.isSet(option))
-            throw UsageError{"--section " + s.shape + " needs --" + std::string(option)};
-        number(parser.value(option));  // a number, or the usage error
-        return parser.value(option).toStdString();
-    };
-    if (circle) {
-        s.d = text("diameter");
-        s.bars = text("bars");
-        s.spiral = parser.isSet("spiral");
-    } else {
-        s.b = text("width");
-        s.h = text("depth");
-        s.legsx = text("legs-x");
-        s.legsy = text("legs-y");
-        s.barsperface = text("bars-per-face");
+    const std::optional<SectionShape> shape = sectionshapenamed(s.shape);
+    if (!shape) throw UsageError{"unknown section '" + s.shape + "'; use " + sectionshapekeys()};
+    const bool circle = *shape == SectionShape::Circular;
+    for (const SectionField& field : kSectionFields) {
+        if (!belongsto(field, circle)) {
+            if (parser.isSet(field.option))
+                throw UsageError{"--" + std::string(field.option) + " does not go with --section " +
+                                 s.shape};
+            continue;
+        }
+        if (!parser.isSet(field.option))
+            throw UsageError{"--section " + s.shape + " needs --" + std::string(field.option)};
+        number(parser.value(field.option));  // a number, or the usage error
+        s.*field.text = parser.value(field.option).toStdString();
     }
-    s.cover = text("cover");
-    s.hoopdia = text("hoop-dia");
-    s.spacing = text("hoop-spacing");
-    s.bardia = text("bar-dia");
+    if (!circle && parser.isSet("spiral"))
+        throw UsageError{"--spiral does not go with --section " + s.shape};
+    s.spiral = circle && parser.isSet("spiral");
     return s;
 }
 
 std::optional<ConfinementTexts> readconfinement(const QCommandLineParser& parser, DesignCode code,
                                                 bool typed) {
     const bool section = parser.isSet("section");
-    if (!section)
-        for (const std::span<const char* const> options :
-             {std::span<const char* const>(kRectOptions),
-              std::span<const char* const>(kCircleOptions),
-              std::span<const char* const>(kSectionOptions)})
-            for (const char* option : options)
-                if (parser.isSet(option))
-                    throw UsageError{"--" + std::string(option) + " goes with --section"};
+    if (!section) {
+        for (const SectionField& field : kSectionFields)
+            if (parser.isSet(field.option))
+                throw UsageError{"--" + std::string(field.option) + " goes with --section"};
+        if (parser.isSet("spiral")) throw UsageError{"--spiral goes with --section"};
+    }
     if (!parser.isSet("confined")) {
         for (const char* option : {"rho-s", "fyh", "hoop", "ke", "eps-su", "section"})
             if (parser.isSet(option))

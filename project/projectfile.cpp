@@ -113,26 +113,9 @@ namespace {
 std::string sectionjson(const SectionTexts& s) {
     const bool circle = s.shape == sectionkey(SectionShape::Circular);
     std::string out = "{\"shape\": " + jsonquoted(s.shape);
-    const auto add = [&](const char* key, const std::string& text) {
-        out += std::string(", \"") + key + "\": " + jsonquoted(text);
-    };
-    if (circle) {
-        add("d", s.d);
-    } else {
-        add("b", s.b);
-        add("h", s.h);
-    }
-    add("cover", s.cover);
-    add("hoop_dia", s.hoopdia);
-    add("hoop_spacing", s.spacing);
-    if (circle) {
-        add("bars", s.bars);
-    } else {
-        add("legs_x", s.legsx);
-        add("legs_y", s.legsy);
-        add("bars_per_face", s.barsperface);
-    }
-    add("bar_dia", s.bardia);
+    for (const SectionField& field : kSectionFields)
+        if (belongsto(field, circle))
+            out += std::string(", \"") + field.key + "\": " + jsonquoted(s.*field.text);
     if (circle) out += std::string(", \"spiral\": ") + (s.spiral ? "true" : "false");
     return out + "}";
 }
@@ -317,29 +300,17 @@ SectionTexts sectionfromjson(const Reader& r, const QJsonObject& o) {
     const std::string at = "confinement.section.";
     SectionTexts s;
     s.shape = r.text(o, "shape", at + "shape");
-    const bool circle = s.shape == sectionkey(SectionShape::Circular);
-    if (!circle && s.shape != sectionkey(SectionShape::Rectangular))
-        r.fail("the field " + at + "shape is \"" + s.shape + "\", not " +
-               std::string(sectionkey(SectionShape::Rectangular)) + " or " +
-               std::string(sectionkey(SectionShape::Circular)));
-    const auto text = [&](const char* key) { return r.text(o, key, at + key); };
+    const std::optional<SectionShape> shape = sectionshapenamed(s.shape);
+    if (!shape)
+        r.fail("the field " + at + "shape is \"" + s.shape + "\", not " + sectionshapekeys());
+    const bool circle = *shape == SectionShape::Circular;
+    for (const SectionField& field : kSectionFields)
+        if (belongsto(field, circle)) s.*field.text = r.text(o, field.key, at + field.key);
     if (circle) {
-        s.d = text("d");
-        s.bars = text("bars");
         const QJsonValue spiral = r.field(o, "spiral", at + "spiral");
         if (!spiral.isBool()) r.fail("the field " + at + "spiral is neither true nor false");
         s.spiral = spiral.toBool();
-    } else {
-        s.b = text("b");
-        s.h = text("h");
-        s.legsx = text("legs_x");
-        s.legsy = text("legs_y");
-        s.barsperface = text("bars_per_face");
     }
-    s.cover = text("cover");
-    s.hoopdia = text("hoop_dia");
-    s.spacing = text("hoop_spacing");
-    s.bardia = text("bar_dia");
     return s;
 }
 

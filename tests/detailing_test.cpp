@@ -76,20 +76,26 @@ TEST(Detailing, TheSquareColumnsConfinedCurve) {
     near(m.confined.epscu, 0.0204959, 1e-5);
 }
 
+// A circle with hoops of 10.
+SectionDetailing circle(double d, double cover, double spacing, int bars, double bardia) {
+    SectionDetailing s;
+    s.shape = SectionShape::Circular;
+    s.d = d;
+    s.cover = cover;
+    s.hoopdia = 10;
+    s.spacing = spacing;
+    s.bars = bars;
+    s.bardia = bardia;
+    return s;
+}
+
 // D 500, cover 40, hoops of 10 at 80, 10 bars of 20. By hand: ds = 410,
 // s' = 70; rho_s = 4 x 78.53982 / (410 x 80) = 0.009578026; rho_cc = 10 x
 // 314.1593 / 132025.2 = 0.02379536; 1 - 70 / 820 = 0.9146341; hoops: ke =
 // 0.9146341^2 / 0.9762046 = 0.8569470; a spiral: 0.9146341 / 0.9762046 =
 // 0.9369287.
 TEST(Detailing, ACircularColumnByHand) {
-    SectionDetailing s;
-    s.shape = SectionShape::Circular;
-    s.d = 500;
-    s.cover = 40;
-    s.hoopdia = 10;
-    s.spacing = 80;
-    s.bars = 10;
-    s.bardia = 20;
+    SectionDetailing s = circle(500, 40, 80, 10, 20);
     const SectionConfinement hoops = sectionconfinement(s);
     EXPECT_EQ(hoops.bc, 410);
     EXPECT_EQ(hoops.dc, 410);
@@ -163,14 +169,7 @@ TEST(Detailing, KeAndRhoCcRefusalsSayWhich) {
                        0),
               0u)
         << ke;
-    SectionDetailing crowded;
-    crowded.shape = SectionShape::Circular;
-    crowded.d = 200;
-    crowded.cover = 20;
-    crowded.hoopdia = 10;
-    crowded.spacing = 100;
-    crowded.bars = 20;
-    crowded.bardia = 40;
+    const SectionDetailing crowded = circle(200, 20, 100, 20, 40);
     const std::string rhocc = failuremessage([&] { sectionconfinement(crowded); });
     EXPECT_EQ(rhocc.rfind(std::string(kPrefix) +
                               "needs a bar area below the core's (rho_cc below 1), and it is 1.4",

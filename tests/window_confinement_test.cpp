@@ -16,11 +16,7 @@ namespace {
 
 class Confined : public WindowTest {
   protected:
-    ConfinementPage& page() {
-        form->PageControl2->setCurrentWidget(form->TabSheet5);
-        EXPECT_NE(form->ConfinementInputs, nullptr);
-        return *form->ConfinementInputs;
-    }
+    ConfinementPage& page() { return confinementpage(); }
     // Types a text into a page field as a user would, ending with Enter.
     void type(QLineEdit* field, const QString& text) {
         field->selectAll();

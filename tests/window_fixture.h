@@ -40,6 +40,12 @@ inline QString labelof(QWidget* widget) {
 
 class WindowTest : public ::testing::Test {
   protected:
+    // The Confinement page, shown (it is made on first use).
+    ConfinementPage& confinementpage() {
+        form->PageControl2->setCurrentWidget(form->TabSheet5);
+        EXPECT_NE(form->ConfinementInputs, nullptr);
+        return *form->ConfinementInputs;
+    }
     void SetUp() override { open(); }
     void TearDown() override {
         form.reset();

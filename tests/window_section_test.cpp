@@ -16,11 +16,7 @@ namespace {
 
 class Section : public WindowTest {
   protected:
-    ConfinementPage& page() {
-        form->PageControl2->setCurrentWidget(form->TabSheet5);
-        EXPECT_NE(form->ConfinementInputs, nullptr);
-        return *form->ConfinementInputs;
-    }
+    ConfinementPage& page() { return confinementpage(); }
     // Presses the page's button and lets `answer` work the dialog.
     void withdialog(const std::function<void(SectionDialog&)>& answer) {
         QTimer::singleShot(0, [&answer] {

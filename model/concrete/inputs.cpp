@@ -48,9 +48,8 @@ InputTexts convert(const InputTexts& t, std::string_view from, std::string_view 
                                        replaced(c.ke, from, to), replaced(c.epssu, from, to)};
     if (c.section) {
         SectionTexts s = *c.section;
-        for (std::string* text : {&s.b, &s.h, &s.d, &s.cover, &s.hoopdia, &s.spacing, &s.legsx,
-                                  &s.legsy, &s.barsperface, &s.bars, &s.bardia})
-            *text = replaced(*text, from, to);
+        for (const SectionField& field : kSectionFields)
+            s.*field.text = replaced(s.*field.text, from, to);
         out.confinement->section = s;
     }
     return out;
@@ -95,14 +94,24 @@ bool readsmodulus(DesignCode code, const Confinement& confinement) {
     return designcodeinfo(code).readsmodulus || confinement.enabled;
 }
 
+std::optional<SectionShape> sectionshapenamed(std::string_view key) {
+    for (const SectionShape shape : {SectionShape::Rectangular, SectionShape::Circular})
+        if (key == sectionkey(shape)) return shape;
+    return std::nullopt;
+}
+
+std::string sectionshapekeys() {
+    return std::string(sectionkey(SectionShape::Rectangular)) + " or " +
+           std::string(sectionkey(SectionShape::Circular));
+}
+
 SectionDetailing readsection(const SectionTexts& t, std::string_view separator) {
     SectionDetailing s;
-    if (t.shape == sectionkey(SectionShape::Circular))
-        s.shape = SectionShape::Circular;
-    else if (t.shape != sectionkey(SectionShape::Rectangular))
+    const std::optional<SectionShape> shape = sectionshapenamed(t.shape);
+    if (!shape)
         throw DetailingError("The section's shape is \"" + t.shape + "\", not " +
-                             std::string(sectionkey(SectionShape::Rectangular)) + " or " +
-                             std::string(sectionkey(SectionShape::Circular)));
+                             sectionshapekeys());
+    s.shape = *shape;
     const auto number = [&](const std::string& text) {
         return readvalue(text, separator, CalculationInput::Section);
     };

@@ -46,6 +46,37 @@ struct SectionTexts {
     bool operator==(const SectionTexts&) const = default;
 };
 
+// A section's number texts, each with its key in the project file, its
+// command-line option and the shapes it belongs to: one table for every road
+// (a circle's spiral is a yes or no beside them).
+struct SectionField {
+    std::string SectionTexts::*text;
+    const char* key;     // "hoop_dia"
+    const char* option;  // "hoop-dia"
+    bool rect, circle;
+};
+inline constexpr SectionField kSectionFields[] = {
+    {&SectionTexts::b, "b", "width", true, false},
+    {&SectionTexts::h, "h", "depth", true, false},
+    {&SectionTexts::d, "d", "diameter", false, true},
+    {&SectionTexts::cover, "cover", "cover", true, true},
+    {&SectionTexts::hoopdia, "hoop_dia", "hoop-dia", true, true},
+    {&SectionTexts::spacing, "hoop_spacing", "hoop-spacing", true, true},
+    {&SectionTexts::legsx, "legs_x", "legs-x", true, false},
+    {&SectionTexts::legsy, "legs_y", "legs-y", true, false},
+    {&SectionTexts::barsperface, "bars_per_face", "bars-per-face", true, false},
+    {&SectionTexts::bars, "bars", "bars", false, true},
+    {&SectionTexts::bardia, "bar_dia", "bar-dia", true, true}};
+
+// Whether a field belongs to a circle's texts or a rectangle's.
+constexpr bool belongsto(const SectionField& field, bool circle) {
+    return circle ? field.circle : field.rect;
+}
+
+// The shape of a key ("rect", "circular"), or none; and "rect or circular".
+std::optional<SectionShape> sectionshapenamed(std::string_view key);
+std::string sectionshapekeys();
+
 // The confinement's texts. With a section, rho_s and ke are its and their
 // texts are not read.
 struct ConfinementTexts {
