@@ -115,5 +115,30 @@ TEST_F(Section, ACircleThenTypedRatiosAgain) {
     EXPECT_TRUE(errors.isEmpty()) << errors.join("\n").toStdString();
 }
 
+// With a decimal comma the dialog reads and shows it; the project keeps the
+// texts with "." and gives them back with the comma. Cover 40,5: bc = 600 -
+// 81 - 10 = 509.
+TEST_F(Section, TheUsersSeparatorInTheDialogAndTheProject) {
+    QLocale::setDefault(QLocale(QLocale::German));
+    open();
+    ASSERT_EQ(form->separator(), ",");
+    page().ConfinedBox->click();
+    withdialog([](SectionDialog& dialog) {
+        dialog.CoverEdit->setText("40,5");
+        EXPECT_TRUE(dialog.Derived->text().startsWith("bc 509,0 mm, dc 509,0 mm, s' 90,0 mm"))
+            << dialog.Derived->text().toStdString();
+        dialog.accept();
+    });
+    ASSERT_TRUE(errors.isEmpty()) << errors.join("\n").toStdString();
+    EXPECT_EQ(form->model().confinement.section->cover, 40.5);
+    EXPECT_EQ(form->session().inputs().texts.confinement->section->cover, "40.5");
+    EXPECT_TRUE(page().KeEdit->text().startsWith("0,")) << page().KeEdit->text().toStdString();
+    EXPECT_TRUE(form->fieldsshowsession());
+    withdialog([](SectionDialog& dialog) {
+        EXPECT_EQ(dialog.CoverEdit->text(), "40,5");  // given back with the comma
+        dialog.reject();
+    });
+}
+
 }  // namespace
 }  // namespace orlith
