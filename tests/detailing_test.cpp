@@ -218,6 +218,25 @@ TEST(Detailing, UnequalPressuresAgreeWithChangAndMander) {
     }
 }
 
+// Pressures far beyond the surface's fit (its meridians turn back past a few
+// times f'co) give no strength, which the confined curve refuses; one
+// pressure alone gives about the biaxial strength, as the surface should.
+TEST(Detailing, PressuresBeyondTheSurfaceGiveNoStrength) {
+    for (const auto& [l1, l2] : {std::pair{2.0L, 0.1L}, {5.0L, 1.0L}, {3.0L, 0.0L}})
+        EXPECT_TRUE(std::isnan(confinedstrengthratio(l1, l2))) << static_cast<double>(l1);
+    const long double biaxial = confinedstrengthratio(1, 0);
+    EXPECT_GT(biaxial, 1.2L);
+    EXPECT_LT(biaxial, 1.4L);
+    Confinement c{true, 0.1, 2000, 1, 0.09};
+    c.rhox = 0.09;
+    c.rhoy = 0.01;
+    EXPECT_EQ(failuremessage([&] { curvesof(DesignCode::GB2010, 20.1, 2.01, 30000, c); })
+                  .rfind("The confined curve needs lateral pressures within Mander's failure "
+                         "surface, and f'lx / f'co is 8.955224E+000, f'ly / f'co 9.950249E-001",
+                         0),
+              0u);
+}
+
 // 400 x 600, cover 30, hoops of 10 at 100, 2 legs parallel to x and 4 to y,
 // 4 bars of 20 on each face, fyh 400, C40 by 2010. By hand: bc 330, dc 530;
 // w 80 along b and 146.667 along h; rho_cc = 12 x 314.1593 / 174900 =

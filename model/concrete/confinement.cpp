@@ -56,7 +56,11 @@ long double confinedstrengthratio(long double lx, long double ly) {
     const Real small = std::min(lx, ly), large = std::max(lx, ly);
     // The axial stress (negative: compression) at which the state leaves the
     // surface: inside at the larger pressure, outside far enough beyond it.
+    // Pressures that already lie outside with the axial stress at the larger
+    // one are beyond where the surface's meridians hold (their quadratic
+    // fits turn back past a few times f'co): no strength.
     Real inside = -large, beyond = -large - 1;
+    if (!(outside(small, large, inside) < 0)) return std::numeric_limits<Real>::quiet_NaN();
     while (!(outside(small, large, beyond) > 0)) {
         if (beyond < -1000 || std::isnan(outside(small, large, beyond)))
             return std::numeric_limits<Real>::quiet_NaN();

@@ -50,7 +50,8 @@ ConfinedCurve confinedcurve(double fco, double epsco, double ec, const Confineme
 // Unequal ones: the axial strength on Mander's multiaxial failure surface
 // (Mander, Priestley and Park 1988, Appendix: the five-parameter surface of
 // Willam and Warnke on the tests of Schickert and Winkler), found by
-// bisection; NaN where the surface gives none.
+// bisection; NaN where the surface gives none (pressures of a few times f'co,
+// beyond its meridians' fit).
 long double confinedstrengthratio(long double lx, long double ly);
 
 // The confined curve's stress at x = strain / epscc (above 0):
