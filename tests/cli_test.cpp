@@ -666,6 +666,14 @@ TEST(Cli, OpenSeesMaterialsOfEveryClassWithTagsOneUp) {
     }
 }
 
+// The column of docs/examples/C40-core.*, as tools/examples.sh writes it.
+const QStringList kCoreColumn{
+    "--code", "2010",      "--class", "C40",        "--confined", "--hoop",
+    "HRB400", "--section", "rect",    "--width",    "600",        "--depth",
+    "600",    "--cover",   "40",      "--hoop-dia", "10",         "--hoop-spacing",
+    "100",    "--legs-x",  "4",       "--legs-y",   "4",          "--bars-per-face",
+    "4",      "--bar-dia", "25"};
+
 // The examples in the documentation are what the program writes today
 // (their first line names the version that wrote them).
 TEST(Cli, TheDocumentedExamplesAreWhatItWritesToday) {
@@ -674,6 +682,8 @@ TEST(Cli, TheDocumentedExamplesAreWhatItWritesToday) {
         {"C30.tcl", {"opensees", "--code", "2010", "--class", "C30"}},
         {"C30.py", {"opensees", "--code", "2010", "--class", "C30", "--python"}},
         {"C30.orlith", {"fit", "--code", "2010", "--class", "C30", "--save-project"}},
+        {"C40-core.orlith", QStringList{"fit"} + kCoreColumn + QStringList{"--save-project"}},
+        {"C40-core.inp", QStringList{"abaqus"} + kCoreColumn},
         {"HRB400.inp", {"abaqus", "--grade", "HRB400", "--eps-uy", "0.02"}},
         {"HRB400.tcl", {"opensees", "--grade", "HRB400", "--eps-uy", "0.02", "--tag", "2"}},
         {"HRB400.csv", {"steel", "--grade", "HRB400", "--eps-uy", "0.02"}}};

@@ -12,6 +12,12 @@ mkdir -p docs/examples
 "$cli" opensees --code 2010 --class C30 -o docs/examples/C30.tcl
 "$cli" opensees --code 2010 --class C30 --python -o docs/examples/C30.py
 "$cli" fit --code 2010 --class C30 --save-project docs/examples/C30.orlith >/dev/null
+# A column's core confined by its detailing: 600 x 600, 4 + 4 legs of 10 at
+# 100, 12 bars of 25.
+column=(--code 2010 --class C40 --confined --hoop HRB400 --section rect --width 600 --depth 600
+  --cover 40 --hoop-dia 10 --hoop-spacing 100 --legs-x 4 --legs-y 4 --bars-per-face 4 --bar-dia 25)
+"$cli" fit "${column[@]}" --save-project docs/examples/C40-core.orlith >/dev/null
+"$cli" abaqus "${column[@]}" -o docs/examples/C40-core.inp
 "$cli" abaqus --grade HRB400 --eps-uy 0.02 -o docs/examples/HRB400.inp
 "$cli" opensees --grade HRB400 --eps-uy 0.02 --tag 2 -o docs/examples/HRB400.tcl
 "$cli" steel --grade HRB400 --eps-uy 0.02 > docs/examples/HRB400.csv
