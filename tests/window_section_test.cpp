@@ -68,6 +68,28 @@ TEST_F(Section, TheDialogsColumnConfinesTheCurveAndTheProjectKeepsIt) {
     EXPECT_TRUE(reopened.ConfinementInputs->KeEdit->isReadOnly());
 }
 
+// A screen reader hears each field by its caption, and what the detailing
+// gives is text it can read.
+TEST_F(Section, AScreenReaderHearsEachFieldByItsCaption) {
+    page().ConfinedBox->click();
+    withdialog([](SectionDialog& dialog) {
+        const std::pair<QLineEdit*, const char*> fields[] = {
+            {dialog.BEdit, "b, width along x (mm)"},
+            {dialog.CoverEdit, "cover to the hoop's outside (mm)"},
+            {dialog.LegsXEdit, "hoop legs parallel to x"},
+            {dialog.BarDiaEdit, "db, bar diameter (mm)"}};
+        for (const auto& [field, caption] : fields) {
+            QAccessibleInterface* heard = QAccessible::queryAccessibleInterface(field);
+            ASSERT_NE(heard, nullptr);
+            EXPECT_EQ(heard->text(QAccessible::Name), QString::fromUtf8(caption));
+        }
+        QAccessibleInterface* derived = QAccessible::queryAccessibleInterface(dialog.Derived);
+        ASSERT_NE(derived, nullptr);
+        EXPECT_EQ(derived->text(QAccessible::Name), dialog.Derived->text());
+        dialog.reject();
+    });
+}
+
 TEST_F(Section, ARefusedDetailingSaysWhyAndCannotBeTaken) {
     page().ConfinedBox->click();
     withdialog([](SectionDialog& dialog) {
