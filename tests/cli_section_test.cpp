@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 // The confinement of a section's detailing through the command line: the
-// 600 x 600 column's values (worked by hand in detailing_test.cpp), in
+// 600 x 600 column's values (worked by hand in detailing_test.cpp; its options
+// in cli_column.h, HRB400 hoops giving fyh 400), in
 // other units, kept by a saved project, and the options' refusals.
 #include <gtest/gtest.h>
 
@@ -10,17 +11,11 @@
 #include <QJsonObject>
 #include <QTemporaryDir>
 
+#include "tests/cli_column.h"
 #include "tests/cli_run.h"
 
 namespace orlith {
 namespace {
-
-const QStringList kColumn{
-    "--code", "2010",      "--class", "C40",        "--confined", "--fyh",
-    "400",    "--section", "rect",    "--width",    "600",        "--depth",
-    "600",    "--cover",   "40",      "--hoop-dia", "10",         "--hoop-spacing",
-    "100",    "--legs-x",  "4",       "--legs-y",   "4",          "--bars-per-face",
-    "4",      "--bar-dia", "25"};
 
 QJsonObject confinementof(const Result& r) {
     return QJsonDocument::fromJson(r.out).array()[0].toObject()["confinement"].toObject();
@@ -31,7 +26,7 @@ void near(double value, double expected, double relative = 1e-6) {
 }
 
 TEST(CliSection, TheSquareColumnsValues) {
-    const Result r = cli(QStringList{"curves", "--format", "json"} + kColumn);
+    const Result r = cli(QStringList{"curves", "--format", "json"} + kCoreColumn);
     ASSERT_EQ(r.status, 0) << r.err.toStdString();
     const QJsonObject c = confinementof(r);
     EXPECT_EQ(c["bc"].toDouble(), 510);
@@ -49,7 +44,8 @@ TEST(CliSection, TheSquareColumnsValues) {
     near(c["fcc"].toDouble(), 37.64121);
     near(c["eps_cu"].toDouble(), 0.0204959, 1e-5);
     // In kN and m: the lengths in m, the stresses in kPa, the ratios as they are.
-    const Result si = cli(QStringList{"curves", "--format", "json", "--units", "kN-m"} + kColumn);
+    const Result si =
+        cli(QStringList{"curves", "--format", "json", "--units", "kN-m"} + kCoreColumn);
     ASSERT_EQ(si.status, 0) << si.err.toStdString();
     const QJsonObject k = confinementof(si);
     EXPECT_EQ(k["bc"].toDouble(), 0.51);
@@ -63,7 +59,7 @@ TEST(CliSection, AProjectKeepsTheSection) {
     QTemporaryDir dir;
     const QString path = dir.filePath("column.orlith");
     const Result saved =
-        cli(QStringList{"fit", "--format", "json", "--save-project", path} + kColumn);
+        cli(QStringList{"fit", "--format", "json", "--save-project", path} + kCoreColumn);
     ASSERT_EQ(saved.status, 0) << saved.err.toStdString();
     QFile file(path);
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
@@ -86,10 +82,10 @@ TEST(CliSection, TheMaterialFilesNameTheSection) {
         "0.09; from a rectangular section b 600 x h 600 mm, cover 40, hoops of 10 at 100 with 4 "
         "legs along x and 4 along y, 4 bars of 25 a face: rho_x 0.006159985595274104, rho_y "
         "0.006159985595274104\n";
-    const Result abaqus = cli(QStringList{"abaqus"} + kColumn);
+    const Result abaqus = cli(QStringList{"abaqus"} + kCoreColumn);
     ASSERT_EQ(abaqus.status, 0) << abaqus.err.toStdString();
     EXPECT_TRUE(QString::fromUtf8(abaqus.out).contains("** " + said)) << abaqus.out.toStdString();
-    const Result tcl = cli(QStringList{"opensees"} + kColumn);
+    const Result tcl = cli(QStringList{"opensees"} + kCoreColumn);
     ASSERT_EQ(tcl.status, 0) << tcl.err.toStdString();
     EXPECT_TRUE(QString::fromUtf8(tcl.out).contains("# " + said)) << tcl.out.toStdString();
 }
@@ -128,20 +124,20 @@ INSTANTIATE_TEST_SUITE_P(
                 {"curves", "--class", "C30", "--section", "circular"},
                 2,
                 "--section goes with --confined"},
-        Refusal{"SectionAndRatio", QStringList{"curves", "--rho-s", "0.01"} + kColumn, 2,
+        Refusal{"SectionAndRatio", QStringList{"curves", "--rho-s", "0.01"} + kCoreColumn, 2,
                 "--section gives rho_s and ke; --rho-s does not go with it"},
-        Refusal{"MissingBarDiameter", QStringList{"curves"} + without(kColumn, "--bar-dia"), 2,
+        Refusal{"MissingBarDiameter", QStringList{"curves"} + without(kCoreColumn, "--bar-dia"), 2,
                 "--section rect needs --bar-dia"},
-        Refusal{"CircleOptionOnARectangle", QStringList{"curves", "--bars", "12"} + kColumn, 2,
+        Refusal{"CircleOptionOnARectangle", QStringList{"curves", "--bars", "12"} + kCoreColumn, 2,
                 "--bars does not go with --section rect"},
         Refusal{"UnknownShape",
                 {"curves", "--class", "C30", "--confined", "--fyh", "400", "--section", "oval"},
                 2,
                 "unknown section 'oval'; use rect or circular"},
-        Refusal{"NotANumber", QStringList{"curves", "--cover", "4O"} + without(kColumn, "--cover"),
-                2, "4O"},
+        Refusal{"NotANumber",
+                QStringList{"curves", "--cover", "4O"} + without(kCoreColumn, "--cover"), 2, "4O"},
         Refusal{"CoverLeavesNoCore",
-                QStringList{"curves", "--cover", "300"} + without(kColumn, "--cover"), 1,
+                QStringList{"curves", "--cover", "300"} + without(kCoreColumn, "--cover"), 1,
                 "The section's detailing leaves no core: b - 2 cover - dh is at or below 0"}),
     [](const auto& info) { return std::string(info.param.name); });
 

@@ -20,6 +20,7 @@
 #include "model/handover/export.h"
 #include "model/handover/report.h"
 #include "tests/casenames.h"
+#include "tests/cli_column.h"
 #include "tests/cli_run.h"
 #include "tests/fixtures.h"
 #include "tests/qt_files.h"
@@ -665,14 +666,6 @@ TEST(Cli, OpenSeesMaterialsOfEveryClassWithTagsOneUp) {
         }
     }
 }
-
-// The column of docs/examples/C40-core.*, as tools/examples.sh writes it.
-const QStringList kCoreColumn{
-    "--code", "2010",      "--class", "C40",        "--confined", "--hoop",
-    "HRB400", "--section", "rect",    "--width",    "600",        "--depth",
-    "600",    "--cover",   "40",      "--hoop-dia", "10",         "--hoop-spacing",
-    "100",    "--legs-x",  "4",       "--legs-y",   "4",          "--bars-per-face",
-    "4",      "--bar-dia", "25"};
 
 // The examples in the documentation are what the program writes today
 // (their first line names the version that wrote them).
