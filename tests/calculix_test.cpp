@@ -17,6 +17,7 @@
 #include <set>
 
 #include "tests/calculix_run.h"
+#include "tests/cli_column.h"
 #include "tests/cli_run.h"
 
 namespace orlith {
@@ -112,6 +113,25 @@ TEST(CalculiX, TakesTheMaterialWithItsModulusAndDensityInEveryUnitSystem) {
         const double weight = 2500 * std::pow(s.metre, 3) * 9.81 / s.newton;
         EXPECT_NEAR(reaction, weight / 2, weight * 1e-6);
     }
+}
+
+// A core confined by its detailing: its file (with the comment on the
+// confinement and the section) is taken as the unconfined one is, and its
+// modulus is C40's 32500 N/mm².
+TEST(CalculiX, TakesAConfinedCoresMaterial) {
+    const QString ccx = QStandardPaths::findExecutable("ccx");
+    if (ccx.isEmpty()) GTEST_SKIP() << "CalculiX (ccx, Debian's calculix-ccx) is not installed";
+    QTemporaryDir dir;
+    const Result written = cli(QStringList{"abaqus", "-o", dir.filePath("mat.inp")} + kCoreColumn);
+    ASSERT_EQ(written.status, 0) << written.err.toStdString();
+    const QString material = QString(kCube) + "*INCLUDE, INPUT=mat.inp\n" +
+                             "*SOLID SECTION, ELSET=E, MATERIAL=C40_confined_GB2010\n";
+    const CcxRun squeezed = calculix(ccx, QDir(dir.path()), "squeeze", material + kSqueeze);
+    ASSERT_TRUE(squeezed.ok) << squeezed.log.toStdString();
+    EXPECT_FALSE(squeezed.log.contains("*ERROR")) << squeezed.log.toStdString();
+    const QList<double> stress = lastnumbers(squeezed.dat);
+    ASSERT_EQ(stress.size(), 8) << squeezed.dat.toStdString();
+    EXPECT_NEAR(stress[4], -3.25, 3.25e-6) << squeezed.dat.toStdString();
 }
 
 }  // namespace
