@@ -93,6 +93,10 @@
 <context>
     <name>orlith::ConfinementPage</name>
     <message>
+        <source>f&apos;l, the mean of the effective lateral pressures f&apos;lx %1 and f&apos;ly %2 (N/mm²)</source>
+        <translation>f&apos;l，两向有效侧向约束应力 f&apos;lx %1 与 f&apos;ly %2 的平均值 (N/mm²)</translation>
+    </message>
+    <message>
         <source>circular section...</source>
         <translation>圆形截面...</translation>
     </message>

@@ -68,6 +68,27 @@ TEST_F(Section, TheDialogsColumnConfinesTheCurveAndTheProjectKeepsIt) {
     EXPECT_TRUE(reopened.ConfinementInputs->KeEdit->isReadOnly());
 }
 
+// A wall end confined more across y than across x: f'l is the mean of the
+// two pressures (0.8047462 and 2.584942, by hand in detailing_test.cpp), and
+// its field says so.
+TEST_F(Section, UnequalPressuresAreNamedBesideTheirMean) {
+    form->ComboBox5->setCurrentIndex(1);  // 2010
+    form->ComboBox1->setCurrentIndex(5);  // C40
+    page().ConfinedBox->click();
+    withdialog([](SectionDialog& dialog) {
+        dialog.BEdit->setText("400");
+        dialog.CoverEdit->setText("30");
+        dialog.LegsXEdit->setText("2");
+        dialog.BarDiaEdit->setText("20");
+        dialog.accept();
+    });
+    ASSERT_TRUE(errors.isEmpty()) << errors.join("\n").toStdString();
+    EXPECT_EQ(page().FlField->text(), "1.695E+000");
+    EXPECT_EQ(page().FlField->accessibleName(),
+              "f'l, the mean of the effective lateral pressures f'lx 8.047E-001 and f'ly "
+              "2.585E+000 (N/mm²)");
+}
+
 // A screen reader hears each field by its caption, and what the detailing
 // gives is text it can read.
 TEST_F(Section, AScreenReaderHearsEachFieldByItsCaption) {
@@ -125,6 +146,8 @@ TEST_F(Section, ACircleThenTypedRatiosAgain) {
     ASSERT_TRUE(errors.isEmpty()) << errors.join("\n").toStdString();
     EXPECT_NEAR(form->model().confinement.ke / 0.9369287, 1, 1e-6);
     EXPECT_TRUE(page().section()->spiral);
+    // A circle confines equally: f'l is the pressure itself.
+    EXPECT_EQ(page().FlField->accessibleName(), "f'l, effective lateral pressure (N/mm²)");
     withdialog([](SectionDialog& dialog) {
         EXPECT_EQ(dialog.ShapeList->currentIndex(), 1);  // the section in use comes back
         dialog.findChild<QPushButton*>("TypeRatios")->click();

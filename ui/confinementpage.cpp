@@ -154,6 +154,16 @@ void ConfinementPage::showvalues(const ConfinedCurve& curve, const std::string& 
         field->setCursorPosition(0);
     };
     show(FlField, "%0.4e", curve.fl);
+    // Unequal pressures: the field holds their mean, and says so.
+    const QString meaning = tr("f'l, effective lateral pressure (N/mm²)");
+    const bool unequal = curve.active && curve.flx != curve.fly;
+    const QString mean =
+        unequal ? tr("f'l, the mean of the effective lateral pressures f'lx %1 and f'ly %2 (N/mm²)")
+                      .arg(QString::fromStdString(formatnumbers("%0.4e", {curve.flx}, separator)),
+                           QString::fromStdString(formatnumbers("%0.4e", {curve.fly}, separator)))
+                : meaning;
+    FlField->setToolTip(mean);
+    FlField->setAccessibleName(mean);
     show(FccField, "%0.4e", curve.fcc);
     show(GainField, "%0.4f", curve.active ? static_cast<long double>(curve.fcc) / curve.fco : 0);
     show(EpsccField, "%0.4e", curve.epscc);
