@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-// The confinement of a section's detailing: the 600 x 600 column and
+// The confinement of a section's detailing: a 600 x 600 column and
 // a circular one worked by hand (the numbers below were worked on paper and
 // a pocket calculator from the definitions, not with the program), the
 // refusals as a table, and the strength under unequal pressures against
