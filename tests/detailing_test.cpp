@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 // The confinement of a section's detailing: a 600 x 600 column and
-// a circular one worked by hand (the numbers below were worked on paper and
-// a pocket calculator from the definitions, not with the program), the
+// a circular one worked by hand (the numbers below come from the definitions
+// step by step, in a separate small computation, not from the program), the
 // refusals as a table, and the strength under unequal pressures against
 // Mander's equation for equal ones and against the published closed-form
 // approximation of Chang and Mander (1994) for unequal ones.
