@@ -265,30 +265,12 @@ void readmaterialoptions(const QCommandLineParser& parser, Request& request) {
 
 // The options that give the steel, and those of the concrete alone.
 constexpr const char* kSteelOptions[] = {"grade", "fy", "fu", "es", "eps-uy", "eps-u"};
-constexpr const char* kConcreteOnly[] = {"class",
-                                         "fc",
-                                         "ft",
-                                         "ec",
-                                         "confined",
-                                         "rho-s",
-                                         "fyh",
-                                         "hoop",
-                                         "ke",
-                                         "eps-su",
-                                         "section",
-                                         "width",
-                                         "depth",
-                                         "diameter",
-                                         "cover",
-                                         "hoop-dia",
-                                         "hoop-spacing",
-                                         "legs-x",
-                                         "legs-y",
-                                         "bars-per-face",
-                                         "bars",
-                                         "bar-dia",
-                                         "spiral",
-                                         "project",
+// The options that give the concrete's inputs, a section's fields (from their
+// table) aside.
+constexpr const char* kConcreteInputs[] = {"class", "fc",   "ft", "ec",     "confined", "rho-s",
+                                           "fyh",   "hoop", "ke", "eps-su", "section",  "spiral"};
+// The concrete's other options.
+constexpr const char* kConcreteOnly[] = {"project",
                                          "refit",
                                          "match-ec",
                                          "save-project",
@@ -310,6 +292,16 @@ constexpr const char* kConcreteOnly[] = {"class",
                                          "sheet-checker",
                                          "sheet-remarks"};
 
+// The first option given that gives the concrete's inputs, a section's
+// fields included; none when none is.
+std::optional<std::string> concreteinput(const QCommandLineParser& parser) {
+    for (const char* option : kConcreteInputs)
+        if (parser.isSet(option)) return option;
+    for (const SectionField& field : kSectionFields)
+        if (parser.isSet(field.option)) return field.option;
+    return std::nullopt;
+}
+
 // Whether the command line asks for the steel: the steel command, or a
 // material command given a grade or a yield strength.
 bool asksforsteel(const QCommandLineParser& parser, Command command) {
@@ -329,10 +321,12 @@ bool asksforsteel(const QCommandLineParser& parser, Command command) {
 // The steel's request: its grades or typed values, the basis, and the
 // material files' options.
 Request readsteel(const QCommandLineParser& parser, Request request, int argc, char** argv) {
+    std::optional<std::string> concrete = concreteinput(parser);
     for (const char* option : kConcreteOnly)
-        if (parser.isSet(option))
-            throw UsageError{"--" + std::string(option) +
-                             " goes with a concrete; the steel takes --grade or --fy"};
+        if (!concrete && parser.isSet(option)) concrete = option;
+    if (concrete)
+        throw UsageError{"--" + *concrete +
+                         " goes with a concrete; the steel takes --grade or --fy"};
     if (parser.isSet("code") &&
         designcodeforkey(parser.value("code").toStdString()) != DesignCode::GB2010)
         throw UsageError{"the steel's curve is GB 50010-2010's (C.1.2); --code " +
@@ -652,12 +646,11 @@ Request readrequest(const QCommandLineParser& parser, int argc, char** argv) {
     if (parser.isSet("project")) {
         if (request.command != Command::Fit && request.command != Command::Comp && !report)
             throw UsageError{"--project goes with fit, comp and report"};
-        for (const char* option :
-             {"class", "fc", "ft", "ec", "code", "confined", "rho-s", "fyh", "hoop", "ke", "eps-su",
-              "section", "save-project", "basis", "cov"})
-            if (parser.isSet(option))
-                throw UsageError{"--project gives the inputs; --" + std::string(option) +
-                                 " does not go with it"};
+        std::optional<std::string> given = concreteinput(parser);
+        for (const char* option : {"code", "save-project", "basis", "cov"})
+            if (!given && parser.isSet(option)) given = option;
+        if (given)
+            throw UsageError{"--project gives the inputs; --" + *given + " does not go with it"};
         request.refit = parser.isSet("refit");
         if (request.refit && request.command != Command::Fit && !report)
             throw UsageError{"--refit goes with fit and report"};

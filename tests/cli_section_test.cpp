@@ -136,6 +136,17 @@ INSTANTIATE_TEST_SUITE_P(
                 "unknown section 'oval'; use rect or circular"},
         Refusal{"NotANumber",
                 QStringList{"curves", "--cover", "4O"} + without(kCoreColumn, "--cover"), 2, "4O"},
+        // A project gives the inputs: a section's field beside it is not
+        // passed over in silence, nor beside the steel.
+        Refusal{
+            "SectionFieldWithAProject",
+            {"fit", "--project", ORLITH_SOURCE_DIR "/docs/examples/C30.orlith", "--cover", "30"},
+            2,
+            "--project gives the inputs; --cover does not go with it"},
+        Refusal{"SectionFieldWithTheSteel",
+                {"steel", "--grade", "HRB400", "--eps-uy", "0.02", "--width", "600"},
+                2,
+                "--width goes with a concrete; the steel takes --grade or --fy"},
         Refusal{"CoverLeavesNoCore",
                 QStringList{"curves", "--cover", "300"} + without(kCoreColumn, "--cover"), 1,
                 "The section's detailing leaves no core: b - 2 cover - dh is at or below 0"}),
