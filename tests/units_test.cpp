@@ -124,6 +124,20 @@ TEST(Units, TheDensityIsThePublishedConversion) {
     }
 }
 
+// A length in mm in each system's length unit: 1 in = 25.4 mm exactly, and
+// the digits meant come out (510 mm is 0.51 m, not its binary neighbour).
+TEST(Units, ALengthIsTheSystemsUnit) {
+    const struct {
+        UnitSystem system;
+        double mm, expected;
+    } cases[] = {{UnitSystem::NMm, 133.33333333333334, 133.33333333333334},
+                 {UnitSystem::NM, 510, 0.51},
+                 {UnitSystem::KNM, 90, 0.09},
+                 {UnitSystem::KipIn, 25.4, 1},
+                 {UnitSystem::KipIn, 600, 23.62204724409449}};
+    for (const auto& c : cases) EXPECT_EQ(lengthin(c.system, c.mm), c.expected) << c.mm;
+}
+
 TEST(Units, ADensityOutsideConcretesIsRefusedNamingIt) {
     const Model m = curvesfrom(classinputs(classpresets[3], DesignCode::GB2010));
     for (const double density : {2.4, 24.0, 0.0, -2400.0, 9000.0, std::nan("")}) {

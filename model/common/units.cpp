@@ -76,12 +76,16 @@ std::optional<UnitSystem> unitsystemnamed(std::string_view name) {
 }
 
 double lengthin(UnitSystem system, double mm) {
+    // From the decimal the length stands for (its shortest text, read in long
+    // double): 25.4 mm as a double lies below 25.4, and over 25.4 exactly it
+    // would round to 0.9999999999999999 in, not 1.
+    const auto meant = [mm] { return parsenumber(shortesttext(mm), "."); };
     switch (system) {
         case UnitSystem::NM:
         case UnitSystem::KNM:
-            return sixteendigits(mm / 1000.0L);
+            return sixteendigits(meant() / 1000);
         case UnitSystem::KipIn:
-            return sixteendigits(mm / kInchMm);
+            return sixteendigits(meant() / kInchMm);
         case UnitSystem::NMm:
             break;
     }
