@@ -57,14 +57,18 @@ ClassStrengths classstrengths(const ClassPreset& preset, const BasisChoice& basi
     return {std::string(preset.fc), std::string(preset.ft)};
 }
 
+std::string strengthstatement(std::string_view name, std::string_view symbol, double value,
+                              std::string_view separator) {
+    return std::string(name) + ",r = " + std::string(symbol) + " = " +
+           withseparator(shortesttext(value), separator) + " N/mm²";
+}
+
 std::string fcstatement(const BasisChoice& basis, double fc, std::string_view separator) {
-    return "fc,r = " + std::string(basisinfo(basis.basis).fcsymbol) + " = " +
-           withseparator(shortesttext(fc), separator) + " N/mm²";
+    return strengthstatement("fc", basisinfo(basis.basis).fcsymbol, fc, separator);
 }
 
 std::string ftstatement(const BasisChoice& basis, double ft, std::string_view separator) {
-    return "ft,r = " + std::string(basisinfo(basis.basis).ftsymbol) + " = " +
-           withseparator(shortesttext(ft), separator) + " N/mm²";
+    return strengthstatement("ft", basisinfo(basis.basis).ftsymbol, ft, separator);
 }
 
 std::string basisstatement(const BasisChoice& basis, bool byclass, std::string_view separator) {

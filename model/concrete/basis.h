@@ -72,6 +72,11 @@ struct ClassStrengths {
 };
 ClassStrengths classstrengths(const ClassPreset& preset, const BasisChoice& basis);
 
+// "<name>,r = <symbol> = <value> N/mm²", the value as its shortest text with
+// the separator given: how every representative strength is stated.
+std::string strengthstatement(std::string_view name, std::string_view symbol, double value,
+                              std::string_view separator);
+
 // "fc,r = fck = 20.1 N/mm²" and "ft,r = ftk = 2.01 N/mm²", the values as
 // their shortest texts with the separator given.
 std::string fcstatement(const BasisChoice& basis, double fc, std::string_view separator);

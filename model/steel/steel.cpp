@@ -178,13 +178,11 @@ SteelSymbols steelsymbols(StrengthBasis basis) {
 }
 
 std::string fystatement(const BasisChoice& basis, double fy, std::string_view separator) {
-    return "fy,r = " + std::string(wordsof(basis.basis).fy) + " = " +
-           withseparator(shortesttext(fy), separator) + " N/mm²";
+    return strengthstatement("fy", wordsof(basis.basis).fy, fy, separator);
 }
 
 std::string fststatement(const BasisChoice& basis, double fst, std::string_view separator) {
-    return "fst,r = " + std::string(wordsof(basis.basis).fst) + " = " +
-           withseparator(shortesttext(fst), separator) + " N/mm²";
+    return strengthstatement("fst", wordsof(basis.basis).fst, fst, separator);
 }
 
 std::string steelbasisstatement(const BasisChoice& basis, bool bygrade,
