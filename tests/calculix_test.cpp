@@ -56,6 +56,12 @@ QString hang(double g) {
         .arg(g, 0, 'g', 12);
 }
 
+// The unit cube of the named material, read from the file mat.inp.
+QString cubeof(const char* material) {
+    return QString(kCube) +
+           "*INCLUDE, INPUT=mat.inp\n*SOLID SECTION, ELSET=E, MATERIAL=" + material + "\n";
+}
+
 TEST(CalculiX, TakesTheMaterialWithItsModulusAndDensityInEveryUnitSystem) {
     const QString ccx = QStandardPaths::findExecutable("ccx");
     if (ccx.isEmpty()) GTEST_SKIP() << "CalculiX (ccx, Debian's calculix-ccx) is not installed";
@@ -65,8 +71,7 @@ TEST(CalculiX, TakesTheMaterialWithItsModulusAndDensityInEveryUnitSystem) {
         const Result written = cli({"abaqus", "--class", "C30", "--code", "2010", "--units", s.name,
                                     "--density", "2500", "-o", dir.filePath("mat.inp")});
         ASSERT_EQ(written.status, 0) << written.err.toStdString();
-        const QString material = QString(kCube) + "*INCLUDE, INPUT=mat.inp\n" +
-                                 "*SOLID SECTION, ELSET=E, MATERIAL=C30_GB2010\n";
+        const QString material = cubeof("C30_GB2010");
 
         const CcxRun squeezed = calculix(ccx, QDir(dir.path()), "squeeze", material + kSqueeze);
         ASSERT_TRUE(squeezed.ok) << squeezed.log.toStdString();
@@ -124,8 +129,7 @@ TEST(CalculiX, TakesAConfinedCoresMaterial) {
     QTemporaryDir dir;
     const Result written = cli(QStringList{"abaqus", "-o", dir.filePath("mat.inp")} + kCoreColumn);
     ASSERT_EQ(written.status, 0) << written.err.toStdString();
-    const QString material = QString(kCube) + "*INCLUDE, INPUT=mat.inp\n" +
-                             "*SOLID SECTION, ELSET=E, MATERIAL=C40_confined_GB2010\n";
+    const QString material = cubeof("C40_confined_GB2010");
     const CcxRun squeezed = calculix(ccx, QDir(dir.path()), "squeeze", material + kSqueeze);
     ASSERT_TRUE(squeezed.ok) << squeezed.log.toStdString();
     EXPECT_FALSE(squeezed.log.contains("*ERROR")) << squeezed.log.toStdString();
