@@ -10,6 +10,7 @@
 
 #include "model/common/alternatives.h"
 #include "model/common/faults.h"
+#include "model/common/jsontext.h"
 #include "model/common/numbertext.h"
 #include "model/concrete/confinement.h"
 #include "model/concrete/designcodes.h"
@@ -39,17 +40,29 @@ double number(const QString& text) {
     }
 }
 
-// The inputs and backbones of a project file; the file's own faults are the
-// calculation's (exit status 1), with the file named.
+// The project file's materials (every one, or the one named); the file's
+// own faults are the calculation's (exit status 1), with the file named.
 void readproject(const std::string& path, Request& request) {
     try {
         request.project = readprojectfile(path);
     } catch (const ProjectError& e) {
         throw CalculationError{e.message()};
     }
-    request.code = request.project->inputs.code;
-    request.inputs.push_back(request.project->inputs);
-    for (const std::string& note : request.project->notes)
+    const Project& project = *request.project;
+    for (std::size_t k = 0; k < project.materials.size(); ++k)
+        if (!request.material || project.materials[k].name == *request.material)
+            request.materials.push_back(k);
+    if (request.materials.empty()) {
+        throw CalculationError{shownfilename(path) + ": no material is named " +
+                               jsonquoted(*request.material) + "; its materials are " +
+                               alternatives(project.materials, [](const ProjectMaterial& m) {
+                                   return jsonquoted(m.name);
+                               })};
+    }
+    for (const std::size_t k : request.materials)
+        request.inputs.push_back(project.materials[k].inputs);
+    request.code = request.inputs.front().code;
+    for (const std::string& note : project.notes)
         std::fprintf(stderr, "orlith-concrete-cli: warning: %s\n", note.c_str());
 }
 
@@ -270,27 +283,13 @@ constexpr const char* kSteelOptions[] = {"grade", "fy", "fu", "es", "eps-uy", "e
 constexpr const char* kConcreteInputs[] = {"class", "fc",   "ft", "ec",     "confined", "rho-s",
                                            "fyh",   "hoop", "ke", "eps-su", "section",  "spiral"};
 // The concrete's other options.
-constexpr const char* kConcreteOnly[] = {"project",
-                                         "refit",
-                                         "match-ec",
-                                         "save-project",
-                                         "damage",
-                                         "bc",
-                                         "bt",
-                                         "dilation",
-                                         "eccentricity",
-                                         "fb0-fc0",
-                                         "k",
-                                         "viscosity",
-                                         "poisson",
-                                         "force",
-                                         "end-strain",
-                                         "end-strain-t",
-                                         "sheet-project",
-                                         "sheet-member",
-                                         "sheet-engineer",
-                                         "sheet-checker",
-                                         "sheet-remarks"};
+constexpr const char* kConcreteOnly[] = {
+    "project",       "material",      "refit",        "match-ec",
+    "save-project",  "damage",        "bc",           "bt",
+    "dilation",      "eccentricity",  "fb0-fc0",      "k",
+    "viscosity",     "poisson",       "force",        "end-strain",
+    "end-strain-t",  "sheet-project", "sheet-member", "sheet-engineer",
+    "sheet-checker", "sheet-remarks"};
 
 // The first option given that gives the concrete's inputs, a section's
 // fields included; none when none is.
@@ -523,7 +522,10 @@ void describe(QCommandLineParser& parser) {
         {"viscosity", "abaqus: the viscosity parameter (default 0.0005).", "number"},
         {"poisson", "abaqus: Poisson's ratio (default 0.2).", "number"},
         {"force", "abaqus: write the material although rows break the plastic-strain check."},
-        {"tag", "opensees: the first material's tag (default 1), one up for each class.", "number"},
+        {"tag",
+         "opensees: the first material's tag (default 1), one up for each class or each material "
+         "of a project.",
+         "number"},
         {"units",
          "abaqus, opensees, fit, curves: the units stresses and moduli are written in, N-mm "
          "(default, MPa), N-m (Pa), kN-m (kPa) or kip-in (ksi); strains never change.",
@@ -539,8 +541,15 @@ void describe(QCommandLineParser& parser) {
          "sample, 5 epst).",
          "strain"},
         {"python", "opensees: an OpenSeesPy call instead of a Tcl line."},
-        {"project", "fit, comp, report: the inputs and backbones of a project file (.orlith).",
+        {"project",
+         "fit, comp, report, abaqus, opensees: the inputs and backbones of a project file "
+         "(.orlith), each of its materials (or --material's).",
          "file"},
+        {"material",
+         "With --project: the one material of the project to use (every one by default); with "
+         "fit --save-project: the name the material is saved under, added to the project or "
+         "replacing the one of that name.",
+         "name"},
         {"refit", "With --project: fit the backbones again instead of using the saved ones."},
         {"match-ec",
          "fit, report: the best fit puts Y on the line of the elastic modulus, so that E = FY / "
@@ -603,9 +612,10 @@ Request readrequest(const QCommandLineParser& parser, int argc, char** argv) {
     if (parser.isSet("match-ec") && request.command != Command::Fit && !report)
         throw UsageError{"--match-ec goes with fit and report"};
     request.fit.matchec = parser.isSet("match-ec");
-    if (material && request.code != DesignCode::GB2010)
-        throw UsageError{command.toStdString() +
-                         " writes a material of the GB 50010-2010 curves; give --code 2010"};
+    const std::string wants2010 =
+        command.toStdString() + " writes a material of the GB 50010-2010 curves";
+    if (material && request.code != DesignCode::GB2010 && !parser.isSet("project"))
+        throw UsageError{wants2010 + "; give --code 2010"};
     readmaterialoptions(parser, request);
 
     request.format = request.command == Command::Fit ? Format::Json : Format::Csv;
@@ -642,10 +652,20 @@ Request readrequest(const QCommandLineParser& parser, int argc, char** argv) {
         {"sheet-checker", &request.header.checker},
         {"sheet-remarks", &request.header.remarks}};
 
+    if (parser.isSet("material")) {
+        if (!parser.isSet("project") && !parser.isSet("save-project"))
+            throw UsageError{
+                "--material names a material of --project, or the one fit "
+                "--save-project saves"};
+        request.material = parser.value("material").toStdString();
+        if (const std::string problem = materialnameproblem(*request.material, {});
+            !problem.empty())
+            throw UsageError{"--material: " + problem};
+    }
     // A project gives the inputs: the options that give them do not go with it.
     if (parser.isSet("project")) {
-        if (request.command != Command::Fit && request.command != Command::Comp && !report)
-            throw UsageError{"--project goes with fit, comp and report"};
+        if (request.command == Command::Curves)
+            throw UsageError{"--project goes with fit, comp, report, abaqus and opensees"};
         std::optional<std::string> given = concreteinput(parser);
         for (const char* option : {"code", "save-project", "basis", "cov"})
             if (!given && parser.isSet(option)) given = option;
@@ -658,8 +678,19 @@ Request readrequest(const QCommandLineParser& parser, int argc, char** argv) {
             throw UsageError{"--match-ec fits the backbones again; with --project give --refit"};
         request.projectpath = optionbytes(parser.value("project"), "project", argc, argv);
         readproject(*request.projectpath, request);
-        request.fit = request.project->fit;
-        if (parser.isSet("match-ec")) request.fit.matchec = true;
+        const Project& project = *request.project;
+        if (request.command == Command::Comp && request.materials.size() != 1)
+            throw UsageError{"comp writes one material's comp.txt; the project has " +
+                             std::to_string(project.materials.size()) + ": give --material " +
+                             alternatives(project.materials, [](const ProjectMaterial& m) {
+                                 return jsonquoted(m.name);
+                             })};
+        for (const std::size_t k : request.materials)
+            if (material && project.materials[k].inputs.code != DesignCode::GB2010)
+                throw CalculationError{
+                    shownfilename(*request.projectpath) + ": " + wants2010 + "; its material " +
+                    jsonquoted(project.materials[k].name) + " is of " +
+                    std::string(designcodeinfo(project.materials[k].inputs.code).title)};
         // The sheet's header is the project's, where no option says otherwise.
         const ReportHeader kept = request.project->header;
         request.header = kept;

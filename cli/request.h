@@ -38,7 +38,13 @@ struct Request {
     bool python = false;                     // opensees: OpenSeesPy instead of Tcl
     std::string date;                        // abaqus: for its comment line
     std::optional<std::string> projectpath;  // --project, as given
-    std::optional<Project> project;          // its inputs, backbones, curve type and header
+    std::optional<Project> project;          // its materials, header and steel
+    // With --project: the materials asked for (every one, or --material's),
+    // as places in the project's list; `inputs` holds their inputs in order.
+    std::vector<std::size_t> materials;
+    // --material: the one material of --project, or the name fit
+    // --save-project gives its material in the project.
+    std::optional<std::string> material;
     bool refit = false;                      // --refit: a project's backbones fitted again
     FitOptions fit;                          // fit, report: --match-ec, or a project's
     std::optional<std::string> saveproject;  // fit --save-project

@@ -71,26 +71,73 @@ void raiseparameters(const Request& request, const ReportFacts& f) {
                            parameterfailuretext(f)};
 }
 
-ReportFacts factsfor(const Request& request, const Inputs& inputs, bool backbone) {
+// The project's material of the k-th inputs; none without a project.
+const ProjectMaterial* materialof(const Request& request, std::size_t k) {
+    if (!request.project) return nullptr;
+    return &request.project->materials.at(request.materials.at(k));
+}
+
+// How the k-th inputs' backbones are fitted: a project material's own way
+// (with --match-ec, on the line of Ec), or the command line's.
+FitOptions fitoptionsfor(const Request& request, std::size_t k) {
+    const ProjectMaterial* material = materialof(request, k);
+    if (!material) return request.fit;
+    FitOptions options = material->fit;
+    options.matchec = options.matchec || request.fit.matchec;
+    return options;
+}
+
+ReportFacts factsfor(const Request& request, std::size_t k, bool backbone) {
+    const Inputs& inputs = request.inputs.at(k);
+    const ProjectMaterial* material = materialof(request, k);
     Model model = curvesfrom(inputs);
     if (backbone) {
-        if (request.project && !request.refit) {
-            setbackbones(model, request.project->backbones);
-        }
-        if (!model.backbonefor) fitbothsides(model, request.fit);
+        if (material && !request.refit) setbackbones(model, material->backbones);
+        if (!model.backbonefor) fitbothsides(model, fitoptionsfor(request, k));
     }
     ReportFacts f = reportfacts(model, inputs, request.header,
                                 request.projectpath ? shownprojectpath(*request.projectpath) : "");
-    // A project's steel goes with its sheet.
+    // A project's steel goes with its sheet, and its materials are named.
     if (request.project) f.steel = request.project->steel;
+    if (material && request.project->materials.size() > 1) f.material = material->name;
     return f;
 }
 
 // The project that fit --save-project writes: the inputs as given and the
-// backbones fit gave.
+// backbones fit gave, as the project's one material; with --material, under
+// that name in the project the file holds (in place of the one of that
+// name, or added after the others), the others kept as they are.
 Project projectof(const Request& request, const ReportFacts& f) {
-    return Project{f.inputs,    "N mm", Side::Compression, backbones(f.model), f.header,
-                   request.fit, {},     std::nullopt};
+    ProjectMaterial material{kFirstMaterialName, f.inputs, Side::Compression, backbones(f.model),
+                             request.fit};
+    Project project;
+    project.header = f.header;
+    if (!request.material) {
+        project.materials = {material};
+        return project;
+    }
+    material.name = *request.material;
+    if (QFile::exists(QString::fromStdString(*request.saveproject))) {
+        try {
+            project = readprojectfile(*request.saveproject);
+        } catch (const ProjectError& e) {
+            throw CalculationError{e.message() +
+                                   "; --material adds to a project, and this one cannot be read"};
+        }
+        project.notes.clear();
+    } else {
+        project.materials.clear();
+    }
+    auto& list = project.materials;
+    const auto same = std::find_if(list.begin(), list.end(), [&](const ProjectMaterial& m) {
+        return m.name == material.name;
+    });
+    if (same != list.end()) {
+        *same = material;
+    } else {
+        list.push_back(material);
+    }
+    return project;
 }
 
 // The energy factors and unloading stiffness ratios of the compression
@@ -181,19 +228,25 @@ std::string perinput(const Request& request, bool backbone, const std::string& h
     const bool csv = request.format == Format::Csv;
     std::string out = csv ? header + "\n" : "[";
     bool first = true;
-    for (const Inputs& inputs : request.inputs) {
-        const ReportFacts f = factsfor(request, inputs, backbone);
+    // A project of several materials names each, first.
+    const bool named = request.project && request.project->materials.size() > 1;
+    if (csv && named) out = "material," + out;
+    for (std::size_t k = 0; k < request.inputs.size(); ++k) {
+        const Inputs& inputs = request.inputs[k];
+        const ReportFacts f = factsfor(request, k, backbone);
         // CSV lines start with the class and the code.
-        const std::string start = inputs.classname + "," + codename(inputs.code) + ",";
+        const std::string start = (named ? csvfield(f.material) + "," : std::string()) +
+                                  inputs.classname + "," + codename(inputs.code) + ",";
         if (csv) {
             out += lines(f, start);
             warn(f);
         } else {
-            out += std::string(first ? "\n" : ",\n") + "  {\"class\": " + jsonclass(inputs) +
-                   ", \"code\": \"" + codename(inputs.code) +
+            out += std::string(first ? "\n" : ",\n") + "  {" +
+                   (named ? "\"material\": " + jsonquoted(f.material) + ", " : "") +
+                   "\"class\": " + jsonclass(inputs) + ", \"code\": \"" + codename(inputs.code) +
                    "\", \"units\": " + jsonquoted(unitfacts(request.units.system).name) +
                    jsonstrengths(inputs, request.units.system) +
-                   confinement(f.model, request.units.system) + fields(f) +
+                   confinement(f.model, request.units.system) + fields(f, k) +
                    ",\n   \"warnings\": [" + warningarray(f) + "]}";
         }
         first = false;
@@ -216,7 +269,7 @@ std::string curves(const Request& request) {
                              stress(sidestresses(f.model, side)[i]) + "\n";
             return lines;
         },
-        [&](const ReportFacts& f) {
+        [&](const ReportFacts& f, std::size_t) {
             std::string fields;
             for (const Side side : kSides) {
                 fields += ",\n   \"" + std::string(sidename(side)) + "\": [";
@@ -240,7 +293,7 @@ std::string fits(const Request& request) {
             raiseparameters(request, f);
             return backbonelines(f, start, "\n", units);
         },
-        [&](const ReportFacts& f) {
+        [&](const ReportFacts& f, std::size_t k) {
             raiseparameters(request, f);
             std::string fields = ",\n   \"backbone\": {";
             for (const Side side : kSides) {
@@ -269,7 +322,7 @@ std::string fits(const Request& request) {
             fields += "}";
             if (!reasons.empty()) fields += ",\n   \"J_missing\": {" + reasons + "}";
             fields += std::string(",\n   \"match_ec\": ") +
-                      (request.fit.matchec ? "true" : "false") + ", \"E_over_Ec\": " +
+                      (fitoptionsfor(request, k).matchec ? "true" : "false") + ", \"E_over_Ec\": " +
                       (f.eoverec ? number(storedouble(*f.eoverec)) : std::string("null"));
             fields += ",\n   \"outputs\": [";
             bool first = true;
@@ -297,26 +350,51 @@ std::string materials(const Request& request) {
         request.python ? OpenSeesLanguage::Python : OpenSeesLanguage::Tcl;
     std::string out = request.command == Command::OpenSees ? openseespreamble(language) : "";
     std::string refused;
-    int tag = request.tag;
-    for (const Inputs& inputs : request.inputs) {
-        const ReportFacts f = factsfor(request, inputs, false);
+    // The names and tags of a project's materials are those of the whole
+    // project, whichever of them are written.
+    std::vector<std::string> names, labels;
+    for (std::size_t k = 0; k < request.inputs.size(); ++k) {
+        names.push_back(materialname(curvesfrom(request.inputs[k]), request.inputs[k].classname));
+        labels.push_back(materialof(request, k) ? materialof(request, k)->name : "");
+    }
+    if (request.project) {
+        names.clear();
+        labels.clear();
+        for (const ProjectMaterial& m : request.project->materials) {
+            names.push_back(materialname(curvesfrom(m.inputs), m.inputs.classname));
+            labels.push_back(m.name);
+        }
+    }
+    const std::vector<std::string> distinct = distinctnames(names, labels);
+    for (std::size_t k = 0; k < request.inputs.size(); ++k) {
+        const Inputs& inputs = request.inputs[k];
+        const std::size_t place = request.project ? request.materials[k] : k;
+        const ReportFacts f = factsfor(request, k, false);
         warn(f);
+        // A project's material is named as the project names it.
+        const std::string comment =
+            request.project
+                ? (request.command == Command::OpenSees ? std::string("# ") : std::string("** ")) +
+                      "Project material " + jsonquoted(labels[place]) + "\n"
+                : "";
         if (request.command == Command::OpenSees) {
-            out += openseesmaterial(f.model, inputs.classname, tag++, language,
-                                    request.units.system, inputs.basis);
+            out += comment + openseesmaterial(f.model, inputs.classname,
+                                              request.tag + static_cast<int>(place), language,
+                                              request.units.system, inputs.basis);
             continue;
         }
+        CdpOptions options = request.cdp;
+        options.name = distinct[place];
         const AbaqusFile file =
             abaqusfile(f.model,
                        {inputs.classname, std::string("Orlith concrete ") + ORLITH_VERSION,
                         request.date, inputs.basis},
-                       request.cdp, request.force, request.units);
+                       options, request.force, request.units);
         if (file.text.empty()) {
-            refused +=
-                materialname(f.model, inputs.classname) + ":\n" + describebreaks(file.breaks);
+            refused += options.name + ":\n" + describebreaks(file.breaks);
             continue;
         }
-        out += (out.empty() ? "" : "**\n") + file.text;
+        out += (out.empty() ? "" : "**\n") + comment + file.text;
     }
     if (!refused.empty())
         throw CalculationError{
@@ -349,14 +427,14 @@ std::string run(const Request& request) {
             case Command::Fit: {
                 const std::string out = fits(request);
                 if (request.saveproject) {
-                    const ReportFacts f = factsfor(request, request.inputs.front(), true);
+                    const ReportFacts f = factsfor(request, 0, true);
                     writeprojectfile(*request.saveproject, projectof(request, f),
                                      std::string("Orlith concrete ") + ORLITH_VERSION);
                 }
                 return out;
             }
             case Command::Comp: {
-                const ReportFacts f = factsfor(request, request.inputs.front(), false);
+                const ReportFacts f = factsfor(request, 0, false);
                 warn(f);
                 return tofile(request, comptext(f.model, "."));
             }
@@ -366,12 +444,17 @@ std::string run(const Request& request) {
             case Command::Steel:
                 break;  // the steel's, above
             case Command::Report: {
-                const ReportFacts f = factsfor(request, request.inputs.front(), true);
-                warn(f);
-                raiseparameters(request, f);
-                const QByteArray bytes = reportbytes(
-                    request.format == Format::Pdf ? ReportFormat::Pdf : ReportFormat::Csv, f, ".",
-                    request.cdp, false);
+                std::vector<ReportFacts> sheets;
+                for (std::size_t k = 0; k < request.inputs.size(); ++k) {
+                    sheets.push_back(factsfor(request, k, true));
+                    warn(sheets.back());
+                    raiseparameters(request, sheets.back());
+                }
+                const ReportFormat format =
+                    request.format == Format::Pdf ? ReportFormat::Pdf : ReportFormat::Csv;
+                const QByteArray bytes = sheets.size() == 1 ? reportbytes(format, sheets.front(),
+                                                                          ".", request.cdp, false)
+                                                            : materialsreport(format, sheets, ".");
                 return tofile(request, bytes.toStdString());
             }
         }

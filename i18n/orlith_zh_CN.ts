@@ -70,6 +70,22 @@
 <context>
     <name>orlith::ConcreteSession</name>
     <message>
+        <source>Add a material</source>
+        <translation>添加材料</translation>
+    </message>
+    <message>
+        <source>Choose a material</source>
+        <translation>选择材料</translation>
+    </message>
+    <message>
+        <source>Remove a material</source>
+        <translation>删除材料</translation>
+    </message>
+    <message>
+        <source>Rename a material</source>
+        <translation>重命名材料</translation>
+    </message>
+    <message>
         <source>Change the steel</source>
         <translation>修改钢筋</translation>
     </message>
@@ -203,6 +219,30 @@
 </context>
 <context>
     <name>orlith::Handover</name>
+    <message>
+        <source>, confined</source>
+        <translation>，约束</translation>
+    </message>
+    <message>
+        <source>Class and code</source>
+        <translation>等级与规范</translation>
+    </message>
+    <message>
+        <source>Material</source>
+        <translation>材料</translation>
+    </message>
+    <message>
+        <source>Material: %1</source>
+        <translation>材料：%1</translation>
+    </message>
+    <message>
+        <source>Materials</source>
+        <translation>材料汇总</translation>
+    </message>
+    <message>
+        <source>typed</source>
+        <translation>输入值</translation>
+    </message>
     <message>
         <source>End of the yield plateau</source>
         <translation>屈服平台终点</translation>

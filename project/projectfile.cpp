@@ -6,6 +6,7 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <algorithm>
 #include <cctype>
 #include <cmath>
 #include <cstring>
@@ -42,9 +43,17 @@ std::string backbonenumber(double value) {
 class Reader {
   public:
     Reader(const QString& name) : name_(name.toStdString()) {}
+    // The same file, its faults said to be within a part of it ("material
+    // \"core\"").
+    Reader within(const std::string& part) const {
+        Reader r = *this;
+        r.within_ = part;
+        return r;
+    }
 
     [[noreturn]] void fail(const std::string& what) const {
-        throw ProjectError((name_.empty() ? "" : name_ + ": ") + what);
+        throw ProjectError((name_.empty() ? "" : name_ + ": ") +
+                           (within_.empty() ? "" : within_ + ": ") + what);
     }
 
     QJsonValue field(const QJsonObject& object, const char* key, const std::string& path) const {
@@ -73,6 +82,7 @@ class Reader {
 
   private:
     std::string name_;
+    std::string within_;
 };
 
 Backbone readbackbone(const Reader& r, const QJsonObject& backbones, Side side) {
@@ -136,7 +146,7 @@ std::string basisjson(const std::optional<Inputs>& basis) {
     const Inputs& b = *basis;
     std::string out = "{\"design_code\": " + jsonquoted(designcodeinfo(b.code).key) +
                       ", \"fc\": " + backbonenumber(b.fc) + ", \"ft\": " + backbonenumber(b.ft) +
-                      ", \"ec\": " + backbonenumber(b.ec) + ",\n    \"confinement\": ";
+                      ", \"ec\": " + backbonenumber(b.ec) + ",\n        \"confinement\": ";
     if (!b.confinement.enabled) return out + "null}";
     const Confinement& c = b.confinement;
     std::string split;  // the ratios across x and y, where a section gave them
@@ -168,53 +178,101 @@ std::string headerjson(const ReportHeader& h) {
 
 }  // namespace
 
-bool Project::operator==(const Project& other) const {
-    return inputs == other.inputs && unitsystem == other.unitsystem && shown == other.shown &&
-           identical(backbones, other.backbones) && header == other.header && fit == other.fit &&
-           steel == other.steel;
+bool ProjectMaterial::operator==(const ProjectMaterial& other) const {
+    return name == other.name && inputs == other.inputs && shown == other.shown &&
+           identical(backbones, other.backbones) && fit == other.fit;
 }
+
+bool Project::operator==(const Project& other) const {
+    return materials == other.materials && current == other.current &&
+           unitsystem == other.unitsystem && header == other.header && steel == other.steel;
+}
+
+const ProjectMaterial* Project::named(const std::string& name) const {
+    for (const ProjectMaterial& m : materials)
+        if (m.name == name) return &m;
+    return nullptr;
+}
+
+std::string materialnameproblem(const std::string& name, const std::vector<std::string>& others) {
+    if (name.empty()) return "A material needs a name";
+    if (name.size() > 80)
+        return "A material's name has at most 80 characters; \"" + name + "\" has " +
+               std::to_string(name.size());
+    for (const char c : name)
+        if (static_cast<unsigned char>(c) < 0x20 || c == 0x7f)
+            return "A material's name holds no control character";
+    for (const std::string& other : others)
+        if (other == name) return "Another material is named \"" + name + "\"";
+    return "";
+}
+
+std::string unusedmaterialname(const std::string& base, const std::vector<std::string>& names) {
+    for (int n = 2;; ++n) {
+        const std::string name = base + " " + std::to_string(n);
+        if (std::find(names.begin(), names.end(), name) == names.end()) return name;
+    }
+}
+
+namespace {
+
+// One material's fields, each line indented as it stands in the list.
+std::string materialjson(const ProjectMaterial& m) {
+    std::string out = "    {\n";
+    const auto line = [&](const std::string& key, const std::string& value, bool last = false) {
+        out += "      " + jsonquoted(key) + ": " + value + (last ? "\n" : ",\n");
+    };
+    const InputTexts& texts = m.inputs.texts;
+    line("name", jsonquoted(m.name));
+    line("design_code", jsonquoted(designcodeinfo(m.inputs.code).key));
+    line("curve_shown", jsonquoted(sidename(m.shown)));
+    line("class", m.inputs.classname.empty() ? "null" : jsonquoted(m.inputs.classname));
+    line("inputs", "{\"fc\": " + jsonquoted(texts.fc) + ", \"ft\": " + jsonquoted(texts.ft) +
+                       ", \"ec\": " + jsonquoted(texts.ec) + "}");
+    line("confinement", texts.confinement ? confinementjson(*texts.confinement) : "null");
+    // Only where it is not the characteristic basis every earlier file has.
+    const BasisChoice& basis = m.inputs.basis;
+    if (!(basis == BasisChoice{}))
+        line("strength_basis",
+             "{\"basis\": " + jsonquoted(basisinfo(basis.basis).key) +
+                 (basis.cov > 0 ? ", \"cov\": " + backbonenumber(basis.cov) : "") + "}");
+    line("backbones_set_for", basisjson(m.backbones.basis));
+    // Only where it differs from the plain fit.
+    if (m.fit.matchec) line("fit_options", "{\"match_ec\": true}");
+    std::string backbones = "{";
+    for (const Side side : kSides) {
+        const Backbone& b = side == Side::Compression ? m.backbones.compoint : m.backbones.tenpoint;
+        backbones += std::string(side == Side::Compression ? "\n" : ",\n") + "        " +
+                     jsonquoted(sidename(side)) + ": [";
+        for (std::size_t k = 0; k < b.size(); ++k)
+            backbones += std::string(k ? "," : "") + "\n          {\"point\": \"" + kPointNames[k] +
+                         "\", \"strain\": " + backbonenumber(b[k].strain) +
+                         ", \"stress\": " + backbonenumber(b[k].stress) + "}";
+        backbones += "\n        ]";
+    }
+    line("backbones", backbones + "\n      }", true);
+    return out + "    }";
+}
+
+}  // namespace
 
 QByteArray projectjson(const Project& p, const std::string& program) {
     std::string out = "{\n";
     const auto line = [&](const std::string& key, const std::string& value, bool last = false) {
         out += "  " + jsonquoted(key) + ": " + value + (last ? "\n" : ",\n");
     };
-    const InputTexts& texts = p.inputs.texts;
     line("format", jsonquoted(kProjectFormat));
     line("version", std::to_string(kProjectVersion));
     line("written_by", jsonquoted(program));
     line("header", headerjson(p.header));
-    line("design_code", jsonquoted(designcodeinfo(p.inputs.code).key));
     line("unit_system", jsonquoted(p.unitsystem));
-    line("curve_shown", jsonquoted(sidename(p.shown)));
-    line("class", p.inputs.classname.empty() ? "null" : jsonquoted(p.inputs.classname));
-    line("inputs", "{\"fc\": " + jsonquoted(texts.fc) + ", \"ft\": " + jsonquoted(texts.ft) +
-                       ", \"ec\": " + jsonquoted(texts.ec) + "}");
-    line("confinement", texts.confinement ? confinementjson(*texts.confinement) : "null");
-    // Only where it is not the characteristic basis every earlier file has.
-    const BasisChoice& basis = p.inputs.basis;
-    if (!(basis == BasisChoice{}))
-        line("strength_basis",
-             "{\"basis\": " + jsonquoted(basisinfo(basis.basis).key) +
-                 (basis.cov > 0 ? ", \"cov\": " + backbonenumber(basis.cov) : "") + "}");
-    line("backbones_set_for", basisjson(p.backbones.basis));
-    // Only where it differs from the plain fit, so that a file of the plain
-    // fit reads the same in programs that do not know the field.
-    if (p.fit.matchec) line("fit_options", "{\"match_ec\": true}");
-    // Only in a project with a steel: older programs read the rest as before.
+    // Only in a project with a steel.
     if (p.steel) line("steel", steeljson(*p.steel));
-    std::string backbones = "{";
-    for (const Side side : kSides) {
-        const Backbone& b = side == Side::Compression ? p.backbones.compoint : p.backbones.tenpoint;
-        backbones += std::string(side == Side::Compression ? "\n" : ",\n") + "    " +
-                     jsonquoted(sidename(side)) + ": [";
-        for (std::size_t k = 0; k < b.size(); ++k)
-            backbones += std::string(k ? "," : "") + "\n      {\"point\": \"" + kPointNames[k] +
-                         "\", \"strain\": " + backbonenumber(b[k].strain) +
-                         ", \"stress\": " + backbonenumber(b[k].stress) + "}";
-        backbones += "\n    ]";
-    }
-    line("backbones", backbones + "\n  }", true);
+    line("current_material", jsonquoted(p.material().name));
+    std::string list = "[";
+    for (std::size_t k = 0; k < p.materials.size(); ++k)
+        list += std::string(k ? ",\n" : "\n") + materialjson(p.materials[k]);
+    line("materials", list + "\n  ]", true);
     out += "}\n";
     return QByteArray::fromStdString(out);
 }
@@ -513,6 +571,59 @@ void checkjsontext(const Reader& r, const QByteArray& bytes) {
     }
 }
 
+// One material's fields, from the object they stand in (a version 1 file's
+// top, or an item of its list); what reading them found to say goes to
+// `notes`, naming `where`.
+ProjectMaterial readmaterial(const Reader& r, const QJsonObject& root, const std::string& where,
+                             std::vector<std::string>& notes) {
+    ProjectMaterial m;
+    const std::string code = r.text(root, "design_code", "design_code");
+    const std::optional<DesignCode> known = designcodeforkey(code);
+    if (!known)
+        r.fail("the design code \"" + code + "\" is unknown; this program knows " +
+               designcodekeys());
+    const std::string shown = r.text(root, "curve_shown", "curve_shown");
+    if (shown != "compression" && shown != "tension")
+        r.fail("the field curve_shown is \"" + shown + "\", not compression or tension");
+    m.shown = shown == "tension" ? Side::Tension : Side::Compression;
+    const QJsonValue classname = r.field(root, "class", "class");
+    if (!classname.isNull() && !classname.isString())
+        r.fail("the field class is neither a text nor null");
+    const QJsonObject inputs = r.object(root, "inputs", "inputs");
+    InputTexts texts;
+    texts.fc = r.text(inputs, "fc", "inputs.fc");
+    texts.ft = r.text(inputs, "ft", "inputs.ft");
+    texts.ec = r.text(inputs, "ec", "inputs.ec");  // as the field held it; read where it counts
+    const QJsonValue confinement = r.field(root, "confinement", "confinement");
+    if (!confinement.isNull()) {
+        if (!confinement.isObject()) r.fail("the field confinement is neither an object nor null");
+        const QJsonObject c = confinement.toObject();
+        ConfinementTexts t;
+        if (c.contains(QLatin1String("section")))
+            t.section = sectionfromjson(r, r.object(c, "section", "confinement.section"));
+        else
+            t.rhos = r.text(c, "rho_s", "confinement.rho_s");
+        t.fyh = r.text(c, "fyh", "confinement.fyh");
+        if (!t.section) t.ke = r.text(c, "ke", "confinement.ke");
+        t.epssu = r.text(c, "eps_su", "confinement.eps_su");
+        texts.confinement = t;
+    }
+    const std::string named = classname.toString().toStdString();
+    m.inputs = readfileinputs(r, *known, named, texts, readstrengthbasis(r, root));
+    // Only a class whose preset these strengths are is one: any other text
+    // (a class of other strengths, or none at all) is not passed on.
+    if (!named.empty() && m.inputs.classname.empty())
+        notes.push_back(where + ": the class " + jsonquoted(named) +
+                        " is not the class of the strengths " + texts.fc + " and " + texts.ft +
+                        "; they are read as typed strengths");
+    const QJsonObject backbones = r.object(root, "backbones", "backbones");
+    m.backbones.compoint = readbackbone(r, backbones, Side::Compression);
+    m.backbones.tenpoint = readbackbone(r, backbones, Side::Tension);
+    m.backbones.basis = readbasis(r, root, m.inputs, m.backbones);
+    m.fit = readfitoptions(r, root);
+    return m;
+}
+
 }  // namespace
 
 Project readprojectjson(const QByteArray& bytes, const QString& name) {
@@ -544,54 +655,47 @@ Project readprojectjson(const QByteArray& bytes, const QString& name) {
                "); a newer Orlith concrete opens it");
 
     Project p;
-    const std::string code = r.text(root, "design_code", "design_code");
-    const std::optional<DesignCode> known = designcodeforkey(code);
-    if (!known)
-        r.fail("the design code \"" + code + "\" is unknown; this program knows " +
-               designcodekeys());
-    p.unitsystem = r.text(root, "unit_system", "unit_system");
-    if (p.unitsystem != "N mm")
-        r.fail("the unit system \"" + p.unitsystem + "\" is unknown; this program knows N mm");
-    const std::string shown = r.text(root, "curve_shown", "curve_shown");
-    if (shown != "compression" && shown != "tension")
-        r.fail("the field curve_shown is \"" + shown + "\", not compression or tension");
-    p.shown = shown == "tension" ? Side::Tension : Side::Compression;
-    const QJsonValue classname = r.field(root, "class", "class");
-    if (!classname.isNull() && !classname.isString())
-        r.fail("the field class is neither a text nor null");
-    const QJsonObject inputs = r.object(root, "inputs", "inputs");
-    InputTexts texts;
-    texts.fc = r.text(inputs, "fc", "inputs.fc");
-    texts.ft = r.text(inputs, "ft", "inputs.ft");
-    texts.ec = r.text(inputs, "ec", "inputs.ec");  // as the field held it; read where it counts
-    const QJsonValue confinement = r.field(root, "confinement", "confinement");
-    if (!confinement.isNull()) {
-        if (!confinement.isObject()) r.fail("the field confinement is neither an object nor null");
-        const QJsonObject c = confinement.toObject();
-        ConfinementTexts t;
-        if (c.contains(QLatin1String("section")))
-            t.section = sectionfromjson(r, r.object(c, "section", "confinement.section"));
-        else
-            t.rhos = r.text(c, "rho_s", "confinement.rho_s");
-        t.fyh = r.text(c, "fyh", "confinement.fyh");
-        if (!t.section) t.ke = r.text(c, "ke", "confinement.ke");
-        t.epssu = r.text(c, "eps_su", "confinement.eps_su");
-        texts.confinement = t;
+    const auto units = [&] {
+        p.unitsystem = r.text(root, "unit_system", "unit_system");
+        if (p.unitsystem != "N mm")
+            r.fail("the unit system \"" + p.unitsystem + "\" is unknown; this program knows N mm");
+    };
+    if (version.toDouble() == 1) {
+        // One material, its fields at the top.
+        p.materials = {readmaterial(r, root, name.toStdString(), p.notes)};
+        p.materials.front().name = kFirstMaterialName;
+        units();
+    } else {
+        units();
+        const QJsonValue list = r.field(root, "materials", "materials");
+        if (!list.isArray()) r.fail("the field materials is not a list");
+        const QJsonArray items = list.toArray();
+        if (items.isEmpty()) r.fail("the field materials is empty; a project has a material");
+        p.materials.clear();
+        std::vector<std::string> names;
+        for (qsizetype k = 0; k < items.size(); ++k) {
+            const std::string at = "materials[" + std::to_string(k) + "]";
+            if (!items[k].isObject()) r.fail("the field " + at + " is not an object");
+            const QJsonObject o = items[k].toObject();
+            const std::string called = r.text(o, "name", at + ".name");
+            if (const std::string problem = materialnameproblem(called, names); !problem.empty())
+                r.fail("the field " + at + ".name: " + problem);
+            names.push_back(called);
+            // The material is named where there is more than one.
+            const std::string within = items.size() > 1 ? "material " + jsonquoted(called) : "";
+            p.materials.push_back(
+                readmaterial(r.within(within), o,
+                             name.toStdString() + (within.empty() ? "" : ": " + within), p.notes));
+            p.materials.back().name = called;
+        }
+        const std::string current = r.text(root, "current_material", "current_material");
+        const auto found = std::find(names.begin(), names.end(), current);
+        if (found == names.end())
+            r.fail("the field current_material names " + jsonquoted(current) +
+                   ", which no material is");
+        p.current = static_cast<std::size_t>(found - names.begin());
     }
-    const std::string named = classname.toString().toStdString();
-    p.inputs = readfileinputs(r, *known, named, texts, readstrengthbasis(r, root));
-    // Only a class whose preset these strengths are is one: any other text
-    // (a class of other strengths, or none at all) is not passed on.
-    if (!named.empty() && p.inputs.classname.empty())
-        p.notes.push_back(name.toStdString() + ": the class " + jsonquoted(named) +
-                          " is not the class of the strengths " + texts.fc + " and " + texts.ft +
-                          "; they are read as typed strengths");
-    const QJsonObject backbones = r.object(root, "backbones", "backbones");
-    p.backbones.compoint = readbackbone(r, backbones, Side::Compression);
-    p.backbones.tenpoint = readbackbone(r, backbones, Side::Tension);
-    p.backbones.basis = readbasis(r, root, p.inputs, p.backbones);
     p.header = readheader(r, root);
-    p.fit = readfitoptions(r, root);
     p.steel = readsteel(r, root, name, p.notes);
     return p;
 }

@@ -23,20 +23,37 @@
 namespace orlith {
 
 inline constexpr const char* kProjectFormat = "orlith-concrete-project";
-inline constexpr int kProjectVersion = 1;
+// Version 2 holds a list of materials; version 1 files held one and read as
+// a project of that one.
+inline constexpr int kProjectVersion = 2;
 inline constexpr const char* kProjectMediaType = "application/x-orlith-concrete+json";
 inline constexpr qint64 kProjectMaxBytes = 1 << 20;  // 1 MiB
+// The name of a project's first material, and of a version 1 file's one.
+inline constexpr const char* kFirstMaterialName = "concrete";
 
-struct Project {
+// One concrete of a member: what the user typed and chose for it, and both
+// backbones.
+struct ProjectMaterial {
+    // Unique in its project, not empty: what the list, the sheet and the
+    // command line's --material call it.
+    std::string name = kFirstMaterialName;
     // The inputs with the class and the texts (with ".", whatever the
     // user's separator, so that they read back to the same values).
     Inputs inputs;
-    std::string unitsystem = "N mm";
     Side shown = Side::Compression;  // the curve type on the chart
     // Both backbones, with the inputs they were set for (none: never set).
     Backbones backbones;
+    FitOptions fit;  // how "best fit" places the points
+    // The same content: the backbones bit for bit.
+    bool operator==(const ProjectMaterial& other) const;
+};
+
+struct Project {
+    // At least one; the one the window shows is `current`.
+    std::vector<ProjectMaterial> materials{ProjectMaterial{}};
+    std::size_t current = 0;
+    std::string unitsystem = "N mm";
     ReportHeader header;  // what the sheets of the project say of it
-    FitOptions fit;       // how "best fit" places the points
     // What reading the file found to say of it, each naming the file (a
     // class that is not the class of its strengths); not written.
     std::vector<std::string> notes;
@@ -44,13 +61,33 @@ struct Project {
     // none), basis and values (eps_uy none until the user gives it); none
     // when the project has no steel.
     std::optional<SteelInputs> steel;
+
+    ProjectMaterial& material() { return materials.at(current); }
+    const ProjectMaterial& material() const { return materials.at(current); }
+    // The material of that name, or none.
+    const ProjectMaterial* named(const std::string& name) const;
     // The same file's content: the backbones bit for bit (the notes aside).
     bool operator==(const Project& other) const;
 };
 
+// Why a material cannot be called this in a list of these names (the
+// material's own name left out of them): "" when it can. Not empty, at most
+// 80 characters, no control character, no other material's.
+std::string materialnameproblem(const std::string& name, const std::vector<std::string>& others);
+
+// The first of "<base> 2", "<base> 3", ... that none of these names is.
+std::string unusedmaterialname(const std::string& base, const std::vector<std::string>& names);
+
 // A file that is no project of this program's, or a broken one: the message
 // names the file (when there is one) and what is wrong.
 class ProjectError : public Failure {
+  public:
+    using Failure::Failure;
+};
+
+// A name a material cannot have (materialnameproblem's message), or a
+// material that cannot go (the last one).
+class MaterialNameError : public Failure {
   public:
     using Failure::Failure;
 };
@@ -71,7 +108,12 @@ QByteArray projectjson(const Project& project, const std::string& program);
 // read with an empty header and the backbones set for the file's own
 // inputs (none when every point is zero); without fit options, with the
 // plain fit's; without a steel, with none. A steel whose values make no
-// curve (SteelError) is refused with "steel: " and the reason.
+// curve (SteelError) is refused with "steel: " and the reason. A version 1
+// file is one material, named kFirstMaterialName; in a version 2 file of
+// several materials, a fault of a material's fields names the material
+// ("material \"core\": the field inputs.fc ..."); and a list that is empty, a name that is not one
+// (materialnameproblem) or given twice, and a current_material that names
+// none of them are refused.
 Project readprojectjson(const QByteArray& bytes, const QString& name);
 
 // The same for a file, by its name as the system has it (bytes here, as the

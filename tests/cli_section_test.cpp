@@ -63,7 +63,8 @@ TEST(CliSection, AProjectKeepsTheSection) {
     ASSERT_EQ(saved.status, 0) << saved.err.toStdString();
     QFile file(path);
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
-    const QJsonObject project = QJsonDocument::fromJson(file.readAll()).object();
+    const QJsonObject project =
+        QJsonDocument::fromJson(file.readAll()).object()["materials"][0].toObject();
     const QJsonObject section = project["confinement"].toObject()["section"].toObject();
     EXPECT_EQ(section["shape"].toString(), "rect");
     EXPECT_EQ(section["legs_x"].toString(), "4");

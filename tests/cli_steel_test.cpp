@@ -184,12 +184,12 @@ TEST(CliSteel, AProjectsReportCarriesItsSteel) {
     file.close();
     const QByteArray steel =
         "  \"steel\": {\"grade\": \"HRB500\", \"basis\": \"design\", \"fy\": 435, \"fst\": 548, "
-        "\"es\": 200000, \"eps_uy\": 0.03, \"eps_u\": 0.075},\n  \"backbones\": {";
+        "\"es\": 200000, \"eps_uy\": 0.03, \"eps_u\": 0.075},\n  \"current_material\": ";
     for (const bool plateau : {true, false}) {
         QByteArray with = bytes;
         QByteArray section = steel;
         if (!plateau) section.replace("0.03", "null");
-        with.replace("  \"backbones\": {", section);
+        with.replace("  \"current_material\": ", section);
         ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
         file.write(with);
         file.close();

@@ -312,7 +312,7 @@ INSTANTIATE_TEST_SUITE_P(
         Refusal{"ProjectWithCurves",
                 {"curves", "--project", "p.orlith"},
                 2,
-                "--project goes with fit, comp and report"},
+                "--project goes with fit, comp, report, abaqus and opensees"},
         Refusal{"RefitWithoutProject",
                 {"fit", "--class", "C30", "--refit"},
                 2,
@@ -877,7 +877,7 @@ TEST(Cli, MatchingEcMakesTheFittedEThatOfTheCode) {
     EXPECT_EQ(outputs[0]["text"].toString(), QString("3.250E+004"));
     QFile file(project);
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
-    EXPECT_TRUE(file.readAll().contains("\n  \"fit_options\": {\"match_ec\": true},\n"));
+    EXPECT_TRUE(file.readAll().contains("\n      \"fit_options\": {\"match_ec\": true},\n"));
     file.close();
     // Fitted again from the project, with its option.
     const Result refit = cli({"fit", "--project", project, "--refit"});

@@ -20,6 +20,7 @@
 #include "model/concrete/inputs.h"
 #include "tests/fixtures.h"
 #include "tests/system_texts.h"
+#include "tests/versionone.h"
 
 namespace orlith {
 namespace {
@@ -34,10 +35,11 @@ Project fitted(const char* classname, DesignCode code, const char* fc, const cha
                const char* ec, std::optional<ConfinementTexts> confinement = std::nullopt,
                const BasisChoice& basis = {}) {
     Project p;
-    p.inputs = readinputs(code, classname, InputTexts{fc, ft, ec, confinement}, ".", basis);
-    Model m = curvesfrom(p.inputs);
+    p.material().inputs =
+        readinputs(code, classname, InputTexts{fc, ft, ec, confinement}, ".", basis);
+    Model m = curvesfrom(p.material().inputs);
     fitbothsides(m);
-    p.backbones = backbones(m);
+    p.material().backbones = backbones(m);
     return p;
 }
 
@@ -48,7 +50,7 @@ struct RoundTrip {
 
 Project tensionshown() {
     Project p = fitted("", DesignCode::GB2002, "20.10", "2e0", "abc");
-    p.shown = Side::Tension;
+    p.material().shown = Side::Tension;
     return p;
 }
 
@@ -56,9 +58,10 @@ Project oddnumbers() {
     Project p = fitted("C60", DesignCode::GB2010, "38.5", "2.85", "36000");
     // What a drag or a typed point can leave: a negative zero, the smallest
     // subnormal, a huge value, a pair kept at one stress.
-    p.backbones.compoint[0] = {5e-324, -0.0};
-    p.backbones.compoint[3].stress = p.backbones.compoint[4].stress = 0.1 + 0.2;
-    p.backbones.tenpoint[4].strain = 1.7976931348623157e308;
+    p.material().backbones.compoint[0] = {5e-324, -0.0};
+    p.material().backbones.compoint[3].stress = p.material().backbones.compoint[4].stress =
+        0.1 + 0.2;
+    p.material().backbones.tenpoint[4].strain = 1.7976931348623157e308;
     return p;
 }
 
@@ -72,7 +75,7 @@ Project confined() {
 Project designbasis() {
     Project p = fitted("C30", DesignCode::GB2010, "14.3", "1.43", "30000", std::nullopt,
                        {StrengthBasis::Design, 0});
-    EXPECT_EQ(p.inputs.classname, "C30");
+    EXPECT_EQ(p.material().inputs.classname, "C30");
     return p;
 }
 
@@ -83,7 +86,7 @@ Project meanbasis() {
 
 Project matchingec() {
     Project p = confined();
-    p.fit.matchec = true;
+    p.material().fit.matchec = true;
     return p;
 }
 
@@ -91,7 +94,8 @@ Project stale() {
     // Fitted to C40, then the curves of C30: the backbone keeps what it was
     // set for.
     Project p = fitted("C30", DesignCode::GB2010, "20.1", "2.01", "30000");
-    p.backbones = fitted("C40", DesignCode::GB2010, "26.8", "2.39", "32500").backbones;
+    p.material().backbones =
+        fitted("C40", DesignCode::GB2010, "26.8", "2.39", "32500").material().backbones;
     return p;
 }
 
@@ -110,6 +114,24 @@ Project withtypedsteel() {
     return p;
 }
 
+// A member's materials: a beam concrete of 2002, a confined core that is the
+// one shown, and a cover of odd numbers with its tension curve shown; the
+// header and a steel once for all.
+Project threematerials() {
+    Project p = withtypedsteel();
+    ProjectMaterial beams = fitted("C30", DesignCode::GB2002, "20.1", "2.01", "30000").material();
+    beams.name = "C30 beams";
+    ProjectMaterial core = confined().material();
+    core.name = "core, W3 \"end\"";
+    ProjectMaterial cover = oddnumbers().material();
+    cover.name = "cover";
+    cover.shown = Side::Tension;
+    cover.fit.matchec = true;
+    p.materials = {beams, core, cover};
+    p.current = 1;
+    return p;
+}
+
 class ProjectRoundTrip : public ::testing::TestWithParam<RoundTrip> {};
 
 TEST_P(ProjectRoundTrip, ReadsBackWhatWasWrittenBitForBit) {
@@ -117,9 +139,18 @@ TEST_P(ProjectRoundTrip, ReadsBackWhatWasWrittenBitForBit) {
     const QByteArray bytes = projectjson(p, "Orlith concrete test");
     const Project back = readprojectjson(bytes, "p.orlith");
     EXPECT_EQ(back, p);
-    EXPECT_TRUE(samebits(back.backbones.compoint, p.backbones.compoint));
-    EXPECT_TRUE(samebits(back.backbones.tenpoint, p.backbones.tenpoint));
-    EXPECT_EQ(back.backbones.basis, p.backbones.basis);
+    ASSERT_EQ(back.materials.size(), p.materials.size());
+    EXPECT_EQ(back.current, p.current);
+    for (std::size_t k = 0; k < p.materials.size(); ++k) {
+        const ProjectMaterial &read = back.materials[k], &written = p.materials[k];
+        EXPECT_EQ(read.name, written.name);
+        EXPECT_TRUE(samebits(read.backbones.compoint, written.backbones.compoint));
+        EXPECT_TRUE(samebits(read.backbones.tenpoint, written.backbones.tenpoint));
+        EXPECT_EQ(read.backbones.basis, written.backbones.basis);
+        EXPECT_EQ(read.inputs, written.inputs);
+        EXPECT_EQ(read.shown, written.shown);
+        EXPECT_EQ(read.fit, written.fit);
+    }
     EXPECT_EQ(back.header, p.header);
     // Written again, the same bytes.
     EXPECT_EQ(projectjson(back, "Orlith concrete test"), bytes);
@@ -133,14 +164,15 @@ INSTANTIATE_TEST_SUITE_P(
                       RoundTrip{"OddNumbers", oddnumbers()}, RoundTrip{"Confined", confined()},
                       RoundTrip{"StaleBackbone", stale()}, RoundTrip{"MatchingEc", matchingec()},
                       RoundTrip{"DesignBasis", designbasis()}, RoundTrip{"MeanBasis", meanbasis()},
-                      RoundTrip{"Steel", withsteel()}, RoundTrip{"TypedSteel", withtypedsteel()}),
+                      RoundTrip{"Steel", withsteel()}, RoundTrip{"TypedSteel", withtypedsteel()},
+                      RoundTrip{"ThreeMaterials", threematerials()}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(ProjectFile, AnyFiniteDoubleReadsBackBitForBit) {
     std::mt19937_64 random(20261215);
     Project p = fitted("C30", DesignCode::GB2002, "20.1", "2.01", "30000");
     for (int round = 0; round < 2000; ++round) {
-        for (auto* b : {&p.backbones.compoint, &p.backbones.tenpoint})
+        for (auto* b : {&p.material().backbones.compoint, &p.material().backbones.tenpoint})
             for (StrainStress& point : *b)
                 for (double* v : {&point.strain, &point.stress}) {
                     do {
@@ -148,13 +180,15 @@ TEST(ProjectFile, AnyFiniteDoubleReadsBackBitForBit) {
                         std::memcpy(v, &bits, sizeof *v);
                     } while (!std::isfinite(*v));
                 }
-        for (auto* b : {&p.backbones.compoint, &p.backbones.tenpoint}) {
+        for (auto* b : {&p.material().backbones.compoint, &p.material().backbones.tenpoint}) {
             (*b)[2].stress = (*b)[1].stress;
             (*b)[4].stress = (*b)[3].stress;
         }
         const Project back = readprojectjson(projectjson(p, "t"), "p");
-        ASSERT_TRUE(samebits(back.backbones.compoint, p.backbones.compoint)) << round;
-        ASSERT_TRUE(samebits(back.backbones.tenpoint, p.backbones.tenpoint)) << round;
+        ASSERT_TRUE(samebits(back.material().backbones.compoint, p.material().backbones.compoint))
+            << round;
+        ASSERT_TRUE(samebits(back.material().backbones.tenpoint, p.material().backbones.tenpoint))
+            << round;
     }
 }
 
@@ -169,10 +203,12 @@ class BadProject : public ::testing::TestWithParam<BadFile> {};
 // A project whose numbers are known texts.
 Project plain() {
     Project p;
-    p.inputs = classinputs(classpresets[3], DesignCode::GB2010);
-    p.backbones.compoint = {{{0.001, 15}, {0.002, 20}, {0.003, 20}, {0.004, 10}, {0.005, 10}}};
-    p.backbones.tenpoint = {{{1e-4, 1.5}, {1.5e-4, 2}, {2e-4, 2}, {3e-4, 0.5}, {4e-4, 0.5}}};
-    p.backbones.basis = curvebasis(p.inputs);
+    p.material().inputs = classinputs(classpresets[3], DesignCode::GB2010);
+    p.material().backbones.compoint = {
+        {{0.001, 15}, {0.002, 20}, {0.003, 20}, {0.004, 10}, {0.005, 10}}};
+    p.material().backbones.tenpoint = {
+        {{1e-4, 1.5}, {1.5e-4, 2}, {2e-4, 2}, {3e-4, 0.5}, {4e-4, 0.5}}};
+    p.material().backbones.basis = curvebasis(p.material().inputs);
     return p;
 }
 
@@ -190,17 +226,17 @@ TEST_P(BadProject, SaysWhatIsWrongAndNamesTheFile) {
 INSTANTIATE_TEST_SUITE_P(
     Table, BadProject,
     ::testing::Values(
-        BadFile{"NotJson", "\"version\": 1,", "\"version\": 1,,",
+        BadFile{"NotJson", "\"version\": 2,", "\"version\": 2,,",
                 "wall.orlith: not JSON at line 3: "},
         BadFile{"NotAnObject", "{\n  \"format\"", "[{\n  \"format\"",
                 "wall.orlith: not JSON at line "},
         BadFile{"OtherFormat", "orlith-concrete-project", "something-else",
                 "wall.orlith: not an Orlith concrete project (its \"format\" is not "
                 "\"orlith-concrete-project\")"},
-        BadFile{"NewerVersion", "\"version\": 1", "\"version\": 3",
+        BadFile{"NewerVersion", "\"version\": 2", "\"version\": 3",
                 "wall.orlith: written in project format version 3, newer than this program "
-                "reads (1); a newer Orlith concrete opens it"},
-        BadFile{"VersionNotWhole", "\"version\": 1", "\"version\": 0.5",
+                "reads (2); a newer Orlith concrete opens it"},
+        BadFile{"VersionNotWhole", "\"version\": 2", "\"version\": 0.5",
                 "wall.orlith: the field version is not a whole number from 1"},
         BadFile{"UnknownCode", "\"design_code\": \"2010\"", "\"design_code\": \"2015\"",
                 "wall.orlith: the design code \"2015\" is unknown; this program knows 2002 or "
@@ -220,7 +256,7 @@ INSTANTIATE_TEST_SUITE_P(
         BadFile{"StrainAsText", "\"strain\": 0.001,", "\"strain\": \"0.001\",",
                 "wall.orlith: the field backbones.compression[0].strain is not a number"},
         BadFile{"BeyondADouble", "\"strain\": 0.001,", "\"strain\": 1e400,",
-                "wall.orlith: not JSON at line 17: "},
+                "wall.orlith: not JSON at line 21: "},
         BadFile{"BasisCodeUnknown", "{\"design_code\": \"2010\", \"fc\"",
                 "{\"design_code\": \"1989\", \"fc\"",
                 "wall.orlith: the design code \"1989\" of backbones_set_for is unknown"},
@@ -251,7 +287,7 @@ INSTANTIATE_TEST_SUITE_P(
         BadFile{"LoneLowSurrogate", "\"project\": \"\"", "\"project\": \"\\udc00\"",
                 "wall.orlith: half of a surrogate pair (\\udc00)"},
         BadFile{"DuplicateKey", "\"ft\": \"2.01\"", "\"ft\": \"2.01\", \"fc\": \"30\"",
-                "wall.orlith: the key \"fc\" is given twice in one object, at line 11"},
+                "wall.orlith: the key \"fc\" is given twice in one object, at line 15"},
         BadFile{"PairApart", "\"point\": \"L\", \"strain\": 0.003, \"stress\": 20",
                 "\"point\": \"L\", \"strain\": 0.003, \"stress\": 20.5",
                 "wall.orlith: the compression backbone's U and L do not share their stress (20 "
@@ -260,7 +296,7 @@ INSTANTIATE_TEST_SUITE_P(
                 "\"point\": \"X\", \"strain\": 0.005, \"stress\": \"-0\"",
                 "wall.orlith: the compression backbone's R and X do not share their stress (10 "
                 "and -0)"},
-        BadFile{"FourPoints", ",\n      {\"point\": \"X\"", "]}, \"x\": [{\"point\": \"X\"",
+        BadFile{"FourPoints", ",\n          {\"point\": \"X\"", "]}, \"x\": [{\"point\": \"X\"",
                 "wall.orlith: "},
         BadFile{"ShownSideUnknown", "\"curve_shown\": \"compression\"", "\"curve_shown\": \"both\"",
                 "wall.orlith: the field curve_shown is \"both\", not compression or tension"}),
@@ -296,11 +332,13 @@ TEST(ProjectFile, WritingAndReadingFailuresNameThePathAndTheReason) {
 
 TEST(ProjectFile, TheConfinementTextsGiveTheConfinement) {
     const Project p = readprojectjson(projectjson(confined(), "t"), "c.orlith");
-    const Confinement& c = p.inputs.confinement;
+    const Confinement& c = p.material().inputs.confinement;
     EXPECT_TRUE(c.enabled);
     EXPECT_EQ(c.rhos, 0.012);
     EXPECT_EQ(c.fyh, 400.0);
-    EXPECT_FALSE(fitted("C30", DesignCode::GB2002, "20.1", "2.01", "3").inputs.confinement.enabled);
+    EXPECT_FALSE(fitted("C30", DesignCode::GB2002, "20.1", "2.01", "3")
+                     .material()
+                     .inputs.confinement.enabled);
 }
 
 // The texts of a project read with an input put in.
@@ -316,19 +354,19 @@ Project withinput(Project p, std::string InputTexts::*field, const std::string& 
 
 TEST(ProjectFile, TheInputTextsGiveTheValuesWhereTheyCount) {
     const Project c40 = readprojectjson(projectjson(confined(), "t"), "c.orlith");
-    EXPECT_EQ(c40.inputs.code, DesignCode::GB2010);
-    EXPECT_EQ(c40.inputs.classname, "C40");
-    EXPECT_EQ(c40.inputs.fc, 26.8);
-    EXPECT_EQ(c40.inputs.ft, 2.39);
-    EXPECT_EQ(c40.inputs.ec, 32500.0);
-    EXPECT_TRUE(c40.inputs.confinement.enabled);
+    EXPECT_EQ(c40.material().inputs.code, DesignCode::GB2010);
+    EXPECT_EQ(c40.material().inputs.classname, "C40");
+    EXPECT_EQ(c40.material().inputs.fc, 26.8);
+    EXPECT_EQ(c40.material().inputs.ft, 2.39);
+    EXPECT_EQ(c40.material().inputs.ec, 32500.0);
+    EXPECT_TRUE(c40.material().inputs.confinement.enabled);
     // The 2002 curves do not read the modulus: a text that is no number is 0
     // (no energy factors), not a fault.
     const Project typed = readprojectjson(projectjson(tensionshown(), "t"), "t.orlith");
-    EXPECT_EQ(typed.inputs.fc, 20.1);
-    EXPECT_EQ(typed.inputs.ft, 2.0);
-    EXPECT_EQ(typed.inputs.ec, 0.0);
-    EXPECT_EQ(typed.inputs.texts.ec, "abc");
+    EXPECT_EQ(typed.material().inputs.fc, 20.1);
+    EXPECT_EQ(typed.material().inputs.ft, 2.0);
+    EXPECT_EQ(typed.material().inputs.ec, 0.0);
+    EXPECT_EQ(typed.material().inputs.texts.ec, "abc");
     // Where it is read, it must be a number; and a value beyond a double says so.
     const Project p = fitted("", DesignCode::GB2010, "20.1", "2.01", "30000");
     EXPECT_EQ(failuremessage([&] { withinput(p, &InputTexts::ec, "3e4x"); }),
@@ -336,8 +374,8 @@ TEST(ProjectFile, TheInputTextsGiveTheValuesWhereTheyCount) {
     EXPECT_EQ(failuremessage([&] { withinput(p, &InputTexts::fc, "1e400"); }),
               "e.orlith: the field inputs.fc: Floating point overflow");
     // A class whose preset is not these values is not kept: typed strengths.
-    EXPECT_EQ(withinput(plain(), &InputTexts::fc, "30").inputs.classname, "");
-    EXPECT_EQ(withinput(plain(), &InputTexts::fc, "20.10").inputs.classname, "C30");
+    EXPECT_EQ(withinput(plain(), &InputTexts::fc, "30").material().inputs.classname, "");
+    EXPECT_EQ(withinput(plain(), &InputTexts::fc, "20.10").material().inputs.classname, "C30");
 }
 
 // A file of an earlier version of the program, without the header and the
@@ -361,11 +399,11 @@ TEST(ProjectFile, AnOlderFileReadsWithItsBackbonesSetForItsOwnInputs) {
     };
     const Project fit = older(stale());
     EXPECT_EQ(fit.header, ReportHeader{});
-    ASSERT_TRUE(fit.backbones.basis);
-    EXPECT_TRUE(samecurves(*fit.backbones.basis, fit.inputs));
+    ASSERT_TRUE(fit.material().backbones.basis);
+    EXPECT_TRUE(samecurves(*fit.material().backbones.basis, fit.material().inputs));
     Project zero = plain();
-    zero.backbones = Backbones{};
-    EXPECT_FALSE(older(zero).backbones.basis);
+    zero.material().backbones = Backbones{};
+    EXPECT_FALSE(older(zero).material().backbones.basis);
 }
 
 #ifndef _WIN32  // named pipes, sockets and devices: POSIX
@@ -477,21 +515,116 @@ TEST(ProjectFile, TheSteelIsKeptWhereThereIsOneAndOlderFilesHaveNone) {
 
 TEST(ProjectFile, TheStrengthBasisIsKeptAndOlderFilesAreCharacteristic) {
     const QByteArray design = projectjson(designbasis(), "t");
-    EXPECT_TRUE(design.contains("\n  \"strength_basis\": {\"basis\": \"design\"},\n"));
+    EXPECT_TRUE(design.contains("\n      \"strength_basis\": {\"basis\": \"design\"},\n"));
     const Project back = readprojectjson(design, "d.orlith");
-    EXPECT_EQ(back.inputs.classname, "C30");
-    EXPECT_EQ(back.inputs.basis.basis, StrengthBasis::Design);
+    EXPECT_EQ(back.material().inputs.classname, "C30");
+    EXPECT_EQ(back.material().inputs.basis.basis, StrengthBasis::Design);
     EXPECT_TRUE(back.notes.empty());
-    EXPECT_TRUE(projectjson(meanbasis(), "t")
-                    .contains("\n  \"strength_basis\": {\"basis\": \"mean\", \"cov\": 0.1},\n"));
+    EXPECT_TRUE(
+        projectjson(meanbasis(), "t")
+            .contains("\n      \"strength_basis\": {\"basis\": \"mean\", \"cov\": 0.1},\n"));
     QByteArray older = design;
-    older.replace("  \"strength_basis\": {\"basis\": \"design\"},\n", "");
+    older.replace("      \"strength_basis\": {\"basis\": \"design\"},\n", "");
     const Project old = readprojectjson(older, "old.orlith");
-    EXPECT_EQ(old.inputs.basis, BasisChoice{});
+    EXPECT_EQ(old.material().inputs.basis, BasisChoice{});
     // 14.3 is no class's characteristic strength: typed, and said so.
-    EXPECT_EQ(old.inputs.classname, "");
+    EXPECT_EQ(old.material().inputs.classname, "");
     ASSERT_EQ(old.notes.size(), 1u);
 }
+
+// Files of format version 1 hold one material at the top: each opens as a
+// project of that one material, named "concrete", and is written back in the
+// form of today, which reads as the same project.
+struct VersionOneFile {
+    const char* name;
+    const char* text;
+    const char* classname;
+    bool confined;
+    double ustrain;  // the compression U's strain, as the file's text gives it
+};
+
+class VersionOne : public ::testing::TestWithParam<VersionOneFile> {};
+
+TEST_P(VersionOne, OpensAsOneMaterialAndSavesInTheNewForm) {
+    const VersionOneFile& c = GetParam();
+    const Project p = readprojectjson(QByteArray(c.text), "old.orlith");
+    ASSERT_EQ(p.materials.size(), 1u);
+    EXPECT_EQ(p.current, 0u);
+    EXPECT_EQ(p.material().name, "concrete");
+    EXPECT_EQ(p.material().inputs.classname, c.classname);
+    EXPECT_EQ(p.material().inputs.code, DesignCode::GB2010);
+    EXPECT_EQ(p.material().inputs.confinement.enabled, c.confined);
+    EXPECT_EQ(p.material().inputs.texts.confinement.has_value(), c.confined);
+    EXPECT_EQ(p.material().backbones.compoint[1].strain, c.ustrain);
+    EXPECT_TRUE(p.material().backbones.basis);
+    EXPECT_TRUE(p.notes.empty());
+    const QByteArray now = projectjson(p, "t");
+    EXPECT_TRUE(now.contains("\n  \"version\": 2,\n")) << now.toStdString();
+    EXPECT_TRUE(now.contains("\n  \"current_material\": \"concrete\",\n  \"materials\": [\n"));
+    EXPECT_EQ(readprojectjson(now, "new.orlith"), p);
+}
+
+INSTANTIATE_TEST_SUITE_P(Files, VersionOne,
+                         ::testing::Values(VersionOneFile{"C30", testing::kVersionOneC30, "C30",
+                                                          false, 0.0014711280049382203},
+                                           VersionOneFile{"ConfinedCore", testing::kVersionOneCore,
+                                                          "C40", true, 0.003262542181527577}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// A fault in a version 1 file names the field as it stands there: no
+// material around it.
+TEST(ProjectFile, AVersionOneFaultNamesItsFieldAlone) {
+    QByteArray text(testing::kVersionOneC30);
+    ASSERT_TRUE(text.contains("\"fc\": \"20.1\""));
+    text.replace("\"fc\": \"20.1\"", "\"fc\": \"2o.1\"");
+    EXPECT_EQ(failuremessage([&] { readprojectjson(text, "old.orlith"); }),
+              "old.orlith: the field inputs.fc (\"2o.1\") is not a number");
+}
+
+// The list of materials and the current one, broken in a file of two.
+class BadMaterials : public ::testing::TestWithParam<BadFile> {};
+
+TEST_P(BadMaterials, AreRefusedWithTheFieldNamed) {
+    Project p = threematerials();
+    p.materials.pop_back();
+    std::string text = projectjson(p, "t").toStdString();
+    const BadFile& bad = GetParam();
+    const std::size_t at = text.find(bad.from);
+    ASSERT_NE(at, std::string::npos) << bad.from;
+    text.replace(at, bad.from.size(), bad.to);
+    EXPECT_EQ(
+        failuremessage([&] { readprojectjson(QByteArray::fromStdString(text), "two.orlith"); }),
+        bad.message);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, BadMaterials,
+    ::testing::Values(
+        BadFile{"NoList", "\"materials\": [", "\"materialz\": [",
+                "two.orlith: the field materials is missing"},
+        BadFile{"NotAList", "\"materials\": [", "\"materials\": 7, \"x\": [",
+                "two.orlith: the field materials is not a list"},
+        BadFile{"Empty", "\"materials\": [", "\"materials\": [], \"x\": [",
+                "two.orlith: the field materials is empty; a project has a material"},
+        BadFile{"ItemNotAnObject", "\"materials\": [", "\"materials\": [1, ",
+                "two.orlith: the field materials[0] is not an object"},
+        BadFile{"NameMissing", "\"name\": \"C30 beams\"", "\"nam\": \"C30 beams\"",
+                "two.orlith: the field materials[0].name is missing"},
+        BadFile{"NameEmpty", "\"name\": \"C30 beams\"", "\"name\": \"\"",
+                "two.orlith: the field materials[0].name: A material needs a name"},
+        BadFile{"NameTwice", "\"name\": \"C30 beams\"", "\"name\": \"core, W3 \\\"end\\\"\"",
+                "two.orlith: the field materials[1].name: Another material is named \"core, W3 "
+                "\"end\"\""},
+        BadFile{"NameControl", "\"name\": \"C30 beams\"", "\"name\": \"C30\\tbeams\"",
+                "two.orlith: the field materials[0].name: A material's name holds no control "
+                "character"},
+        BadFile{"CurrentUnknown", "\"current_material\": \"core", "\"current_material\": \"cor",
+                "two.orlith: the field current_material names \"cor, W3 \\\"end\\\"\", which no "
+                "material is"},
+        BadFile{"SecondMaterialsFault", "\"ft\": \"2.39\"", "\"ft\": true",
+                "two.orlith: material \"core, W3 \\\"end\\\"\": the field inputs.ft is not a "
+                "text"}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
 }  // namespace orlith

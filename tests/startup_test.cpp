@@ -85,7 +85,7 @@ TEST(StartUp, OpensTheProjectNamedByItsBytes) {
          {std::tuple{column, "C30", "20.1", "2.01", "30000"},
           std::tuple{beam, "C50", "32.4", "2.64", "34500"}}) {
         Project p;
-        p.inputs =
+        p.material().inputs =
             readinputs(DesignCode::GB2002, classname, InputTexts{fc, ft, ec, std::nullopt}, ".");
         writeprojectfile(name, p, "test");
     }

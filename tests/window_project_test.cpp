@@ -169,7 +169,7 @@ TEST_F(ProjectWindow, ABadFileIsNamedAndChangesNothing) {
         write("bad.orlith", "{\"format\": \"orlith-concrete-project\", \"version\": 9}");
     EXPECT_FALSE(form->openproject(path));
     EXPECT_EQ(errors, QStringList{path + ": written in project format version 9, newer than this "
-                                         "program reads (1); a newer Orlith concrete opens it."});
+                                         "program reads (2); a newer Orlith concrete opens it."});
     EXPECT_TRUE(identical(backbones(form->model()), before));
     EXPECT_EQ(form->Edit1->text(), fc);
     EXPECT_FALSE(form->projectpath().has_value());
@@ -357,8 +357,8 @@ class ByteNamedProjects : public ProjectWindow {
 };
 
 TEST_F(ByteNamedProjects, SavedAndShownByTheirOwnBytes) {
-    EXPECT_EQ(readprojectfile(column).inputs.classname, "C30");
-    EXPECT_EQ(readprojectfile(beam).inputs.classname, "C50");
+    EXPECT_EQ(readprojectfile(column).material().inputs.classname, "C30");
+    EXPECT_EQ(readprojectfile(beam).material().inputs.classname, "C50");
     EXPECT_FALSE(nameexists(folder + "\xef\xbf\xbd\xef\xbf\xbd.orlith"));
     EXPECT_EQ(form->windowTitle(), "\\xc1\\xba.orlith \u2014 " + QString::fromUtf8(kCaption));
     EXPECT_EQ(form->SavedNote->text(), "Saved to " + shownname(beam));
@@ -419,7 +419,7 @@ TEST_F(ByteNamedProjects, SaveAsOverANameThatIsNotTextAsksFirst) {
             return yes;
         };
         choose(single, [&] { form->SaveAsButton->click(); });
-        EXPECT_EQ(readprojectfile(single).inputs.classname, yes ? "C50" : "C30");
+        EXPECT_EQ(readprojectfile(single).material().inputs.classname, yes ? "C50" : "C30");
     }
     EXPECT_EQ(asked, 2);
     EXPECT_FALSE(nameexists(folder + "one/\xef\xbf\xbd\xef\xbf\xbd.orlith"));

@@ -18,6 +18,17 @@ column=(--code 2010 --class C40 --confined --hoop HRB400 --section rect --width 
   --cover 40 --hoop-dia 10 --hoop-spacing 100 --legs-x 4 --legs-y 4 --bars-per-face 4 --bar-dia 25)
 "$cli" fit "${column[@]}" --save-project docs/examples/C40-core.orlith >/dev/null
 "$cli" abaqus "${column[@]}" -o docs/examples/C40-core.inp
+# The column's materials in one project: the confined core, the cover
+# (unconfined, the same class) and the slab's C30; each material's Abaqus
+# and OpenSees material from it.
+rm -f docs/examples/member.orlith
+"$cli" fit "${column[@]}" --save-project docs/examples/member.orlith --material core >/dev/null
+"$cli" fit --code 2010 --class C40 --save-project docs/examples/member.orlith --material cover \
+  >/dev/null
+"$cli" fit --code 2010 --class C30 --save-project docs/examples/member.orlith --material "slab C30" \
+  >/dev/null
+"$cli" abaqus --project docs/examples/member.orlith -o docs/examples/member.inp
+"$cli" opensees --project docs/examples/member.orlith -o docs/examples/member.tcl
 "$cli" abaqus --grade HRB400 --eps-uy 0.02 -o docs/examples/HRB400.inp
 "$cli" opensees --grade HRB400 --eps-uy 0.02 --tag 2 -o docs/examples/HRB400.tcl
 "$cli" steel --grade HRB400 --eps-uy 0.02 > docs/examples/HRB400.csv

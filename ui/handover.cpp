@@ -131,19 +131,11 @@ void fixmoment(QByteArray& pdf) {
 
 }  // namespace
 
-QByteArray reportbytes(ReportFormat format, const ReportFacts& facts, const std::string& separator,
-                       const CdpOptions& cdp, bool force, const FileUnits& units, int tag) {
-    switch (format) {
-        case ReportFormat::Csv:
-            return bytesof(reportcsv(facts));
-        case ReportFormat::Abaqus:
-        case ReportFormat::OpenSeesTcl:
-        case ReportFormat::OpenSeesPython:
-            return bytesof(materialtext(format, facts, cdp, force, units, tag));
-        case ReportFormat::Pdf:
-            break;
-    }
-    raiseparameterfailure(facts);
+namespace {
+
+// A sheet as PDF: A4, its title and creator, its moment fixed where the
+// build asks for it.
+QByteArray sheetbytes(const std::function<void(QPdfWriter&)>& paint) {
     // Where the moment is fixed, the order in which the writer keeps its
     // fonts is too: it keeps them in a hash, whose seed is random per run
     // unless it is set.
@@ -160,12 +152,39 @@ QByteArray reportbytes(ReportFormat format, const ReportFacts& facts, const std:
             QCoreApplication::translate("orlith::Handover", "Concrete calculation sheet"));
         // The same for the window and the command line.
         writer.setCreator("Orlith concrete " + QCoreApplication::applicationVersion());
-        paintsheet(writer, facts, separator, sheetdate());
+        paint(writer);
     }
     buffer.close();
     if (reproducible) QHashSeed::resetRandomGlobalSeed();
     fixmoment(bytes);
     return bytes;
+}
+
+}  // namespace
+
+QByteArray reportbytes(ReportFormat format, const ReportFacts& facts, const std::string& separator,
+                       const CdpOptions& cdp, bool force, const FileUnits& units, int tag) {
+    switch (format) {
+        case ReportFormat::Csv:
+            return bytesof(reportcsv(facts));
+        case ReportFormat::Abaqus:
+        case ReportFormat::OpenSeesTcl:
+        case ReportFormat::OpenSeesPython:
+            return bytesof(materialtext(format, facts, cdp, force, units, tag));
+        case ReportFormat::Pdf:
+            break;
+    }
+    raiseparameterfailure(facts);
+    return sheetbytes(
+        [&](QPdfWriter& writer) { paintsheet(writer, facts, separator, sheetdate()); });
+}
+
+QByteArray materialsreport(ReportFormat format, const std::vector<ReportFacts>& materials,
+                           const std::string& separator) {
+    if (format == ReportFormat::Csv) return bytesof(reportcsv(materials));
+    for (const ReportFacts& f : materials) raiseparameterfailure(f);
+    return sheetbytes(
+        [&](QPdfWriter& writer) { paintsheet(writer, materials, separator, sheetdate()); });
 }
 
 namespace {

@@ -10,6 +10,7 @@
 #include <QStringList>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "model/concrete/model.h"
 #include "model/handover/abaqus.h"
@@ -54,6 +55,12 @@ MaterialSource materialsource(const ReportFacts& facts);
 // A material file is written in `units`; an OpenSees one with `tag`.
 QByteArray reportbytes(ReportFormat format, const ReportFacts& facts, const std::string& separator,
                        const CdpOptions& cdp, bool force, const FileUnits& units = {}, int tag = 1);
+
+// The report of a project's materials (one at least, each named): the
+// sheet (PDF) or the data (CSV) of them all. Throws the Failure of
+// parameters that cannot be formed.
+QByteArray materialsreport(ReportFormat format, const std::vector<ReportFacts>& materials,
+                           const std::string& separator);
 
 // Writes the report to a file (its name as the system has it) atomically
 // (the file appears whole or not at all). Empty on success, else the error

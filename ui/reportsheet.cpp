@@ -55,6 +55,11 @@ class Sheet {
     // Room for a block of the given height, on a new page if need be.
     void room(double height) {
         if (y_ + height <= area_.bottom() - mm(8)) return;
+        newpage();
+    }
+    // What every page from the next one on must say (a stale backbone).
+    void setbanner(const QString& banner) { banner_ = banner; }
+    void newpage() {
         footer();
         if (painter_) device_.newPage();
         ++page_;
@@ -467,9 +472,8 @@ QStringList sectionlines(const SectionDetailing& s, const SectionConfinement& d,
     return lines;
 }
 
-int layout(Sheet& sheet, const ReportFacts& f, const std::string& sep, const QString& date) {
-    const Model& m = f.model;
-    const auto number = [&](double v) { return plain(v, sep); };
+// The title and what the sheet says of itself, which its signer gave.
+void headerblock(Sheet& sheet, const ReportFacts& f, const QString& date) {
     const auto qtext = [](const std::string& text) { return QString::fromStdString(text); };
 
     sheet.line(QCoreApplication::translate("orlith::Handover",
@@ -495,6 +499,14 @@ int layout(Sheet& sheet, const ReportFacts& f, const std::string& sep, const QSt
         sheet.text(value, 35, 9, false, 140);
         first = 4.5;
     }
+}
+
+// A material's own part: its warnings, inputs, calculation, charts,
+// backbone, parameters, energy factors and hand-over.
+void materialbody(Sheet& sheet, const ReportFacts& f, const std::string& sep) {
+    const Model& m = f.model;
+    const auto number = [&](double v) { return plain(v, sep); };
+    const auto qtext = [](const std::string& text) { return QString::fromStdString(text); };
 
     const std::vector<Warning>& list = f.warnings;
     if (!list.empty()) {
@@ -677,7 +689,70 @@ int layout(Sheet& sheet, const ReportFacts& f, const std::string& sep, const QSt
     }
     energysection(sheet, f, sep);
     handoversection(sheet, f, sep);
+}
+
+int layout(Sheet& sheet, const ReportFacts& f, const std::string& sep, const QString& date) {
+    headerblock(sheet, f, date);
+    materialbody(sheet, f, sep);
     if (f.steel) steelsection(sheet, *f.steel, sep);
+    sheet.footer();
+    return sheet.page();
+}
+
+// Every material's fifteen parameters side by side, a few materials to a
+// table, with the class and code each is of.
+void summarytable(Sheet& sheet, const std::vector<ReportFacts>& all, const std::string& sep) {
+    const auto qtext = [](const std::string& text) { return QString::fromStdString(text); };
+    constexpr std::size_t kColumns = 5;
+    constexpr double kFirst = 60, kWidth = 24;
+    sheet.line(QCoreApplication::translate("orlith::Handover", "Materials"), 0, 11, 9, true);
+    for (std::size_t first = 0; first < all.size(); first += kColumns) {
+        const std::size_t end = std::min(all.size(), first + kColumns);
+        const auto column = [&](std::size_t k) { return kFirst + kWidth * double(k - first); };
+        sheet.room(sheet.mm(6 + 4.5 * (3 + kOutputCount)));
+        sheet.line(QCoreApplication::translate("orlith::Handover", "Material"), 2, 9, 6, true);
+        for (std::size_t k = first; k < end; ++k)
+            sheet.text(qtext(all[k].material), column(k), 9, true, kWidth - 1);
+        sheet.line(QCoreApplication::translate("orlith::Handover", "Class and code"), 2, 9, 4.5);
+        for (std::size_t k = first; k < end; ++k) {
+            const Inputs& in = all[k].inputs;
+            const QString name = in.classname.empty()
+                                     ? QCoreApplication::translate("orlith::Handover", "typed")
+                                     : qtext(in.classname);
+            sheet.text(name + ", " + qtext(std::string(designcodeinfo(in.code).key)) +
+                           (in.confinement.enabled
+                                ? QCoreApplication::translate("orlith::Handover", ", confined")
+                                : QString()),
+                       column(k), 9, false, kWidth - 1);
+        }
+        for (std::size_t row = 0; row < all.front().parameters.size(); ++row) {
+            sheet.line(qtext(outputname(*all.front().parameters[row].row)), 2, 9, 4.5, false, 56);
+            for (std::size_t k = first; k < end; ++k)
+                if (row < all[k].parameters.size())
+                    sheet.text(qtext(parametertext(all[k].parameters[row], sep)), column(k), 9);
+        }
+    }
+    for (const ReportFacts& f : all)
+        if (f.stale)
+            sheet.paragraph("⚠ " + qtext(f.material) + ": " + qtext(*f.stale), 2, 8.5, 5, 172);
+}
+
+// The sheet of several materials: the header once, the summary, then each
+// material's part from a new page, and the project's steel last.
+int layoutmaterials(Sheet& sheet, const std::vector<ReportFacts>& all, const std::string& sep,
+                    const QString& date) {
+    headerblock(sheet, all.front(), date);
+    summarytable(sheet, all, sep);
+    for (const ReportFacts& f : all) {
+        sheet.setbanner(f.stale ? QString::fromStdString(f.material + ": " + *f.stale) : QString());
+        sheet.newpage();
+        sheet.line(QCoreApplication::translate("orlith::Handover", "Material: %1")
+                       .arg(QString::fromStdString(f.material)),
+                   0, 14, 2, true);
+        materialbody(sheet, f, sep);
+    }
+    sheet.setbanner(QString());
+    if (all.front().steel) steelsection(sheet, *all.front().steel, sep);
     sheet.footer();
     return sheet.page();
 }
@@ -716,6 +791,18 @@ int paintsheet(QPagedPaintDevice& device, const ReportFacts& facts, const std::s
     QPainter painter(&device);
     Sheet sheet(device, &painter, pages, banner);
     layout(sheet, facts, separator, date);
+    painter.end();
+    return pages;
+}
+
+int paintsheet(QPagedPaintDevice& device, const std::vector<ReportFacts>& materials,
+               const std::string& separator, const QString& date) {
+    if (materials.size() == 1) return paintsheet(device, materials.front(), separator, date);
+    Sheet dry(device, nullptr, 0, QString());
+    const int pages = layoutmaterials(dry, materials, separator, date);
+    QPainter painter(&device);
+    Sheet sheet(device, &painter, pages, QString());
+    layoutmaterials(sheet, materials, separator, date);
     painter.end();
     return pages;
 }

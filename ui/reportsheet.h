@@ -10,6 +10,7 @@
 #include <QString>
 #include <QStringList>
 #include <string>
+#include <vector>
 
 #include "model/concrete/model.h"
 #include "model/handover/reportfacts.h"
@@ -22,6 +23,14 @@ namespace orlith {
 // backbone's warning.
 int paintsheet(QPagedPaintDevice& device, const ReportFacts& facts, const std::string& separator,
                const QString& date);
+
+// The sheet of a project's materials (one at least), each named
+// (ReportFacts::material): the header once, a table of every material's
+// fifteen parameters, then each material's part from a new page (a stale
+// backbone's warning on each of its pages), the project's steel last. One
+// material's sheet is the sheet above.
+int paintsheet(QPagedPaintDevice& device, const std::vector<ReportFacts>& materials,
+               const std::string& separator, const QString& date);
 
 // Ticks at round values (1, 2 or 5 times a power of ten) from `low` to
 // `high`, about `count` of them, the first at or below low and the last at or

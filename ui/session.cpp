@@ -1,8 +1,12 @@
 // SPDX-License-Identifier: MIT
 #include "ui/session.h"
 
+#include <algorithm>
+#include <memory>
+
 #include "model/backbone/fit.h"
 #include "model/backbone/outputs.h"
+#include "model/common/jsontext.h"
 #include "model/concrete/curves.h"
 #include "project/systemnames.h"
 #include "ui/backbonechange.h"
@@ -24,6 +28,18 @@ class SteelChange : public QUndoCommand {
   private:
     Steel before_, after_;
     std::function<void(const Steel&)> apply_;
+};
+
+// One change of the list of materials: what it does and what undoes it.
+class MaterialChange : public QUndoCommand {
+  public:
+    MaterialChange(const QString& text, std::function<void()> redo, std::function<void()> undo)
+        : QUndoCommand(text), redo_(std::move(redo)), undo_(std::move(undo)) {}
+    void undo() override { undo_(); }
+    void redo() override { redo_(); }
+
+  private:
+    std::function<void()> redo_, undo_;
 };
 
 }  // namespace
@@ -196,27 +212,164 @@ EnergyFact ConcreteSession::energyfactors() const {
     return energyfact(model_);
 }
 
+ProjectMaterial ConcreteSession::livematerial() const {
+    ProjectMaterial m = materials_.at(current_);
+    m.inputs = inputs_;
+    m.shown = shown_;
+    m.backbones = backbones(model_);
+    m.fit = fitoptions_;
+    return m;
+}
+
+std::vector<ProjectMaterial> ConcreteSession::materials() const {
+    std::vector<ProjectMaterial> all = materials_;
+    all.at(current_) = livematerial();
+    return all;
+}
+
+void ConcreteSession::showmaterial(std::size_t index, bool store) {
+    if (store) materials_.at(current_) = livematerial();
+    const ProjectMaterial& m = materials_.at(index);
+    // Its curves were computed when it was made or opened: they are again.
+    Model model = curvesfrom(m.inputs);
+    setbackbones(model, m.backbones);
+    model_ = model;
+    inputs_ = m.inputs;
+    shown_ = m.shown;
+    fitoptions_ = m.fit;
+    basis_ = m.inputs.basis;
+    current_ = index;
+    outputsfor_.reset();
+    emit materialschanged();
+    emit changed();
+}
+
+void ConcreteSession::insertmaterial(std::size_t index, const ProjectMaterial& material) {
+    materials_.at(current_) = livematerial();
+    materials_.insert(materials_.begin() + static_cast<std::ptrdiff_t>(index), material);
+    if (index <= current_) ++current_;  // the same material stays current
+}
+
+ProjectMaterial ConcreteSession::takematerial(std::size_t index) {
+    materials_.at(current_) = livematerial();
+    ProjectMaterial m = materials_.at(index);
+    materials_.erase(materials_.begin() + static_cast<std::ptrdiff_t>(index));
+    if (index < current_) --current_;
+    current_ = std::min(current_, materials_.size() - 1);
+    return m;
+}
+
+void ConcreteSession::pushmaterialstep(const QString& text, std::function<void()> redo,
+                                       std::function<void()> undo) {
+    enddrag();
+    // Pushing runs its redo, which makes the change.
+    undostack_.push(new MaterialChange(text, std::move(redo), std::move(undo)));
+}
+
+void ConcreteSession::checkname(const std::string& name, std::optional<std::size_t> own) const {
+    std::vector<std::string> others;
+    for (std::size_t k = 0; k < materials_.size(); ++k)
+        if (k != own) others.push_back(materials_[k].name);
+    if (const std::string problem = materialnameproblem(name, others); !problem.empty())
+        throw MaterialNameError(problem);
+}
+
+std::string ConcreteSession::newmaterialname() const {
+    std::vector<std::string> names;
+    for (const ProjectMaterial& m : materials_) names.push_back(m.name);
+    return unusedmaterialname(materials_.at(current_).name, names);
+}
+
+void ConcreteSession::choosematerial(std::size_t index) {
+    materials_.at(index);  // one of them
+    if (index == current_) return;
+    const std::size_t from = current_;
+    pushmaterialstep(
+        tr("Choose a material"), [this, index] { showmaterial(index); },
+        [this, from] { showmaterial(from); });
+}
+
+void ConcreteSession::addmaterial(const std::string& name) {
+    checkname(name, std::nullopt);
+    const std::size_t from = current_, at = materials_.size();
+    auto added = std::make_shared<ProjectMaterial>(livematerial());
+    added->name = name;
+    pushmaterialstep(
+        tr("Add a material"),
+        [this, at, added] {
+            insertmaterial(at, *added);
+            showmaterial(at);
+        },
+        [this, at, from, added] {
+            // As it is when undone, for a redo.
+            *added = takematerial(at);
+            showmaterial(from, false);
+        });
+}
+
+void ConcreteSession::renamematerial(std::size_t index, const std::string& name) {
+    checkname(name, index);
+    const std::string before = materials_.at(index).name;
+    if (before == name) return;
+    const auto rename = [this, index](const std::string& to) {
+        materials_.at(index).name = to;
+        emit materialschanged();
+        emit changed();
+    };
+    pushmaterialstep(
+        tr("Rename a material"), [rename, name] { rename(name); },
+        [rename, before] { rename(before); });
+}
+
+void ConcreteSession::removematerial(std::size_t index) {
+    materials_.at(index);  // one of them
+    if (materials_.size() == 1)
+        throw MaterialNameError("A project keeps one material at least; this is its last one");
+    const std::size_t from = current_;
+    auto removed = std::make_shared<ProjectMaterial>();
+    pushmaterialstep(
+        tr("Remove a material"),
+        [this, index, removed] {
+            *removed = takematerial(index);
+            showmaterial(current_, false);
+        },
+        [this, index, from, removed] {
+            insertmaterial(index, *removed);
+            showmaterial(from);
+        });
+}
+
 Project ConcreteSession::project() const {
-    return Project{inputs_, "N mm", shown_, backbones(model_), header_, fitoptions_, {}, steel_};
+    return Project{materials(), current_, "N mm", header_, {}, steel_};
 }
 
 std::vector<std::string> ConcreteSession::openproject(const std::string& name) {
     const Project p = readprojectfile(name);
-    // Computed in a copy; adopted only once everything has succeeded.
+    // Computed in a copy, every material's; adopted only once everything
+    // has succeeded.
     Model m;
-    try {
-        m = curvesfrom(p.inputs);
-    } catch (const Failure& e) {
-        throw ProjectError(shownfilename(name) + ": " + e.message());
+    for (std::size_t k = 0; k < p.materials.size(); ++k) {
+        const ProjectMaterial& material = p.materials[k];
+        try {
+            Model curves = curvesfrom(material.inputs);
+            if (k == p.current) m = curves;
+        } catch (const Failure& e) {
+            throw ProjectError(
+                shownfilename(name) + ": " +
+                (p.materials.size() > 1 ? "material " + jsonquoted(material.name) + ": " : "") +
+                e.message());
+        }
     }
-    setbackbones(m, p.backbones);
+    setbackbones(m, p.material().backbones);
     enddrag();
+    materials_ = p.materials;
+    current_ = p.current;
     model_ = m;
-    inputs_ = p.inputs;
-    shown_ = p.shown;
+    inputs_ = p.material().inputs;
+    shown_ = p.material().shown;
     header_ = p.header;
-    basis_ = p.inputs.basis;
-    fitoptions_ = p.fit;
+    basis_ = inputs_.basis;
+    fitoptions_ = p.material().fit;
     steel_ = p.steel;
     // No undo step leads back to the state before the file.
     undostack_.clear();
@@ -226,6 +379,7 @@ std::vector<std::string> ConcreteSession::openproject(const std::string& name) {
     savedproject_->notes.clear();
     emit projectchanged();
     emit steelchanged();
+    emit materialschanged();
     emit changed();
     return p.notes;
 }

@@ -127,6 +127,21 @@ class ConcreteSession : public QObject {
     // the backbone table, which follows a drag).
     EnergyFact energyfactors() const;
 
+    // The project's materials, the current one as it is now. Each change is
+    // one undo step; choosing another material shows its inputs, curves,
+    // backbones, curve type and fit options, with no current outputs, as
+    // opening it alone would. A name that cannot be (materialnameproblem)
+    // or the last material's removal raise MaterialNameError and change
+    // nothing.
+    std::vector<ProjectMaterial> materials() const;
+    std::size_t currentmaterial() const { return current_; }
+    void choosematerial(std::size_t index);
+    void addmaterial(const std::string& name);  // a copy of the current one, then current
+    void renamematerial(std::size_t index, const std::string& name);
+    void removematerial(std::size_t index);
+    // A name for the next material that no material has yet.
+    std::string newmaterialname() const;
+
     // Project files. The project of the session as it is.
     Project project() const;
     // Opens a project whole or not at all: reads it, computes its curves in
@@ -156,6 +171,9 @@ class ConcreteSession : public QObject {
     void changed();
     // The steel changed (also by undo or redo).
     void steelchanged();
+    // Another material is current, or the list of materials changed (also
+    // by undo or redo).
+    void materialschanged();
 
   private:
     // Runs a change of the backbone and records it as one step.
@@ -163,7 +181,21 @@ class ConcreteSession : public QObject {
     void record(const Backbones& before, const QString& text);
     // Runs a step of a drag under way; the drag it ends becomes one step.
     void dragstep(bool release, const std::function<void()>& run);
+    // The current material as it is now.
+    ProjectMaterial livematerial() const;
+    // Makes a material of the list the current one (the one before stored
+    // first unless `store` is false: it has just left the list).
+    void showmaterial(std::size_t index, bool store = true);
+    void insertmaterial(std::size_t index, const ProjectMaterial& material);
+    ProjectMaterial takematerial(std::size_t index);
+    void pushmaterialstep(const QString& text, std::function<void()> redo,
+                          std::function<void()> undo);
+    void checkname(const std::string& name, std::optional<std::size_t> own) const;
 
+    // The materials, the current one (materials_[current_]) as it was when
+    // it became current: the members below hold it as it is now.
+    std::vector<ProjectMaterial> materials_{ProjectMaterial{}};
+    std::size_t current_ = 0;
     Model model_;
     Inputs inputs_;
     Side shown_ = Side::Compression;

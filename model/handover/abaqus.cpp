@@ -124,6 +124,32 @@ void checkoptions(const CdpOptions& o) {
     if (o.damage == DamageMethod::Code) throw MaterialError(kCodeDamageRefused);
 }
 
+std::vector<std::string> distinctnames(const std::vector<std::string>& names,
+                                       const std::vector<std::string>& labels) {
+    const auto shared = [](const std::vector<std::string>& all, std::size_t k) {
+        return std::count(all.begin(), all.end(), all[k]) > 1;
+    };
+    const auto kept = [](char c) {
+        return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') ||
+               c == '_' || c == '-';
+    };
+    std::vector<std::string> out = names;
+    for (std::size_t k = 0; k < names.size(); ++k) {
+        if (!shared(names, k)) continue;
+        std::string label = labels.at(k);
+        std::replace_if(
+            label.begin(), label.end(), [&](char c) { return !kept(c); }, '_');
+        out[k] = (names[k] + "_" + label).substr(0, 80);
+    }
+    const std::vector<std::string> labelled = out;
+    for (std::size_t k = 0; k < out.size(); ++k)
+        if (shared(labelled, k)) {
+            const std::string place = "_" + std::to_string(k + 1);
+            out[k] = labelled[k].substr(0, 80 - place.size()) + place;
+        }
+    return out;
+}
+
 std::string abaqusnameproblem(const std::string& name) {
     const auto letter = [](char c) { return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z'); };
     bool fine = !name.empty() && name.size() <= 80 && letter(name.front());

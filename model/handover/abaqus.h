@@ -172,6 +172,14 @@ struct MaterialSource {
 // (a letter first; no dots or spaces).
 std::string materialname(const Model& model, const std::string& classname);
 
+// The names of materials written to one file, in their order: each its own
+// (`names`, materialname's) where no other has it; where several would share
+// one, each adds "_" and its label (letters, digits, "_" and "-" kept, any
+// other character as "_", the whole at most 80 characters) and, if still
+// shared, "_" and its place from 1.
+std::vector<std::string> distinctnames(const std::vector<std::string>& names,
+                                       const std::vector<std::string>& labels);
+
 // "" for a name Abaqus takes for a material (a letter first, then letters,
 // digits, "_" or "-", at most 80 characters), else why not.
 std::string abaqusnameproblem(const std::string& name);

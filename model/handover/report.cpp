@@ -10,14 +10,12 @@
 
 namespace orlith {
 
-namespace {
-
 // A field as CSV has it (RFC 4180): quoted, with its quotes doubled, when it
 // holds a comma, a quote or a line end. A text that a spreadsheet would take
 // for a formula (it starts with =, +, -, @, a tab or a carriage return, and
 // is no number) is kept as text by a leading apostrophe, as the
 // spreadsheets' makers advise; a number ("-1.234E+004") stays as it is.
-std::string field(const std::string& text) {
+std::string csvfield(const std::string& text) {
     std::string cell = text;
     if (!cell.empty() && std::string_view("=+-@\t\r").find(cell.front()) != std::string::npos) {
         bool number = true;
@@ -37,6 +35,8 @@ std::string field(const std::string& text) {
     return quoted + "\"";
 }
 
+namespace {
+
 const char* sidename(std::optional<Side> side) {
     return side ? sidename(*side) : "";
 }
@@ -53,8 +53,8 @@ class Lines {
     void operator()(const char* kind, std::optional<Side> side, const std::string& item,
                     const std::string& strain, const std::string& stress, const std::string& value,
                     const std::string& text) {
-        out_ += std::string(prefix_) + kind + "," + sidename(side) + "," + field(item) + "," +
-                strain + "," + stress + "," + value + "," + field(text) + std::string(end_);
+        out_ += std::string(prefix_) + kind + "," + sidename(side) + "," + csvfield(item) + "," +
+                strain + "," + stress + "," + value + "," + csvfield(text) + std::string(end_);
     }
 
   private:
@@ -191,11 +191,11 @@ std::string backbonelines(const ReportFacts& facts, std::string_view prefix, std
     return out;
 }
 
-std::string reportcsv(const ReportFacts& f) {
-    raiseparameterfailure(f);
-    std::string csv = "kind,side,item,strain,stress,value,text\r\n";
-    Lines line(csv, "", "\r\n");
-    header(f, line);
+namespace {
+
+// A material's own lines: its inputs, curves, backbone, parameters and
+// warnings.
+void materiallines(const ReportFacts& f, Lines& line, const std::optional<SteelInputs>& steel) {
     inputsandcoefficients(f, line);
     for (const Side side : kSides) {
         const Samples& strains = sidestrains(f.model, side);
@@ -205,10 +205,40 @@ std::string reportcsv(const ReportFacts& f) {
                  csvnumber(stresses[i]), "", "");
     }
     pointsandparameters(f, line, UnitSystem::NMm);
-    if (f.steel) steellines(*f.steel, line);
+    if (steel) steellines(*steel, line);
     // What the sheet must not claim without a word.
     for (std::size_t i = 0; i < f.warnings.size(); ++i)
         line("warning", std::nullopt, std::to_string(i + 1), "", "", "", f.warnings[i].text);
+}
+
+}  // namespace
+
+std::string reportcsv(const ReportFacts& f) {
+    raiseparameterfailure(f);
+    std::string csv = "kind,side,item,strain,stress,value,text\r\n";
+    Lines line(csv, "", "\r\n");
+    header(f, line);
+    materiallines(f, line, f.steel);
+    return csv;
+}
+
+std::string reportcsv(const std::vector<ReportFacts>& materials) {
+    for (const ReportFacts& f : materials) raiseparameterfailure(f);
+    std::string csv = "material,kind,side,item,strain,stress,value,text\r\n";
+    if (materials.empty()) return csv;
+    {
+        Lines line(csv, ",", "\r\n");
+        header(materials.front(), line);
+    }
+    for (const ReportFacts& f : materials) {
+        const std::string prefix = csvfield(f.material) + ",";
+        Lines line(csv, prefix, "\r\n");
+        materiallines(f, line, std::nullopt);
+    }
+    if (materials.front().steel) {
+        Lines line(csv, ",", "\r\n");
+        steellines(*materials.front().steel, line);
+    }
     return csv;
 }
 

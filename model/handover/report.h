@@ -6,11 +6,18 @@
 
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "model/common/units.h"
 #include "model/handover/reportfacts.h"
 
 namespace orlith {
+
+// A field as CSV has it (RFC 4180): quoted, with its quotes doubled, when it
+// holds a comma, a quote or a line end; a text a spreadsheet would take for
+// a formula (=, +, -, @, a tab or a CR first, and no number) kept as text by
+// a leading apostrophe.
+std::string csvfield(const std::string& text);
 
 // Comma-separated lines (CR LF), a header first, then what the sheet says of
 // itself, the inputs, the coefficients of the code's formulas, the samples,
@@ -34,6 +41,12 @@ namespace orlith {
 // or a line end are quoted. Raises the output step's Failure when a
 // parameter cannot be formed (a zero divisor).
 std::string reportcsv(const ReportFacts& facts);
+
+// The same for the materials of a project, each line after a first column
+// that names its material (f.material): the header lines once (their
+// material empty), then each material's lines in the order above, the
+// project's steel last (its material empty).
+std::string reportcsv(const std::vector<ReportFacts>& materials);
 
 // The point, J, parameter and energy lines of that layout alone, each line
 // after `prefix` and ended by `end`, for the command line's fit (which puts

@@ -70,6 +70,8 @@ struct ReportFacts {
     std::vector<Warning> warnings;
     ReportHeader header;
     std::string projectfile;  // the project file in use, as it is shown; empty for none
+    // The material's name in a project of several materials; empty otherwise.
+    std::string material;
     // The reinforcing steel beside the concrete, as given; none without one.
     std::optional<SteelInputs> steel;
     // The core's detailing worked out, where a section gave the confinement.
