@@ -220,12 +220,20 @@
 <context>
     <name>orlith::Handover</name>
     <message>
-        <source>, confined</source>
-        <translation>，约束</translation>
+        <source>Design code</source>
+        <translation>设计规范</translation>
     </message>
     <message>
-        <source>Class and code</source>
-        <translation>等级与规范</translation>
+        <source>Confinement</source>
+        <translation>约束情况</translation>
+    </message>
+    <message>
+        <source>Class</source>
+        <translation>等级</translation>
+    </message>
+    <message>
+        <source>confined</source>
+        <translation>约束</translation>
     </message>
     <message>
         <source>Material</source>

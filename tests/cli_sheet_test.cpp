@@ -15,6 +15,7 @@
 #include "model/handover/report.h"
 #include "tests/cli_run.h"
 #include "tests/fixtures.h"
+#include "tests/pdf_pages.h"
 #include "tests/qt_files.h"
 
 namespace orlith {
@@ -40,23 +41,6 @@ QString staleproject(const QTemporaryDir& dir) {
                  "\"inputs\": {\"fc\": \"26.8\", \"ft\": \"2.39\", \"ec\": \"32500\"}");
     writefile(path, text);
     return path;
-}
-
-// The text of each page of a PDF, by pdftotext; empty without it.
-QStringList pagetexts(const QString& pdf) {
-    const QString pdftotext = QStandardPaths::findExecutable("pdftotext");
-    QStringList pages;
-    if (pdftotext.isEmpty()) return pages;
-    for (int page = 1;; ++page) {
-        QProcess run;
-        run.start(pdftotext, {"-f", QString::number(page), "-l", QString::number(page), pdf, "-"});
-        run.waitForFinished(20000);
-        if (run.exitCode() != 0) break;
-        const QString text = QString::fromUtf8(run.readAllStandardOutput());
-        if (text.trimmed().isEmpty()) break;
-        pages << text;
-    }
-    return pages;
 }
 
 // The CSV of the sheet is the report's data of the best fit, with the

@@ -132,6 +132,19 @@ class Sheet {
     int page_ = 1;
 };
 
+// What a parameter is measured in, as the sheet names it.
+QString unitname(const OutputParameter& row) {
+    switch (parameterunit(row)) {
+        case ParameterUnit::Ratio:
+            return QCoreApplication::translate("orlith::Handover", "ratio");
+        case ParameterUnit::Stress:
+            return QCoreApplication::translate("orlith::Handover", "N/mm²");
+        case ParameterUnit::Strain:
+            break;
+    }
+    return QCoreApplication::translate("orlith::Handover", "strain");
+}
+
 // A number as a person reads it, with the sheet's separator.
 QString plain(double v, const std::string& separator) {
     return QString::fromStdString(withseparator(shortesttext(v), separator));
@@ -675,15 +688,9 @@ void materialbody(Sheet& sheet, const ReportFacts& f, const std::string& sep) {
     if (f.stale) sheet.paragraph("⚠ " + qtext(*f.stale), 2, 8.5, 4.5, 172);
     for (const ParameterFact& p : f.parameters) {
         const OutputParameter& row = *p.row;
-        const ParameterUnit kind = parameterunit(row);
-        const QString unit = kind == ParameterUnit::Ratio
-                                 ? QCoreApplication::translate("orlith::Handover", "ratio")
-                             : kind == ParameterUnit::Stress
-                                 ? QCoreApplication::translate("orlith::Handover", "N/mm²")
-                                 : QCoreApplication::translate("orlith::Handover", "strain");
         sheet.line(qtext(outputname(row)), 2, 9, 4.5, false, 58);
         sheet.text(qtext(parametertext(p, sep)), 62, 9);
-        sheet.text(unit, 84, 9);
+        sheet.text(unitname(row), 84, 9);
         sheet.text(QCoreApplication::translate("orlith::outputs", row.reads.data()), 104, 9, false,
                    70);
     }
@@ -709,24 +716,31 @@ void summarytable(Sheet& sheet, const std::vector<ReportFacts>& all, const std::
     for (std::size_t first = 0; first < all.size(); first += kColumns) {
         const std::size_t end = std::min(all.size(), first + kColumns);
         const auto column = [&](std::size_t k) { return kFirst + kWidth * double(k - first); };
-        sheet.room(sheet.mm(6 + 4.5 * (3 + kOutputCount)));
+        sheet.room(sheet.mm(6 + 4.5 * (4 + kOutputCount)));
         sheet.line(QCoreApplication::translate("orlith::Handover", "Material"), 2, 9, 6, true);
         for (std::size_t k = first; k < end; ++k)
             sheet.text(qtext(all[k].material), column(k), 9, true, kWidth - 1);
-        sheet.line(QCoreApplication::translate("orlith::Handover", "Class and code"), 2, 9, 4.5);
-        for (std::size_t k = first; k < end; ++k) {
-            const Inputs& in = all[k].inputs;
-            const QString name = in.classname.empty()
-                                     ? QCoreApplication::translate("orlith::Handover", "typed")
-                                     : qtext(in.classname);
-            sheet.text(name + ", " + qtext(std::string(designcodeinfo(in.code).key)) +
-                           (in.confinement.enabled
-                                ? QCoreApplication::translate("orlith::Handover", ", confined")
-                                : QString()),
-                       column(k), 9, false, kWidth - 1);
-        }
+        // What each material is: its class, code and confinement.
+        const auto row = [&](const QString& name, const auto& text) {
+            sheet.line(name, 2, 9, 4.5);
+            for (std::size_t k = first; k < end; ++k)
+                sheet.text(text(all[k].inputs), column(k), 9, false, kWidth - 1);
+        };
+        row(QCoreApplication::translate("orlith::Handover", "Class"), [&](const Inputs& in) {
+            return in.classname.empty() ? QCoreApplication::translate("orlith::Handover", "typed")
+                                        : qtext(in.classname);
+        });
+        row(QCoreApplication::translate("orlith::Handover", "Design code"),
+            [&](const Inputs& in) { return qtext(std::string(designcodeinfo(in.code).key)); });
+        row(QCoreApplication::translate("orlith::Handover", "Confinement"), [&](const Inputs& in) {
+            return in.confinement.enabled
+                       ? QCoreApplication::translate("orlith::Handover", "confined")
+                       : QCoreApplication::translate("orlith::Handover", "none");
+        });
         for (std::size_t row = 0; row < all.front().parameters.size(); ++row) {
-            sheet.line(qtext(outputname(*all.front().parameters[row].row)), 2, 9, 4.5, false, 56);
+            const OutputParameter& parameter = *all.front().parameters[row].row;
+            sheet.line(qtext(outputname(parameter)), 2, 9, 4.5, false, 45);
+            sheet.text(unitname(parameter), 47, 9, false, 12);
             for (std::size_t k = first; k < end; ++k)
                 if (row < all[k].parameters.size())
                     sheet.text(qtext(parametertext(all[k].parameters[row], sep)), column(k), 9);

@@ -1,0 +1,249 @@
+// SPDX-License-Identifier: MIT
+// A member's materials in one project through the command line: fit
+// --save-project --material builds the project, and every command that
+// takes --project writes each material as it would write it alone.
+#include <gtest/gtest.h>
+
+#include <QFile>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+
+#include "tests/cli_column.h"
+#include "tests/cli_run.h"
+#include "tests/pdf_pages.h"
+
+namespace orlith {
+namespace {
+
+const QStringList kFixedMoment = {"SOURCE_DATE_EPOCH=1797292800"};
+const QStringList kCover{"--code", "2010", "--class", "C40"};
+const QStringList kSlab{"--code", "2010", "--fc", "20.1", "--ft", "2.01", "--ec", "30000"};
+
+QJsonObject fileobject(const QString& path) {
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? QJsonDocument::fromJson(file.readAll()).object()
+                                          : QJsonObject();
+}
+
+QStringList names(const QJsonObject& project) {
+    QStringList out;
+    for (const QJsonValue& m : project["materials"].toArray()) out << m["name"].toString();
+    return out;
+}
+
+// The column of the examples: its confined core, its cover (unconfined, the
+// same class) and a slab's typed strengths, saved one after the other.
+class Member : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        ASSERT_TRUE(dir.isValid());
+        path = dir.filePath("member.orlith");
+        for (const auto& [name, inputs] :
+             {std::pair{QString("core"), kCoreColumn}, std::pair{QString("cover"), kCover},
+              std::pair{QString("slab, level 2"), kSlab}}) {
+            const Result r =
+                cli(QStringList{"fit", "--save-project", path, "--material", name} + inputs);
+            ASSERT_EQ(r.status, 0) << r.err.toStdString();
+        }
+    }
+    Result run(const QStringList& arguments) const {
+        return cli(arguments + QStringList{"--project", path}, kFixedMoment);
+    }
+    QTemporaryDir dir;
+    QString path;
+};
+
+TEST_F(Member, SavingAddsEachMaterialAndReplacesTheOneOfItsName) {
+    const QJsonObject first = fileobject(path);
+    EXPECT_EQ(first["version"].toInt(), 2);
+    EXPECT_EQ(names(first), (QStringList{"core", "cover", "slab, level 2"}));
+    EXPECT_EQ(first["current_material"].toString(), "core");
+    // The cover made C50: in its place, the others as they were.
+    const Result again = cli(QStringList{"fit", "--code", "2010", "--class", "C50",
+                                         "--save-project", path, "--material", "cover"});
+    ASSERT_EQ(again.status, 0) << again.err.toStdString();
+    const QJsonObject second = fileobject(path);
+    EXPECT_EQ(names(second), names(first));
+    const QJsonArray before = first["materials"].toArray(), after = second["materials"].toArray();
+    EXPECT_EQ(after[1]["class"].toString(), "C50");
+    EXPECT_EQ(after[0], before[0]);
+    EXPECT_EQ(after[2], before[2]);
+    // Without --material, the file is the one material fitted, as always.
+    ASSERT_EQ(cli(QStringList{"fit", "--save-project", path} + kCover).status, 0);
+    EXPECT_EQ(names(fileobject(path)), QStringList{"concrete"});
+}
+
+// Each material of the project is written as the same inputs are written
+// alone (the project's comment line aside): the file of all is the files of
+// each, one after the other; the materials' names (C40_confined_GB2010,
+// C40_GB2010, fc20p1_GB2010) differ already.
+TEST_F(Member, AbaqusWritesEachMaterialAsItsInputsAlone) {
+    const Result all = run({"abaqus"});
+    ASSERT_EQ(all.status, 0) << all.err.toStdString();
+    QByteArray joined;
+    const std::pair<const char*, QStringList> materials[] = {
+        {"core", kCoreColumn}, {"cover", kCover}, {"slab, level 2", kSlab}};
+    for (const auto& [name, inputs] : materials) {
+        SCOPED_TRACE(name);
+        const Result one = run({"abaqus", "--material", name});
+        ASSERT_EQ(one.status, 0) << one.err.toStdString();
+        const QByteArray comment = "** Project material \"" + QByteArray(name) + "\"\n";
+        ASSERT_TRUE(one.out.startsWith(comment)) << one.out.left(80).toStdString();
+        const Result alone = cli(QStringList{"abaqus"} + inputs, kFixedMoment);
+        ASSERT_EQ(alone.status, 0) << alone.err.toStdString();
+        EXPECT_EQ(one.out.mid(comment.size()), alone.out);
+        joined += (joined.isEmpty() ? "" : "**\n") + one.out;
+    }
+    EXPECT_EQ(all.out, joined);
+}
+
+// Tags from --tag on, one up for each material in the project's order,
+// whichever of them are written; the lines those of the inputs alone.
+TEST_F(Member, OpenSeesTagsFollowTheProjectsOrderAndNeverRepeat) {
+    const Result all = run({"opensees", "--tag", "7"});
+    ASSERT_EQ(all.status, 0) << all.err.toStdString();
+    const QRegularExpression call("^uniaxialMaterial (\\w+) (\\d+) ",
+                                  QRegularExpression::MultilineOption);
+    QStringList tags;
+    for (auto it = call.globalMatch(QString::fromUtf8(all.out)); it.hasNext();)
+        tags << it.next().captured(2);
+    EXPECT_EQ(tags, (QStringList{"7", "8", "9"}));
+    const Result cover = run({"opensees", "--tag", "7", "--material", "cover"});
+    ASSERT_EQ(cover.status, 0) << cover.err.toStdString();
+    const Result alone = cli(QStringList{"opensees", "--tag", "8"} + kCover);
+    EXPECT_EQ(cover.out, "# Project material \"cover\"\n" + alone.out);
+}
+
+// fit names each material first (JSON and CSV); report's CSV has the header
+// once and every material's lines as its own report has them.
+TEST_F(Member, FitAndReportCarryEveryMaterialNamed) {
+    const Result json = run({"fit", "--format", "json"});
+    ASSERT_EQ(json.status, 0) << json.err.toStdString();
+    const QJsonArray items = QJsonDocument::fromJson(json.out).array();
+    ASSERT_EQ(items.size(), 3);
+    EXPECT_EQ(items[0]["material"].toString(), "core");
+    EXPECT_EQ(items[2]["material"].toString(), "slab, level 2");
+    EXPECT_EQ(items[2]["class"], QJsonValue());
+    const Result csv = run({"fit", "--format", "csv"});
+    ASSERT_EQ(csv.status, 0) << csv.err.toStdString();
+    EXPECT_TRUE(csv.out.startsWith("material,class,code,kind,"));
+    EXPECT_TRUE(csv.out.contains("\n\"slab, level 2\",,2010,point,"));
+
+    const Result report = run({"report"});
+    ASSERT_EQ(report.status, 0) << report.err.toStdString();
+    const QList<QByteArray> lines = report.out.split('\n');
+    EXPECT_EQ(lines.front(), "material,kind,side,item,strain,stress,value,text\r");
+    EXPECT_EQ(report.out.count(",header,,project,"), 1);
+    for (const char* name : {"core", "cover", "slab, level 2"}) {
+        SCOPED_TRACE(name);
+        const Result one = run({"report", "--material", name});
+        ASSERT_EQ(one.status, 0) << one.err.toStdString();
+        const QByteArray quoted =
+            QByteArray(name).contains(',') ? "\"" + QByteArray(name) + "\"" : QByteArray(name);
+        int lines = 0;
+        for (const QByteArray& line : one.out.split('\n')) {
+            if (line.isEmpty() || line.startsWith("kind,") || line.startsWith("header,") ||
+                line.startsWith("steel"))
+                continue;
+            EXPECT_TRUE(report.out.contains("\n" + quoted + "," + line + "\n")) << line.data();
+            ++lines;
+        }
+        EXPECT_GT(lines, 100);
+    }
+}
+
+// The sheet of all: the header once, the summary of every material's
+// fifteen parameters, then each material from its own page.
+TEST_F(Member, TheSheetOfAllHasTheSummaryAndEachMaterial) {
+    const QString pdf = dir.filePath("member.pdf");
+    const Result r = run({"report", "-o", pdf, "--sheet-engineer", "Li Wei"});
+    ASSERT_EQ(r.status, 0) << r.err.toStdString();
+    const QStringList pages = pagetexts(pdf);
+    if (pages.isEmpty()) GTEST_SKIP() << "pdftotext (poppler-utils) is not installed";
+    const QString all = pages.join('\n');
+    EXPECT_EQ(all.count("Li Wei"), 1);
+    EXPECT_TRUE(pages[0].contains("Materials")) << pages[0].toStdString();
+    // The summary: each material's name and compression FU, as the core's
+    // own sheet gives them (f'cc 37.64 of the worked column).
+    for (const char* said : {"core", "cover", "slab, level 2", "C40", "typed", "confined", "none",
+                             "3.667E+001", "2.680E+001"})
+        EXPECT_TRUE(pages[0].contains(said)) << said << "\n" << pages[0].toStdString();
+    int starts = 0;
+    for (const QString& page : pages)
+        if (page.contains("Material: ")) ++starts;
+    EXPECT_EQ(starts, 3);
+    EXPECT_LT(all.indexOf("Material: core"), all.indexOf("Material: cover"));
+}
+
+struct Refusal {
+    const char* name;
+    QStringList arguments;  // after the project's, where it has one ("P")
+    int status;
+    const char* message;
+};
+
+class MemberRefuses : public Member, public ::testing::WithParamInterface<Refusal> {};
+
+TEST_P(MemberRefuses, WithItsStatusAndWhy) {
+    QStringList arguments = GetParam().arguments;
+    arguments.replaceInStrings("P", path);
+    const Result r = cli(arguments);
+    EXPECT_EQ(r.status, GetParam().status) << r.err.toStdString();
+    EXPECT_TRUE(r.out.isEmpty());
+    QString message = GetParam().message;
+    message.replace("P", path);
+    EXPECT_TRUE(QString::fromUtf8(r.err).contains(message)) << r.err.toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, MemberRefuses,
+    ::testing::Values(
+        Refusal{"MaterialWithoutProject",
+                {"fit", "--class", "C30", "--material", "core"},
+                2,
+                "--material names a material of --project, or the one fit --save-project saves"},
+        Refusal{"NoSuchMaterial",
+                {"fit", "--project", "P", "--material", "Core"},
+                1,
+                "P: no material is named \"Core\"; its materials are \"core\", \"cover\" or "
+                "\"slab, level 2\""},
+        Refusal{"EmptyName",
+                {"fit", "--project", "P", "--material", ""},
+                2,
+                "--material: A material needs a name"},
+        Refusal{"CompOfSeveral",
+                {"comp", "--project", "P"},
+                2,
+                "comp writes one material's comp.txt; the project has 3: give --material "
+                "\"core\", \"cover\" or \"slab, level 2\""},
+        Refusal{"CurvesOfAProject",
+                {"curves", "--project", "P"},
+                2,
+                "--project goes with fit, comp, report, abaqus and opensees"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// A material of the 2002 code has no Abaqus or OpenSees material: named.
+TEST(CliMaterials, AMaterialOfTheOtherCodeIsNamed) {
+    QTemporaryDir dir;
+    const QString path = dir.filePath("mixed.orlith");
+    for (const auto& [name, code] : {std::pair{"new", "2010"}, std::pair{"old", "2002"}})
+        ASSERT_EQ(cli({"fit", "--code", code, "--class", "C30", "--save-project", path,
+                       "--material", name})
+                      .status,
+                  0);
+    const Result r = cli({"abaqus", "--project", path});
+    EXPECT_EQ(r.status, 1);
+    EXPECT_TRUE(r.out.isEmpty());
+    EXPECT_TRUE(
+        r.err.contains(": abaqus writes a material of the GB 50010-2010 curves; its "
+                       "material \"old\" is of GB 50010-2002"))
+        << r.err.toStdString();
+    // The one of 2010 alone is written.
+    EXPECT_EQ(cli({"abaqus", "--project", path, "--material", "new"}).status, 0);
+}
+
+}  // namespace
+}  // namespace orlith
