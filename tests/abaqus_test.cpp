@@ -460,3 +460,45 @@ TEST(AbaqusMaterial, EveryNumberFitsTwentyCharacters) {
 
 }  // namespace
 }  // namespace orlith
+
+namespace orlith {
+namespace {
+
+// The names of the materials of one file: each its own where it is alone,
+// else with its label (what Abaqus would not take as "_"), else with its
+// place too. Expected names written out by hand.
+TEST(AbaqusNames, EachMaterialOfAFileHasItsOwnName) {
+    const struct {
+        const char* name;
+        std::vector<std::string> names, labels, expected;
+    } cases[] = {
+        {"AllDifferent",
+         {"C40_confined_GB2010", "C40_GB2010"},
+         {"core", "cover"},
+         {"C40_confined_GB2010", "C40_GB2010"}},
+        {"SharedTakeTheirLabels",
+         {"C40_GB2010", "C30_GB2010", "C40_GB2010"},
+         {"cover", "slab", "wall 2.b"},
+         {"C40_GB2010_cover", "C30_GB2010", "C40_GB2010_wall_2_b"}},
+        {"LabelsThatMeetTakeTheirPlaces",
+         {"C40_GB2010", "C40_GB2010", "C30_GB2010"},
+         {"cover A", "cover.A", "slab"},
+         {"C40_GB2010_cover_A_1", "C40_GB2010_cover_A_2", "C30_GB2010"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::vector<std::string> got = distinctnames(c.names, c.labels);
+        EXPECT_EQ(got, c.expected);
+        for (const std::string& name : got) EXPECT_EQ(abaqusnameproblem(name), "") << name;
+    }
+    // Never longer than Abaqus takes.
+    const std::string label(100, 'x');
+    const std::vector<std::string> longer =
+        distinctnames({"C40_GB2010", "C40_GB2010"}, {label, label});
+    EXPECT_EQ(longer[0].size(), 80u);
+    EXPECT_NE(longer[0], longer[1]);
+    EXPECT_EQ(abaqusnameproblem(longer[1]), "");
+}
+
+}  // namespace
+}  // namespace orlith

@@ -270,3 +270,169 @@ TEST(Session, AProjectWhoseInputsGiveNoCurvesIsRefusedWhole) {
 
 }  // namespace
 }  // namespace orlith
+
+namespace orlith {
+namespace {
+
+// A session with three materials: C30 of 2002 fitted ("concrete"), a C40
+// core of 2010 with a dragged-off point and its tension shown ("core"), and
+// a typed cover fitted on the line of Ec ("cover"), the core current.
+void threematerials(ConcreteSession& session) {
+    calculatec30(session, ".");
+    session.bestfit();
+    session.addmaterial("core");
+    session.calculate(DesignCode::GB2010, "C40",
+                      {"26.8", "2.39", "32500", ConfinementTexts{"0.012", "400", "0.75", "0.09"}});
+    session.bestfit();
+    session.typepoint(7, Quantity::Strain, 1.2345678901234567e-4L);
+    session.setshown(Side::Tension);
+    session.addmaterial("cover");
+    session.calculate(DesignCode::GB2010, "", {"20.1", "2.01", "30000", std::nullopt});
+    session.setfitoptions({true});
+    session.bestfit();
+    session.choosematerial(1);
+}
+
+// What a session shows of its current material, as every output reads it.
+struct Shown {
+    Inputs inputs;
+    Side side;
+    FitOptions fit;
+    Backbones points;
+    Samples comstress, tenstress;
+    std::vector<std::string> parameters;
+};
+
+Shown shown(ConcreteSession& session) {
+    return {session.inputs(),          session.shown(),
+            session.fitoptions(),      backbones(session.model()),
+            session.model().comstress, session.model().tenstress,
+            outputs(session)};
+}
+
+void expectsame(const Shown& a, const Shown& b) {
+    EXPECT_EQ(a.inputs, b.inputs);
+    EXPECT_EQ(a.side, b.side);
+    EXPECT_EQ(a.fit, b.fit);
+    EXPECT_TRUE(samebits(a.points, b.points));
+    EXPECT_EQ(a.comstress, b.comstress);
+    EXPECT_EQ(a.tenstress, b.tenstress);
+    EXPECT_EQ(a.parameters, b.parameters);
+}
+
+// Choosing a material of a project shows what opening that material alone
+// shows: its inputs, curves, backbones bit for bit, curve type, fit options
+// and the fifteen outputs.
+TEST(SessionMaterials, ChoosingOneShowsWhatOpeningItAloneShows) {
+    QTemporaryDir dir;
+    ConcreteSession made;
+    threematerials(made);
+    const std::string all = dir.filePath("all.orlith").toStdString();
+    made.saveproject(all, "test");
+    ConcreteSession opened;
+    opened.openproject(all);
+    ASSERT_EQ(opened.materials().size(), 3u);
+    EXPECT_EQ(opened.currentmaterial(), 1u);
+    for (const std::size_t k : {0u, 2u, 1u}) {
+        SCOPED_TRACE(k);
+        opened.choosematerial(k);
+        EXPECT_EQ(opened.currentmaterial(), k);
+        EXPECT_FALSE(opened.outputscurrent());
+        // The material alone, in a project of its own.
+        Project single = opened.project();
+        single.materials = {opened.materials()[k]};
+        single.current = 0;
+        const std::string path = dir.filePath(QString("one%1.orlith").arg(k)).toStdString();
+        writeprojectfile(path, single, "test");
+        ConcreteSession alone;
+        alone.openproject(path);
+        expectsame(shown(opened), shown(alone));
+    }
+}
+
+// Adding, renaming, removing and choosing are each one step of the one
+// undo history, with the backbone's steps between them; undoing all of them
+// leads back to the first material as it was, and redoing to the last
+// state, every material's edits kept.
+TEST(SessionMaterials, EachChangeOfTheListIsOneUndoStep) {
+    ConcreteSession session;
+    calculatec30(session, ".");
+    session.bestfit();
+    const Shown first = shown(session);
+    const int start = session.undostack()->index();
+    threematerials(session);
+    const std::vector<ProjectMaterial> made = session.materials();
+    session.renamematerial(2, "cover, east");
+    session.removematerial(0);
+    ASSERT_EQ(session.materials().size(), 2u);
+    EXPECT_EQ(session.materials()[0].name, "core");
+    EXPECT_EQ(session.materials()[1].name, "cover, east");
+    EXPECT_EQ(session.currentmaterial(), 0u);  // the core stays current
+    const Shown last = shown(session);
+    const std::vector<ProjectMaterial> kept = session.materials();
+
+    while (session.undostack()->index() > start) session.undo();
+    ASSERT_EQ(session.materials().size(), 1u);
+    EXPECT_EQ(session.materials()[0].name, "concrete");
+    expectsame(shown(session), first);
+
+    while (session.undostack()->canRedo()) session.redo();
+    EXPECT_EQ(session.materials(), kept);
+    expectsame(shown(session), last);
+    // The two undos before it give the three as they were made.
+    session.undo();
+    session.undo();
+    EXPECT_EQ(session.materials(), made);
+}
+
+// A name that cannot be and the last material's removal change nothing.
+TEST(SessionMaterials, RefusedChangesChangeNothing) {
+    ConcreteSession session;
+    calculatec30(session, ".");
+    session.addmaterial("core");
+    const std::vector<ProjectMaterial> before = session.materials();
+    const int steps = session.undostack()->count();
+    const struct {
+        const char* name;
+        std::function<void()> change;
+        const char* message;
+    } cases[] = {
+        {"AddTaken", [&] { session.addmaterial("core"); }, "Another material is named \"core\""},
+        {"AddEmpty", [&] { session.addmaterial(""); }, "A material needs a name"},
+        {"RenameToTheOther", [&] { session.renamematerial(1, "concrete"); },
+         "Another material is named \"concrete\""},
+        {"RenameWithALineEnd", [&] { session.renamematerial(0, "a\nb"); },
+         "A material's name holds no control character"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(failuremessage(c.change), c.message);
+        EXPECT_EQ(session.materials(), before);
+        EXPECT_EQ(session.undostack()->count(), steps);
+    }
+    session.renamematerial(1, "core");  // its own name: no step
+    EXPECT_EQ(session.undostack()->count(), steps);
+    session.removematerial(0);
+    EXPECT_EQ(failuremessage([&] { session.removematerial(0); }),
+              "A project keeps one material at least; this is its last one");
+    EXPECT_EQ(session.materials().size(), 1u);
+    EXPECT_EQ(session.newmaterialname(), "core 2");
+}
+
+// A project's list is what it keeps: a change of it is a change of the
+// project, and undoing it leaves the project as saved.
+TEST(SessionMaterials, TheListIsPartOfTheProject) {
+    QTemporaryDir dir;
+    ConcreteSession session;
+    calculatec30(session, ".");
+    session.saveproject(dir.filePath("p.orlith").toStdString(), "test");
+    EXPECT_FALSE(session.projectmodified());
+    session.addmaterial(session.newmaterialname());
+    EXPECT_EQ(session.materials()[1].name, "concrete 2");
+    EXPECT_TRUE(session.projectmodified());
+    session.undo();
+    EXPECT_FALSE(session.projectmodified());
+}
+
+}  // namespace
+}  // namespace orlith
