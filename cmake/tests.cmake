@@ -125,6 +125,7 @@ if(ORLITH_UI)
     tests/window_consistency_test.cpp
     tests/window_fields_test.cpp
     tests/window_savedialog_test.cpp
+    tests/window_materials_test.cpp
     tests/session_test.cpp
     tests/translation_test.cpp)
   if(WIN32)

@@ -70,6 +70,10 @@
 <context>
     <name>orlith::ConcreteSession</name>
     <message>
+        <source>Core and cover</source>
+        <translation>核心与保护层</translation>
+    </message>
+    <message>
         <source>Add a material</source>
         <translation>添加材料</translation>
     </message>
@@ -618,6 +622,50 @@
 </context>
 <context>
     <name>orlith::TForm1</name>
+    <message>
+        <source>Add a copy of this material...</source>
+        <translation>复制当前材料...</translation>
+    </message>
+    <message>
+        <source>Add a material</source>
+        <translation>添加材料</translation>
+    </message>
+    <message>
+        <source>Core and cover of this confined material</source>
+        <translation>拆分为约束核心与保护层</translation>
+    </message>
+    <message>
+        <source>Material</source>
+        <translation>材料</translation>
+    </message>
+    <message>
+        <source>Materials</source>
+        <translation>材料</translation>
+    </message>
+    <message>
+        <source>Name:</source>
+        <translation>名称：</translation>
+    </message>
+    <message>
+        <source>Remove this material</source>
+        <translation>删除当前材料</translation>
+    </message>
+    <message>
+        <source>Rename the material</source>
+        <translation>重命名材料</translation>
+    </message>
+    <message>
+        <source>Rename this material...</source>
+        <translation>重命名当前材料...</translation>
+    </message>
+    <message>
+        <source>The material the window shows</source>
+        <translation>窗口显示的材料</translation>
+    </message>
+    <message>
+        <source>The project&apos;s materials: add a copy of this one, rename or remove it, or split a confined one into its core and cover</source>
+        <translation>项目的材料：复制、重命名或删除当前材料，或将约束材料拆分为核心与保护层</translation>
+    </message>
     <message>
         <source>Es (N/mm²)</source>
         <translation>Es (N/mm²)</translation>

@@ -334,7 +334,7 @@ void TForm1::createtable() {
     connect(MatchEcBox, &QCheckBox::toggled, this,
             [this](bool on) { session_.setfitoptions({.matchec = on}); });
     StiffnessNote = place(new QLabel(TabSheet4), "StiffnessNote", 440, 202, 190, 20);
-    QWidget::setTabOrder(SaveAsButton, BackboneGrid);  // last in the chain
+    QWidget::setTabOrder(MaterialsButton, BackboneGrid);  // last in the chain
     QWidget::setTabOrder(BackboneGrid, MatchEcBox);
     BackboneGrid->show();
     hint->show();
@@ -540,7 +540,8 @@ void TForm1::settaborder() {
         Edit3,      Button3,      ComboBox3,   PageControl2, Edit6,      Edit7,       Edit8,
         Edit9,      Edit10,       Edit11,      Edit12,       Edit13,     Edit14,      Edit15,
         Edit16,     Edit17,       Edit18,      Edit19,       Edit20,     Button5,     ComboBox5,
-        CopyButton, ReportButton, PrintButton, OpenButton,   SaveButton, SaveAsButton};
+        CopyButton, ReportButton, PrintButton, OpenButton,   SaveButton, SaveAsButton,
+        MaterialsButton};
     for (std::size_t i = 1; i < std::size(chain); ++i)
         QWidget::setTabOrder(const_cast<QWidget*>(chain[i - 1]), const_cast<QWidget*>(chain[i]));
 }

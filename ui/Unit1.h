@@ -102,6 +102,9 @@ class TForm1 : public QWidget {
     QToolButton* SaveButton;                       // "Save"
     QToolButton* SaveAsButton;                     // "Save as..."
     QMenu* RecentMenu = nullptr;                   // the last projects (made when first opened)
+    QToolButton* MaterialsButton;                  // "Materials", its menu made when first opened
+    QMenu* MaterialsMenu = nullptr;                // add, rename, remove, core and cover
+    QComboBox* MaterialList = nullptr;             // the materials, made when there are two
     QWidget* TabSheet5;                            // "Confinement"
     ConfinementPage* ConfinementInputs = nullptr;  // made when its page is first shown
     QWidget* TabSheet6;                            // "Basis"
@@ -198,6 +201,11 @@ class TForm1 : public QWidget {
     // (the rows named); by default a box with "Write anyway". Tests put an
     // answer here.
     std::function<bool(const QString& rows)> confirmforce;
+    // A material's name, asked with the name to start from (none when
+    // cancelled); by default a box with a text field. Tests put an answer
+    // here.
+    std::function<std::optional<std::string>(const QString& title, const std::string& name)>
+        askname;
     bool confirmbreaks(const QString& rows);
 
   protected:
@@ -210,6 +218,14 @@ class TForm1 : public QWidget {
   private:
     void createcontrols();
     void createprojectbuttons(QWidget* bar, QHBoxLayout* row);
+    // The project's materials: the button and its menu, the list once there
+    // are two, and a change made through them (texts not yet computed are
+    // computed first; a failure is reported and changes nothing).
+    void creatematerialbutton(QWidget* bar, QHBoxLayout* row);
+    std::optional<std::string> askmaterialname(const QString& title, const std::string& name);
+    void changematerials(const std::function<void()>& change);
+    void showmaterials();
+    QHBoxLayout* projectrow_ = nullptr;
     void rememberproject(const std::string& name);
     // A name Qt read from the system, as the system has it; a name that
     // cannot be told apart is reported (nothing then).

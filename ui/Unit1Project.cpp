@@ -61,6 +61,7 @@ void TForm1::createprojectbuttons(QWidget* bar, QHBoxLayout* row) {
     // At the right end whether the notes are shown or not; the notes take
     // all the room there is when they are.
     row->addStretch(0);
+    creatematerialbutton(bar, row);
     auto* open = new MenuButton(bar);
     OpenButton = make("OpenButton", tr("Open..."), tr("Open a project (Ctrl+O)"),
                       "standardbutton-open", open);
@@ -160,9 +161,7 @@ bool TForm1::openproject(const std::string& name) {
         report(errortext(QString::fromStdString(e.message())));
         return false;
     }
-    for (int field = kFirstOutputField; field < kFirstOutputField + kOutputCount; ++field)
-        setoutput(field, QString());
-    showsession();
+    // The session has shown it (materialshown): its inputs, no outputs.
     rememberproject(name);
     for (const std::string& note : notes) report(errortext(QString::fromStdString(note)));
     return true;

@@ -240,6 +240,7 @@ void ConcreteSession::showmaterial(std::size_t index, bool store) {
     basis_ = m.inputs.basis;
     current_ = index;
     outputsfor_.reset();
+    emit materialshown();
     emit materialschanged();
     emit changed();
 }
@@ -339,6 +340,34 @@ void ConcreteSession::removematerial(std::size_t index) {
         });
 }
 
+void ConcreteSession::splitcoreandcover() {
+    if (!inputs_.confinement.enabled)
+        throw MaterialNameError("Core and cover come from a confined material; this one is not");
+    const auto free = [this](const std::string& wanted, std::optional<std::size_t> own) {
+        std::vector<std::string> others;
+        for (std::size_t k = 0; k < materials_.size(); ++k)
+            if (k != own) others.push_back(materials_[k].name);
+        return std::find(others.begin(), others.end(), wanted) == others.end()
+                   ? wanted
+                   : unusedmaterialname(wanted, others);
+    };
+    const std::size_t core = current_;
+    InputTexts texts = showntexts();
+    texts.confinement.reset();
+    undostack_.beginMacro(tr("Core and cover"));
+    try {
+        renamematerial(core, free("core", core));
+        addmaterial(free("cover", std::nullopt));
+        calculate(inputs_.code, inputs_.classname, texts);
+        bestfit();
+        choosematerial(core);
+    } catch (...) {
+        undostack_.endMacro();
+        throw;
+    }
+    undostack_.endMacro();
+}
+
 Project ConcreteSession::project() const {
     return Project{materials(), current_, "N mm", header_, {}, steel_};
 }
@@ -379,6 +408,7 @@ std::vector<std::string> ConcreteSession::openproject(const std::string& name) {
     savedproject_->notes.clear();
     emit projectchanged();
     emit steelchanged();
+    emit materialshown();
     emit materialschanged();
     emit changed();
     return p.notes;

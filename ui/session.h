@@ -141,6 +141,12 @@ class ConcreteSession : public QObject {
     void removematerial(std::size_t index);
     // A name for the next material that no material has yet.
     std::string newmaterialname() const;
+    // A confined material split into the member's two concretes, as one
+    // undo step: it is named "core" (or the next name free) and stays
+    // current, and "cover" (or the next name free) follows it: the same
+    // inputs unconfined, fitted as "best fit" fits. MaterialNameError when
+    // the current material is not confined.
+    void splitcoreandcover();
 
     // Project files. The project of the session as it is.
     Project project() const;
@@ -171,9 +177,11 @@ class ConcreteSession : public QObject {
     void changed();
     // The steel changed (also by undo or redo).
     void steelchanged();
-    // Another material is current, or the list of materials changed (also
-    // by undo or redo).
+    // The list of materials or a name changed (also by undo or redo).
     void materialschanged();
+    // Another material is current (or a project was opened): every control
+    // of the inputs shows it, and no output is current.
+    void materialshown();
 
   private:
     // Runs a change of the backbone and records it as one step.

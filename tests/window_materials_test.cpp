@@ -1,0 +1,189 @@
+// SPDX-License-Identifier: MIT
+// The project's materials in the window: the Materials button and its menu,
+// the list that appears with a second material, choosing one as opening it
+// alone would show it, undo, and a confined material split into its core and
+// cover.
+#include <QComboBox>
+#include <QMenu>
+#include <QTest>
+#include <QToolButton>
+
+#include "tests/consistency.h"
+#include "tests/window_fixture.h"
+
+namespace orlith {
+namespace {
+
+class Materials : public WindowTest {
+  protected:
+    // Runs an item of the Materials menu, the name asked answered.
+    void run(const char* item, std::optional<std::string> name = std::nullopt) {
+        form->askname = [name](const QString&, const std::string&) { return name; };
+        QTest::mouseClick(form->MaterialsButton, Qt::LeftButton);
+        ASSERT_NE(form->MaterialsMenu, nullptr);
+        QAction* action = form->MaterialsMenu->findChild<QAction*>(item);
+        ASSERT_NE(action, nullptr) << item;
+        emit form->MaterialsMenu->aboutToShow();
+        ASSERT_TRUE(action->isEnabled()) << item;
+        action->trigger();
+        form->MaterialsMenu->hide();
+    }
+    // Chooses a material in the list as the user does.
+    void choose(int index) {
+        ASSERT_NE(form->MaterialList, nullptr);
+        ASSERT_TRUE(form->MaterialList->isVisible());
+        form->MaterialList->setCurrentIndex(index);
+        emit form->MaterialList->activated(index);
+    }
+    QStringList listed() const {
+        QStringList names;
+        for (int i = 0; form->MaterialList && i < form->MaterialList->count(); ++i)
+            names << form->MaterialList->itemText(i);
+        return names;
+    }
+    // What the specified controls show.
+    struct Controls {
+        QString cls, fc, ft, ec, code, curve;
+        QStringList outputs;
+        QImage chart;
+        bool operator==(const Controls&) const = default;
+    };
+    static Controls controls(TForm1& f) {
+        Controls c{f.ComboBox1->currentText(),
+                   f.Edit1->text(),
+                   f.Edit2->text(),
+                   f.Edit3->text(),
+                   f.ComboBox5->currentText(),
+                   f.ComboBox3->currentText(),
+                   {},
+                   f.Image1->bitmap()};
+        for (int n = 6; n <= 20; ++n) c.outputs << f.outputfield(n)->text();
+        return c;
+    }
+};
+
+TEST_F(Materials, OneMaterialShowsNoListAndTheButtonFollowsTheProjectButtons) {
+    EXPECT_EQ(form->MaterialList, nullptr);
+    EXPECT_TRUE(form->MaterialsButton->isVisible());
+    EXPECT_EQ(form->SaveAsButton->nextInFocusChain(), form->MaterialsButton);
+    EXPECT_EQ(form->MaterialsButton->accessibleName(), "Materials");
+    // The specified controls are where they were: the button sits in the
+    // bar under the pages, right of the notes.
+    EXPECT_LT(form->MaterialsButton->mapTo(form.get(), QPoint(0, 0)).x(),
+              form->OpenButton->mapTo(form.get(), QPoint(0, 0)).x());
+}
+
+// Each material chosen in the list shows what opening it alone shows: the
+// class, texts, code, curve type and chart, and no outputs.
+TEST_F(Materials, ChoosingShowsWhatOpeningTheMaterialAloneShows) {
+    QTemporaryDir dir;
+    form->ComboBox1->setCurrentIndex(3);  // C30
+    QTest::mouseClick(form->Button5, Qt::LeftButton);
+    run("AddMaterial", "core");
+    EXPECT_EQ(listed(), (QStringList{"concrete", "core"}));
+    EXPECT_EQ(form->MaterialList->currentIndex(), 1);
+    EXPECT_EQ(form->SaveAsButton->nextInFocusChain(), form->MaterialList);
+    EXPECT_EQ(form->MaterialList->nextInFocusChain(), form->MaterialsButton);
+    form->ComboBox5->setCurrentIndex(1);  // 2010
+    form->ComboBox1->setCurrentIndex(5);  // C40
+    form->ComboBox3->setCurrentIndex(1);  // tension shown
+    QTest::mouseClick(form->Button5, Qt::LeftButton);
+    QTest::mouseClick(form->Button4, Qt::LeftButton);
+    const QString all = dir.filePath("all.orlith");
+    ASSERT_TRUE(form->saveprojectto(all));
+    for (const int k : {0, 1, 0}) {
+        SCOPED_TRACE(k);
+        choose(k);
+        EXPECT_TRUE(errors.isEmpty()) << errors.join('\n').toStdString();
+        EXPECT_EQ(form->session().currentmaterial(), static_cast<std::size_t>(k));
+        EXPECT_TRUE(disagreements(*form).empty());
+        Project single = form->session().project();
+        single.materials = {single.materials[static_cast<std::size_t>(k)]};
+        single.current = 0;
+        const QString path = dir.filePath(QString("one%1.orlith").arg(k));
+        writeprojectfile(path, single, "test");
+        TForm1 alone;
+        alone.reporterror = [](const QString&) {};
+        alone.settingsfile = form->settingsfile;
+        alone.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&alone));
+        QCoreApplication::processEvents();
+        ASSERT_TRUE(alone.openproject(path));
+        EXPECT_TRUE(controls(*form) == controls(alone));
+        EXPECT_EQ(alone.MaterialList, nullptr);
+    }
+    // The list's choices are steps of the project: undo goes back to the core.
+    form->session().undo();
+    EXPECT_EQ(form->session().currentmaterial(), 1u);
+    EXPECT_EQ(form->MaterialList->currentIndex(), 1);
+    EXPECT_EQ(form->ComboBox1->currentText(), "C40");
+}
+
+// Texts typed but not yet computed are the material's: computed before
+// another material is shown.
+TEST_F(Materials, TypedTextsAreComputedBeforeAnotherMaterialIsShown) {
+    run("AddMaterial", "second");
+    form->Edit1->setText("25");
+    choose(0);
+    EXPECT_EQ(form->session().currentmaterial(), 0u);
+    EXPECT_EQ(form->session().materials()[1].inputs.fc, 25.0);
+    // A text that gives no curves keeps the material shown, and says why.
+    choose(1);
+    form->Edit1->setText("abc");
+    choose(0);
+    EXPECT_EQ(form->session().currentmaterial(), 1u);
+    EXPECT_EQ(form->MaterialList->currentIndex(), 1);
+    EXPECT_FALSE(errors.isEmpty());
+}
+
+// Renaming and removing through the menu; a name taken is refused with its
+// reason and changes nothing; with one material left the list goes.
+TEST_F(Materials, RenameAndRemoveThroughTheMenu) {
+    run("AddMaterial", "second");
+    run("RenameMaterial", "concrete");
+    ASSERT_EQ(errors.size(), 1);
+    EXPECT_TRUE(errors.front().contains("Another material is named \"concrete\""));
+    run("RenameMaterial", "wall, east");
+    EXPECT_EQ(listed(), (QStringList{"concrete", "wall, east"}));
+    run("RenameMaterial", std::nullopt);  // cancelled
+    EXPECT_EQ(listed(), (QStringList{"concrete", "wall, east"}));
+    run("RemoveMaterial");
+    EXPECT_FALSE(form->MaterialList->isVisible());
+    emit form->MaterialsMenu->aboutToShow();
+    EXPECT_FALSE(form->MaterialsMenu->findChild<QAction*>("RemoveMaterial")->isEnabled());
+    form->session().undo();
+    EXPECT_TRUE(form->MaterialList->isVisible());
+    EXPECT_EQ(listed(), (QStringList{"concrete", "wall, east"}));
+}
+
+// A confined material gives the core (confined, as it was) and the cover
+// (the same class unconfined, fitted), in one step.
+TEST_F(Materials, AConfinedMaterialSplitsIntoCoreAndCover) {
+    form->ComboBox5->setCurrentIndex(1);  // 2010
+    form->ComboBox1->setCurrentIndex(5);  // C40
+    ConfinementPage& page = confinementpage();
+    page.ConfinedBox->setChecked(true);
+    QCoreApplication::processEvents();
+    ASSERT_TRUE(form->session().inputs().confinement.enabled);
+    QTest::mouseClick(form->Button5, Qt::LeftButton);
+    const Backbones fitted = backbones(form->model());
+    emit form->MaterialsButton->clicked();
+    emit form->MaterialsMenu->aboutToShow();
+    EXPECT_TRUE(form->MaterialsMenu->findChild<QAction*>("SplitMaterial")->isEnabled());
+    run("SplitMaterial");
+    EXPECT_EQ(listed(), (QStringList{"core", "cover"}));
+    EXPECT_EQ(form->session().currentmaterial(), 0u);
+    EXPECT_TRUE(identical(backbones(form->model()), fitted));
+    const ProjectMaterial cover = form->session().materials()[1];
+    EXPECT_FALSE(cover.inputs.confinement.enabled);
+    EXPECT_EQ(cover.inputs.classname, "C40");
+    EXPECT_EQ(cover.inputs.fc, 26.8);
+    ASSERT_TRUE(cover.backbones.basis);
+    EXPECT_FALSE(cover.backbones.basis->confinement.enabled);
+    form->session().undo();
+    EXPECT_FALSE(form->MaterialList->isVisible());
+    EXPECT_EQ(form->session().materials()[0].name, "concrete");
+}
+
+}  // namespace
+}  // namespace orlith
