@@ -535,13 +535,13 @@ void TForm1::labelcontrols() {
 
 void TForm1::settaborder() {
     // The specified chain, then what was added around it.
-    const QWidget* chain[] = {
-        ComboBox1,  Edit1,        Edit2,       Button1,      Button2,    Button4,     ComboBox4,
-        Edit3,      Button3,      ComboBox3,   PageControl2, Edit6,      Edit7,       Edit8,
-        Edit9,      Edit10,       Edit11,      Edit12,       Edit13,     Edit14,      Edit15,
-        Edit16,     Edit17,       Edit18,      Edit19,       Edit20,     Button5,     ComboBox5,
-        CopyButton, ReportButton, PrintButton, OpenButton,   SaveButton, SaveAsButton,
-        MaterialsButton};
+    const QWidget* chain[] = {ComboBox1,    Edit1,      Edit2,      Button1,      Button2,
+                              Button4,      ComboBox4,  Edit3,      Button3,      ComboBox3,
+                              PageControl2, Edit6,      Edit7,      Edit8,        Edit9,
+                              Edit10,       Edit11,     Edit12,     Edit13,       Edit14,
+                              Edit15,       Edit16,     Edit17,     Edit18,       Edit19,
+                              Edit20,       Button5,    ComboBox5,  CopyButton,   ReportButton,
+                              PrintButton,  OpenButton, SaveButton, SaveAsButton, MaterialsButton};
     for (std::size_t i = 1; i < std::size(chain); ++i)
         QWidget::setTabOrder(const_cast<QWidget*>(chain[i - 1]), const_cast<QWidget*>(chain[i]));
 }
