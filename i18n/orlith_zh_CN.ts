@@ -623,6 +623,14 @@
 <context>
     <name>orlith::TForm1</name>
     <message>
+        <source>Save the report of every material...</source>
+        <translation>保存全部材料的报告...</translation>
+    </message>
+    <message>
+        <source>Save the report of every material</source>
+        <translation>保存全部材料的报告</translation>
+    </message>
+    <message>
         <source>Add a copy of this material...</source>
         <translation>复制当前材料...</translation>
     </message>

@@ -4,12 +4,15 @@
 // alone would show it, undo, and a confined material split into its core and
 // cover.
 #include <QComboBox>
+#include <QFile>
 #include <QMenu>
+#include <QProcess>
 #include <QTest>
 #include <QToolButton>
 
 #include "tests/consistency.h"
 #include "tests/window_fixture.h"
+#include "ui/handover.h"
 
 namespace orlith {
 namespace {
@@ -183,6 +186,31 @@ TEST_F(Materials, AConfinedMaterialSplitsIntoCoreAndCover) {
     form->session().undo();
     EXPECT_FALSE(form->MaterialList->isVisible());
     EXPECT_EQ(form->session().materials()[0].name, "concrete");
+}
+
+// The report of every material the window writes is the command line's of
+// the same project: one rendering for both.
+TEST_F(Materials, TheReportOfEveryMaterialIsTheCommandLines) {
+    QTemporaryDir dir;
+    QTest::mouseClick(form->Button5, Qt::LeftButton);
+    run("AddMaterial", "slab, level 2");
+    form->ComboBox1->setCurrentIndex(6);  // C45
+    QTest::mouseClick(form->Button5, Qt::LeftButton);
+    const QString path = dir.filePath("member.orlith");
+    ASSERT_TRUE(form->saveprojectto(path));
+    const std::vector<ReportFacts> all = form->session().materialfacts();
+    ASSERT_EQ(all.size(), 2u);
+    EXPECT_EQ(all[0].material, "concrete");
+    EXPECT_EQ(all[1].material, "slab, level 2");
+    const std::string csv = dir.filePath("all.csv").toStdString();
+    EXPECT_EQ(savematerialsreport(csv, ReportFormat::Csv, all, "."), QString());
+    QFile written(QString::fromStdString(csv));
+    ASSERT_TRUE(written.open(QIODevice::ReadOnly));
+    QProcess cli;
+    cli.start(ORLITH_CLI, {"report", "--project", path});
+    ASSERT_TRUE(cli.waitForFinished(30000));
+    EXPECT_EQ(cli.exitCode(), 0) << cli.readAllStandardError().toStdString();
+    EXPECT_EQ(written.readAll(), cli.readAllStandardOutput());
 }
 
 }  // namespace

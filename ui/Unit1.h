@@ -225,6 +225,9 @@ class TForm1 : public QWidget {
     std::optional<std::string> askmaterialname(const QString& title, const std::string& name);
     void changematerials(const std::function<void()>& change);
     void showmaterials();
+    // The sheet (PDF) or data (CSV) of every material, through the save
+    // dialog.
+    void savematerialsreport();
     QHBoxLayout* projectrow_ = nullptr;
     void rememberproject(const std::string& name);
     // A name Qt read from the system, as the system has it; a name that

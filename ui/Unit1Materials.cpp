@@ -1,15 +1,18 @@
 // SPDX-License-Identifier: MIT
 // The project's materials in the window: the list beside the project
 // buttons (shown once there are two), and the Materials button's menu to
-// add a copy, rename, remove, and split a confined material into its core
-// and cover. Every change goes through the session, one undo step each.
+// add a copy, rename, remove, split a confined material into its core and
+// cover, and save the report of every material. Every change goes through the session, one undo
+// step each.
 #include <QComboBox>
+#include <QDir>
 #include <QHBoxLayout>
 #include <QInputDialog>
 #include <QMenu>
 #include <QToolButton>
 
 #include "ui/Unit1.h"
+#include "ui/handover.h"
 
 namespace orlith {
 
@@ -52,6 +55,9 @@ void TForm1::creatematerialbutton(QWidget* bar, QHBoxLayout* row) {
                  [this] { session_.removematerial(session_.currentmaterial()); });
             item("SplitMaterial", tr("Core and cover of this confined material"),
                  [this] { session_.splitcoreandcover(); });
+            MaterialsMenu->addSeparator();
+            item("ReportAll", tr("Save the report of every material..."),
+                 [this] { savematerialsreport(); });
             // What can be done with the material of the moment.
             connect(MaterialsMenu, &QMenu::aboutToShow, this, [this] {
                 MaterialsMenu->findChild<QAction*>("RemoveMaterial")
@@ -69,6 +75,24 @@ void TForm1::creatematerialbutton(QWidget* bar, QHBoxLayout* row) {
         showsession();
     });
     connect(&session_, &ConcreteSession::materialschanged, this, [this] { showmaterials(); });
+}
+
+void TForm1::savematerialsreport() {
+    // The fields' outputs are the current material's, as the sheet's are.
+    if (!showoutputs() || !askheader()) return;
+    const std::string name =
+        asktarget(tr("Save the report of every material"),
+                  QDir::current().filePath(tr("concrete-report.pdf")),
+                  {{tr("PDF calculation sheet (*.pdf)"), "pdf"}, {tr("CSV data (*.csv)"), "csv"}});
+    if (name.empty()) return;
+    const ReportFormat format = reportformat(name);
+    std::vector<ReportFacts> all;
+    guarded([&] { all = session_.materialfacts(); });
+    if (all.empty()) return;
+    saved(name,
+          orlith::savematerialsreport(
+              name, format == ReportFormat::Csv ? format : ReportFormat::Pdf, all, separator()),
+          false);
 }
 
 std::optional<std::string> TForm1::askmaterialname(const QString& title, const std::string& name) {

@@ -211,6 +211,12 @@ QString writemade(const std::string& name, const std::function<QByteArray()>& ma
 
 }  // namespace
 
+QString savematerialsreport(const std::string& name, ReportFormat format,
+                            const std::vector<ReportFacts>& materials,
+                            const std::string& separator) {
+    return writemade(name, [&] { return materialsreport(format, materials, separator); });
+}
+
 QString savereport(const std::string& name, ReportFormat format, const ReportFacts& facts,
                    const std::string& separator, const CdpOptions& cdp, bool force,
                    const FileUnits& units, int tag) {

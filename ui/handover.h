@@ -69,6 +69,11 @@ QString savereport(const std::string& name, ReportFormat format, const ReportFac
                    const std::string& separator, const CdpOptions& cdp, bool force,
                    const FileUnits& units = {}, int tag = 1);
 
+// Writes the report of a project's materials as savereport writes one.
+QString savematerialsreport(const std::string& name, ReportFormat format,
+                            const std::vector<ReportFacts>& materials,
+                            const std::string& separator);
+
 // The reinforcing steel's file in a format: its Abaqus material, its
 // OpenSees one (of the model chosen, with `tag`), or the CSV of its curve
 // and backbone (any other format), in `units` with the units' density.

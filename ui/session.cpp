@@ -197,6 +197,26 @@ ReportFacts ConcreteSession::facts() const {
     return f;
 }
 
+std::vector<ReportFacts> ConcreteSession::materialfacts() const {
+    std::vector<ReportFacts> all;
+    const std::vector<ProjectMaterial> list = materials();
+    for (std::size_t k = 0; k < list.size(); ++k) {
+        ReportFacts f;
+        if (k == current_) {
+            f = facts();
+        } else {
+            Model model = curvesfrom(list[k].inputs);
+            setbackbones(model, list[k].backbones);
+            f = reportfacts(model, list[k].inputs, header_,
+                            projectpath_ ? shownprojectpath(*projectpath_) : "");
+            f.steel = steel_;
+        }
+        f.material = list[k].name;
+        all.push_back(f);
+    }
+    return all;
+}
+
 void ConcreteSession::output(const std::function<void(int field, const std::string& text)>& write) {
     const ReportFacts f = facts();
     for (const ParameterFact& p : f.parameters) write(p.row->field, parametertext(p, separator_));

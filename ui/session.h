@@ -114,6 +114,9 @@ class ConcreteSession : public QObject {
 
     // The one snapshot every output is rendered from.
     ReportFacts facts() const;
+    // The snapshot of every material, in the list's order, each named (the
+    // current one's is facts()'s).
+    std::vector<ReportFacts> materialfacts() const;
 
     // "output data": the fifteen texts to their fields, in their order, from
     // the snapshot; a parameter that cannot be formed raises its failure
