@@ -77,4 +77,55 @@ void BM_OpenProject(benchmark::State& state) {
 }
 BENCHMARK(BM_OpenProject)->Unit(benchmark::kMillisecond);
 
+// A member of twenty materials: every class of the list by both codes
+// until there are twenty, each fitted, the first shown. Opening it reads
+// and computes all twenty.
+void openmember(benchmark::State& state, orlith::TForm1& form, const QTemporaryDir& directory) {
+    form.reporterror = [&](const QString& text) {
+        state.SkipWithError(text.toStdString().c_str());
+    };
+    form.settingsfile = directory.filePath("settings.ini");
+    form.askname = [](const QString&, const std::string&) { return std::nullopt; };
+    form.show();
+    if (!QTest::qWaitForWindowExposed(&form)) state.SkipWithError("window not exposed");
+    QCoreApplication::processEvents();
+    orlith::ConcreteSession& session = form.session();
+    for (int k = 0; k < 20; ++k) {
+        if (k > 0) session.addmaterial("material " + std::to_string(k + 1));
+        form.ComboBox5->setCurrentIndex(k % 2);
+        form.ComboBox1->setCurrentIndex(k / 2);
+        form.Button5Click();
+    }
+    session.choosematerial(0);
+    const QString path = directory.filePath("member.orlith");
+    if (!form.saveprojectto(path)) state.SkipWithError("the project was not saved");
+}
+
+void BM_OpenProjectOfTwentyMaterials(benchmark::State& state) {
+    QTemporaryDir directory;
+    orlith::TForm1 form;
+    openmember(state, form, directory);
+    const QString path = directory.filePath("member.orlith");
+    for (auto _ : state) {
+        if (!form.openproject(path)) state.SkipWithError("the project did not open");
+        form.Image1->repaint();
+    }
+}
+BENCHMARK(BM_OpenProjectOfTwentyMaterials)->Unit(benchmark::kMillisecond);
+
+// Choosing another material in the list: its curves computed, every
+// control brought up to date and the chart repainted.
+void BM_ChooseMaterial(benchmark::State& state) {
+    QTemporaryDir directory;
+    orlith::TForm1 form;
+    openmember(state, form, directory);
+    std::size_t next = 0;
+    for (auto _ : state) {
+        next = (next + 7) % 20;
+        form.session().choosematerial(next);
+        form.Image1->repaint();
+    }
+}
+BENCHMARK(BM_ChooseMaterial)->Unit(benchmark::kMillisecond);
+
 }  // namespace

@@ -703,6 +703,39 @@ TEST(Cli, TheDocumentedExamplesAreWhatItWritesToday) {
         };
         EXPECT_EQ(rest(committed), rest(now)) << name << ": run tools/examples.sh";
     }
+    // The member's project, built material by material, and each material
+    // file of all its materials.
+    const QString member = dir.filePath("member.orlith");
+    const std::pair<const char*, QStringList> materials[] = {
+        {"core", kCoreColumn},
+        {"cover", {"--code", "2010", "--class", "C40"}},
+        {"slab C30", {"--code", "2010", "--class", "C30"}}};
+    for (const auto& [name, inputs] : materials)
+        ASSERT_EQ(cli(QStringList{"fit"} + inputs +
+                      QStringList{"--save-project", member, "--material", name})
+                      .status,
+                  0);
+    const auto lines = [](QByteArray text) {
+        QList<QByteArray> all = text.split('\n');
+        all.removeIf([](const QByteArray& line) {
+            return line.startsWith("** Orlith concrete ") || line.contains("\"written_by\"");
+        });
+        return all;
+    };
+    const auto committed = [](const char* name) {
+        QFile file(QString(ORLITH_SOURCE_DIR "/docs/examples/") + name);
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    };
+    QFile built(member);
+    ASSERT_TRUE(built.open(QIODevice::ReadOnly));
+    EXPECT_EQ(lines(built.readAll()), lines(committed("member.orlith")))
+        << "member.orlith: run tools/examples.sh";
+    for (const auto& [name, command] :
+         {std::pair{"member.inp", "abaqus"}, std::pair{"member.tcl", "opensees"}}) {
+        const Result r = cli({command, "--project", member}, {"SOURCE_DATE_EPOCH=1797292800"});
+        ASSERT_EQ(r.status, 0) << r.err.toStdString();
+        EXPECT_EQ(lines(r.out), lines(committed(name))) << name << ": run tools/examples.sh";
+    }
 }
 
 #ifndef _WIN32  // the README's examples are POSIX shell lines
