@@ -2,8 +2,8 @@
 # SPDX-License-Identifier: MIT
 # Takes the README's screenshots of the real window under Xvfb and openbox:
 # C30 fitted by "best fit" with the parameters filled in, the Backbone page,
-# a dark GTK theme, device pixel ratios of 2 and 1.5, the Chinese interface
-# and a decimal comma.
+# a dark GTK theme, device pixel ratios of 2 and 1.5, the Chinese interface,
+# a decimal comma, and a project of three materials.
 #   tools/screenshots.sh [output directory]   (default docs; build first)
 # Needs xvfb, openbox, xdotool and imagemagick.
 set -euo pipefail
@@ -91,7 +91,31 @@ shot() {
   wait "$pid" 2>/dev/null || true
 }
 
+# membershot <file>: the member's project of the examples (the column's core,
+# its cover and the slab's C30) opened, output data, and the list of its
+# materials opened over the window.
+membershot() {
+  local file=$1
+  env LANG=C.UTF-8 "$program" "$PWD/docs/examples/member.orlith" >/dev/null 2>&1 &
+  local pid=$!
+  sleep 3
+  local window
+  window=$(xdotool search --sync --pid "$pid" | tail -1)
+  xdotool windowactivate --sync "$window" 2>/dev/null || true
+  xdotool mousemove --window "$window" 192 212 click 1  # output data
+  sleep 0.5
+  xdotool mousemove --window "$window" 440 566 click 1  # the list of materials
+  sleep 1
+  eval "$(xdotool getwindowgeometry --shell "$window")"
+  import -window root -crop "$((WIDTH + 8))x$((HEIGHT + 76))+$((X - 4))+$((Y - 46))" +repage \
+    "$out/$file"
+  xdotool key Escape
+  kill "$pid"
+  wait "$pid" 2>/dev/null || true
+}
+
 shot screenshot.png 1 LANG=C.UTF-8
+membershot screenshot-materials.png
 shot screenshot-backbone.png 1 LANG=C.UTF-8
 shot screenshot-confinement.png 1 LANG=C.UTF-8
 shot screenshot-section.png 1 LANG=C.UTF-8
