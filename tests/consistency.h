@@ -8,6 +8,7 @@
 // after each step they take.
 #pragma once
 
+#include <QComboBox>
 #include <QImage>
 #include <string>
 #include <vector>
@@ -113,6 +114,23 @@ inline std::vector<std::string> disagreements(TForm1& form) {
         if (!(read == session.project())) say("the project does not read back as the session");
     } catch (const Failure& e) {
         say("the session's project does not read back: " + e.message());
+    }
+
+    // The list of materials is the session's: shown with two or more, on
+    // the material the controls show.
+    const std::vector<ProjectMaterial> materials = session.materials();
+    if (materials.at(session.currentmaterial()).inputs != inputs)
+        say("the current material's inputs are not the session's");
+    const bool listed = form.MaterialList && form.MaterialList->isVisible();
+    if (listed != (materials.size() > 1)) say("the list of materials is shown wrongly");
+    if (form.MaterialList) {
+        bool same =
+            form.MaterialList->count() == static_cast<int>(materials.size()) &&
+            form.MaterialList->currentIndex() == static_cast<int>(session.currentmaterial());
+        for (std::size_t k = 0; same && k < materials.size(); ++k)
+            same =
+                form.MaterialList->itemText(static_cast<int>(k)).toStdString() == materials[k].name;
+        if (!same) say("the list of materials is not the session's");
     }
     return found;
 }

@@ -212,14 +212,22 @@ Project plain() {
     return p;
 }
 
-TEST_P(BadProject, SaysWhatIsWrongAndNamesTheFile) {
-    std::string text = projectjson(plain(), "t").toStdString();
-    const BadFile& bad = GetParam();
+// The message of reading a project's file with one text put in place of
+// another; a text the file does not hold fails the test.
+std::string brokenmessage(const Project& project, const BadFile& bad, const QString& name) {
+    std::string text = projectjson(project, "t").toStdString();
     const std::size_t at = text.find(bad.from);
-    ASSERT_NE(at, std::string::npos) << bad.from;
+    if (at == std::string::npos) {
+        ADD_FAILURE() << "the file does not hold " << bad.from;
+        return "";
+    }
     text.replace(at, bad.from.size(), bad.to);
-    const std::string message =
-        failuremessage([&] { readprojectjson(QByteArray::fromStdString(text), "wall.orlith"); });
+    return failuremessage([&] { readprojectjson(QByteArray::fromStdString(text), name); });
+}
+
+TEST_P(BadProject, SaysWhatIsWrongAndNamesTheFile) {
+    const BadFile& bad = GetParam();
+    const std::string message = brokenmessage(plain(), bad, "wall.orlith");
     EXPECT_EQ(message.substr(0, std::strlen(bad.message)), bad.message) << message;
 }
 
@@ -587,14 +595,7 @@ class BadMaterials : public ::testing::TestWithParam<BadFile> {};
 TEST_P(BadMaterials, AreRefusedWithTheFieldNamed) {
     Project p = threematerials();
     p.materials.pop_back();
-    std::string text = projectjson(p, "t").toStdString();
-    const BadFile& bad = GetParam();
-    const std::size_t at = text.find(bad.from);
-    ASSERT_NE(at, std::string::npos) << bad.from;
-    text.replace(at, bad.from.size(), bad.to);
-    EXPECT_EQ(
-        failuremessage([&] { readprojectjson(QByteArray::fromStdString(text), "two.orlith"); }),
-        bad.message);
+    EXPECT_EQ(brokenmessage(p, GetParam(), "two.orlith"), GetParam().message);
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QMenu>
 #include <QTest>
 #include <chrono>
 #include <functional>
@@ -84,6 +85,19 @@ class Walk {
         form_.PageControl2->setCurrentWidget(form_.TabSheet2);
     }
 
+    // An item of the Materials menu, where it can be chosen; a new name is
+    // the one offered.
+    void material(const char* item) {
+        form_.askname = [](const QString&, const std::string& name) { return name; };
+        emit form_.MaterialsButton->clicked();
+        QMenu* menu = form_.MaterialsMenu;
+        if (!menu) return;
+        emit menu->aboutToShow();
+        QAction* action = menu->findChild<QAction*>(item);
+        if (action && action->isEnabled()) action->trigger();
+        menu->hide();
+    }
+
     TForm1 form_;
     bool exposed_ = false;
     std::mt19937_64 random_;
@@ -127,6 +141,16 @@ class Walk {
         {"copy", [this] { form_.copyparameters(); }},
         {"confine", [this] { confined(true); }},
         {"unconfine", [this] { confined(false); }},
+        {"add a material", [this] { material("AddMaterial"); }},
+        {"remove the material", [this] { material("RemoveMaterial"); }},
+        {"split core and cover", [this] { material("SplitMaterial"); }},
+        {"choose a material",
+         [this] {
+             if (!form_.MaterialList || !form_.MaterialList->isVisible()) return;
+             const int index = static_cast<int>(pick(form_.MaterialList->count()));
+             form_.MaterialList->setCurrentIndex(index);
+             emit form_.MaterialList->activated(index);
+         }},
     };
 };
 
