@@ -117,7 +117,8 @@ Project projectof(const Request& request, const ReportFacts& f) {
         return project;
     }
     material.name = *request.material;
-    if (QFile::exists(QString::fromStdString(*request.saveproject))) {
+    // By the name's own bytes: a name that is not UTF-8 is found too.
+    if (nameexists(*request.saveproject)) {
         try {
             project = readprojectfile(*request.saveproject);
         } catch (const ProjectError& e) {
@@ -353,16 +354,15 @@ std::string materials(const Request& request) {
     // The names and tags of a project's materials are those of the whole
     // project, whichever of them are written.
     std::vector<std::string> names, labels;
-    for (std::size_t k = 0; k < request.inputs.size(); ++k) {
-        names.push_back(materialname(curvesfrom(request.inputs[k]), request.inputs[k].classname));
-        labels.push_back(materialof(request, k) ? materialof(request, k)->name : "");
-    }
     if (request.project) {
-        names.clear();
-        labels.clear();
         for (const ProjectMaterial& m : request.project->materials) {
             names.push_back(materialname(curvesfrom(m.inputs), m.inputs.classname));
             labels.push_back(m.name);
+        }
+    } else {
+        for (const Inputs& inputs : request.inputs) {
+            names.push_back(materialname(curvesfrom(inputs), inputs.classname));
+            labels.emplace_back();
         }
     }
     const std::vector<std::string> distinct = distinctnames(names, labels);

@@ -141,6 +141,12 @@ TEST_F(Member, FitAndReportCarryEveryMaterialNamed) {
         SCOPED_TRACE(name);
         const Result one = run({"report", "--material", name});
         ASSERT_EQ(one.status, 0) << one.err.toStdString();
+        // One material's report says which of the project's it is.
+        EXPECT_TRUE(one.out.contains(
+            "\r\nheader,,material,,,," +
+            (QByteArray(name).contains(',') ? "\"" + QByteArray(name) + "\"" : QByteArray(name)) +
+            "\r\n"))
+            << one.out.left(400).toStdString();
         const QByteArray quoted =
             QByteArray(name).contains(',') ? "\"" + QByteArray(name) + "\"" : QByteArray(name);
         int lines = 0;

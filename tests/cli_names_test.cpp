@@ -88,6 +88,15 @@ TEST(CliNames, ProjectNamesThatAreNotUtf8KeepTheirBytes) {
     EXPECT_EQ(
         shell(dir.path(), "'" + cli + "' fit --project $'\\xc1\\xba.orlith' | grep -q '\"C50\"'"),
         0);
+    // A material added to such a project finds the file by its bytes: the
+    // project keeps its first material beside the new one.
+    EXPECT_EQ(shell(dir.path(), "'" + cli +
+                                    "' fit --class C40 --save-project $'\\xd6\\xf9.orlith' "
+                                    "--material core > /dev/null && '" +
+                                    cli +
+                                    "' fit --project $'\\xd6\\xf9.orlith' --format csv | grep -q "
+                                    "'^concrete,C30,' && test $(ls | wc -l) -eq 2"),
+              0);
     // A name that is not there is named with its bytes escaped.
     QProcess missing;
     missing.setWorkingDirectory(dir.path());

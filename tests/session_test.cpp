@@ -347,6 +347,9 @@ TEST(SessionMaterials, ChoosingOneShowsWhatOpeningItAloneShows) {
         ConcreteSession alone;
         alone.openproject(path);
         expectsame(shown(opened), shown(alone));
+        // What is handed over names the material among the project's.
+        EXPECT_EQ(opened.facts().material, opened.materials()[k].name);
+        EXPECT_EQ(alone.facts().material, "");
     }
 }
 

@@ -512,6 +512,12 @@ void headerblock(Sheet& sheet, const ReportFacts& f, const QString& date) {
         sheet.text(value, 35, 9, false, 140);
         first = 4.5;
     }
+    // One material of a project of several: which one.
+    if (!f.material.empty()) {
+        sheet.line(QCoreApplication::translate("orlith::Handover", "Material") + ":", 0, 9, first,
+                   true);
+        sheet.text(qtext(f.material), 35, 9, false, 140);
+    }
 }
 
 // A material's own part: its warnings, inputs, calculation, charts,
@@ -755,7 +761,9 @@ void summarytable(Sheet& sheet, const std::vector<ReportFacts>& all, const std::
 // material's part from a new page, and the project's steel last.
 int layoutmaterials(Sheet& sheet, const std::vector<ReportFacts>& all, const std::string& sep,
                     const QString& date) {
-    headerblock(sheet, all.front(), date);
+    ReportFacts project = all.front();
+    project.material.clear();  // the header is the project's, of every material
+    headerblock(sheet, project, date);
     summarytable(sheet, all, sep);
     for (const ReportFacts& f : all) {
         sheet.setbanner(f.stale ? QString::fromStdString(f.material + ": " + *f.stale) : QString());

@@ -194,6 +194,8 @@ ReportFacts ConcreteSession::facts() const {
     ReportFacts f =
         reportfacts(model_, inputs_, header_, projectpath_ ? shownprojectpath(*projectpath_) : "");
     f.steel = steel_;
+    // In a project of several, what is handed over says which material it is.
+    if (materials_.size() > 1) f.material = materials_.at(current_).name;
     return f;
 }
 
@@ -287,18 +289,20 @@ void ConcreteSession::pushmaterialstep(const QString& text, std::function<void()
     undostack_.push(new MaterialChange(text, std::move(redo), std::move(undo)));
 }
 
-void ConcreteSession::checkname(const std::string& name, std::optional<std::size_t> own) const {
-    std::vector<std::string> others;
+std::vector<std::string> ConcreteSession::materialnames(std::optional<std::size_t> except) const {
+    std::vector<std::string> names;
     for (std::size_t k = 0; k < materials_.size(); ++k)
-        if (k != own) others.push_back(materials_[k].name);
-    if (const std::string problem = materialnameproblem(name, others); !problem.empty())
+        if (k != except) names.push_back(materials_[k].name);
+    return names;
+}
+
+void ConcreteSession::checkname(const std::string& name, std::optional<std::size_t> own) const {
+    if (const std::string problem = materialnameproblem(name, materialnames(own)); !problem.empty())
         throw MaterialNameError(problem);
 }
 
 std::string ConcreteSession::newmaterialname() const {
-    std::vector<std::string> names;
-    for (const ProjectMaterial& m : materials_) names.push_back(m.name);
-    return unusedmaterialname(materials_.at(current_).name, names);
+    return unusedmaterialname(materials_.at(current_).name, materialnames(std::nullopt));
 }
 
 void ConcreteSession::choosematerial(std::size_t index) {
@@ -364,9 +368,7 @@ void ConcreteSession::splitcoreandcover() {
     if (!inputs_.confinement.enabled)
         throw MaterialNameError("Core and cover come from a confined material; this one is not");
     const auto free = [this](const std::string& wanted, std::optional<std::size_t> own) {
-        std::vector<std::string> others;
-        for (std::size_t k = 0; k < materials_.size(); ++k)
-            if (k != own) others.push_back(materials_[k].name);
+        const std::vector<std::string> others = materialnames(own);
         return std::find(others.begin(), others.end(), wanted) == others.end()
                    ? wanted
                    : unusedmaterialname(wanted, others);

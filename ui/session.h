@@ -202,6 +202,8 @@ class ConcreteSession : public QObject {
     void pushmaterialstep(const QString& text, std::function<void()> redo,
                           std::function<void()> undo);
     void checkname(const std::string& name, std::optional<std::size_t> own) const;
+    // Every material's name but one (none: every one).
+    std::vector<std::string> materialnames(std::optional<std::size_t> except) const;
 
     // The materials, the current one (materials_[current_]) as it was when
     // it became current: the members below hold it as it is now.

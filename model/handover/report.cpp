@@ -115,6 +115,11 @@ void header(const ReportFacts& f, Lines& line) {
     for (const auto& [item, text] : items) line("header", std::nullopt, item, "", "", "", *text);
 }
 
+// One material of a project of several: which one.
+void materialheader(const ReportFacts& f, Lines& line) {
+    if (!f.material.empty()) line("header", std::nullopt, "material", "", "", "", f.material);
+}
+
 // The inputs of the curves and the coefficients their formulas took.
 void inputsandcoefficients(const ReportFacts& f, Lines& line) {
     const Model& model = f.model;
@@ -218,6 +223,7 @@ std::string reportcsv(const ReportFacts& f) {
     std::string csv = "kind,side,item,strain,stress,value,text\r\n";
     Lines line(csv, "", "\r\n");
     header(f, line);
+    materialheader(f, line);
     materiallines(f, line, f.steel);
     return csv;
 }

@@ -25,6 +25,7 @@ std::string csvfield(const std::string& text);
 //   kind,side,item,strain,stress,value,text
 //   header,,project,,,,Tower A          (likewise member, engineer, checker,
 //                                         remarks, and input_file: the project)
+//   header,,material,,,,core              (one material of a project of several)
 //   input,,class,,,,C30                   (when the strengths are a class's)
 //   input,,fc,,,20.1,
 //   coefficient,,alpha_a,,,2.148...,
