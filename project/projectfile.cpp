@@ -188,12 +188,6 @@ bool Project::operator==(const Project& other) const {
            unitsystem == other.unitsystem && header == other.header && steel == other.steel;
 }
 
-const ProjectMaterial* Project::named(const std::string& name) const {
-    for (const ProjectMaterial& m : materials)
-        if (m.name == name) return &m;
-    return nullptr;
-}
-
 std::string materialnameproblem(const std::string& name, const std::vector<std::string>& others) {
     if (name.empty()) return "A material needs a name";
     if (name.size() > 80)

@@ -64,8 +64,6 @@ struct Project {
 
     ProjectMaterial& material() { return materials.at(current); }
     const ProjectMaterial& material() const { return materials.at(current); }
-    // The material of that name, or none.
-    const ProjectMaterial* named(const std::string& name) const;
     // The same file's content: the backbones bit for bit (the notes aside).
     bool operator==(const Project& other) const;
 };

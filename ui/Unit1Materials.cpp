@@ -2,8 +2,8 @@
 // The project's materials in the window: the list beside the project
 // buttons (shown once there are two), and the Materials button's menu to
 // add a copy, rename, remove, split a confined material into its core and
-// cover, and save the report of every material. Every change goes through the session, one undo
-// step each.
+// cover, and save the report of every material. Every change goes through
+// the session, one undo step each.
 #include <QComboBox>
 #include <QDir>
 #include <QHBoxLayout>

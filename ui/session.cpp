@@ -190,31 +190,31 @@ void ConcreteSession::redo() {
     undostack_.redo();
 }
 
-ReportFacts ConcreteSession::facts() const {
+ReportFacts ConcreteSession::snapshot(const Model& model, const Inputs& inputs,
+                                      std::size_t material) const {
     ReportFacts f =
-        reportfacts(model_, inputs_, header_, projectpath_ ? shownprojectpath(*projectpath_) : "");
+        reportfacts(model, inputs, header_, projectpath_ ? shownprojectpath(*projectpath_) : "");
     f.steel = steel_;
     // In a project of several, what is handed over says which material it is.
-    if (materials_.size() > 1) f.material = materials_.at(current_).name;
+    if (materials_.size() > 1) f.material = materials_.at(material).name;
     return f;
+}
+
+ReportFacts ConcreteSession::facts() const {
+    return snapshot(model_, inputs_, current_);
 }
 
 std::vector<ReportFacts> ConcreteSession::materialfacts() const {
     std::vector<ReportFacts> all;
     const std::vector<ProjectMaterial> list = materials();
     for (std::size_t k = 0; k < list.size(); ++k) {
-        ReportFacts f;
         if (k == current_) {
-            f = facts();
-        } else {
-            Model model = curvesfrom(list[k].inputs);
-            setbackbones(model, list[k].backbones);
-            f = reportfacts(model, list[k].inputs, header_,
-                            projectpath_ ? shownprojectpath(*projectpath_) : "");
-            f.steel = steel_;
+            all.push_back(facts());
+            continue;
         }
-        f.material = list[k].name;
-        all.push_back(f);
+        Model model = curvesfrom(list[k].inputs);
+        setbackbones(model, list[k].backbones);
+        all.push_back(snapshot(model, list[k].inputs, k));
     }
     return all;
 }

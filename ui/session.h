@@ -194,6 +194,9 @@ class ConcreteSession : public QObject {
     void dragstep(bool release, const std::function<void()>& run);
     // The current material as it is now.
     ProjectMaterial livematerial() const;
+    // The snapshot of a material's model and inputs, with the project's
+    // header, file and steel, and the material named where there are several.
+    ReportFacts snapshot(const Model& model, const Inputs& inputs, std::size_t material) const;
     // Makes a material of the list the current one (the one before stored
     // first unless `store` is false: it has just left the list).
     void showmaterial(std::size_t index, bool store = true);
