@@ -220,30 +220,27 @@ void readmaterialoptions(const QCommandLineParser& parser, Request& request) {
             throw UsageError{"unknown damage '" + method.toStdString() + "'; use energy or ratio"};
         }
     }
+    // A project's material may keep the ratio method: checked with its own
+    // options then.
     for (const char* option : {"bc", "bt"}) {
-        if (parser.isSet(option) && o.damage != DamageMethod::Ratio)
+        if (parser.isSet(option) && o.damage != DamageMethod::Ratio && !parser.isSet("project"))
             throw UsageError{"--" + std::string(option) + " goes with --damage ratio"};
     }
-    const std::pair<const char*, double*> numbers[] = {{"dilation", &o.dilation},
-                                                       {"eccentricity", &o.eccentricity},
-                                                       {"fb0-fc0", &o.fb0fc0},
-                                                       {"k", &o.k},
-                                                       {"viscosity", &o.viscosity},
-                                                       {"poisson", &o.poisson},
-                                                       {"bc", &o.bc},
-                                                       {"bt", &o.bt},
-                                                       {"density", &request.units.density},
-                                                       {"end-strain", &o.endstrain},
-                                                       {"end-strain-t", &o.endstraint}};
+    if (parser.isSet("damage")) request.cdpgiven.emplace_back("damage");
+    std::vector<std::pair<std::string, double*>> numbers;
+    for (const CdpNumber& n : kCdpNumbers) numbers.emplace_back(n.key, &(o.*n.value));
+    numbers.emplace_back("density", &request.units.density);
     for (const auto& [option, value] : numbers) {
-        if (!parser.isSet(option)) continue;
+        if (!parser.isSet(QString::fromStdString(option))) continue;
+        if (option != "density") request.cdpgiven.push_back(option);
         // A value beyond a double is a slip in the command line here, not a
         // calculation's fault.
         try {
-            *value = number(parser.value(option));
+            *value = number(parser.value(QString::fromStdString(option)));
         } catch (const CalculationError& e) {
-            throw UsageError{"--" + std::string(option) + " " + parser.value(option).toStdString() +
-                             ": " + e.message};
+            throw UsageError{"--" + option + " " +
+                             parser.value(QString::fromStdString(option)).toStdString() + ": " +
+                             e.message};
         }
     }
     try {
@@ -267,7 +264,8 @@ void readmaterialoptions(const QCommandLineParser& parser, Request& request) {
     }
     request.force = parser.isSet("force");
     request.python = parser.isSet("python");
-    if (parser.isSet("tag")) {
+    request.tagged = parser.isSet("tag");
+    if (request.tagged) {
         bool ok = false;
         request.tag = parser.value("tag").toInt(&ok);
         if (!ok || request.tag < 1 || request.tag > std::numeric_limits<int>::max() - 13)

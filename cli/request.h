@@ -31,10 +31,14 @@ struct Request {
     // One set of inputs, a class's or every class's: in the one shape every
     // road takes, with the texts as given (with ".", what a project keeps).
     std::vector<Inputs> inputs;
-    CdpOptions cdp;                          // abaqus
+    CdpOptions cdp;  // abaqus
+    // The options of `cdp` the command line gives ("damage", "poisson",
+    // ...): with --project, each takes the place of the one a material keeps.
+    std::vector<std::string> cdpgiven;
     FileUnits units;                         // abaqus, opensees, fit, curves: units, density
     bool force = false;                      // abaqus: written although rows break the check
     int tag = 1;                             // opensees: of the first material, then one up
+    bool tagged = false;                     // --tag given: a project's kept tags give way
     bool python = false;                     // opensees: OpenSeesPy instead of Tcl
     std::string date;                        // abaqus: for its comment line
     std::optional<std::string> projectpath;  // --project, as given

@@ -4,6 +4,7 @@
 #include "cli/steelresults.h"
 
 #include <QFile>
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 
@@ -108,8 +109,10 @@ ReportFacts factsfor(const Request& request, std::size_t k, bool backbone) {
 // that name in the project the file holds (in place of the one of that
 // name, or added after the others), the others kept as they are.
 Project projectof(const Request& request, const ReportFacts& f) {
-    ProjectMaterial material{kFirstMaterialName, f.inputs, Side::Compression, backbones(f.model),
-                             request.fit};
+    ProjectMaterial material;
+    material.inputs = f.inputs;
+    material.backbones = backbones(f.model);
+    material.fit = request.fit;
     Project project;
     project.header = f.header;
     if (!request.material) {
@@ -134,6 +137,9 @@ Project projectof(const Request& request, const ReportFacts& f) {
         return m.name == material.name;
     });
     if (same != list.end()) {
+        // What it is handed over as stays.
+        material.abaqus = same->abaqus;
+        material.openseestag = same->openseestag;
         *same = material;
     } else {
         list.push_back(material);
@@ -344,6 +350,25 @@ std::string fits(const Request& request) {
         });
 }
 
+// A project material's Abaqus options: those it keeps, each the command line
+// gives in its place.
+CdpOptions optionsfor(const Request& request, const ProjectMaterial& material) {
+    CdpOptions o = material.abaqus;
+    const auto given = [&](const std::string& option) {
+        return std::find(request.cdpgiven.begin(), request.cdpgiven.end(), option) !=
+               request.cdpgiven.end();
+    };
+    if (given("damage")) o.damage = request.cdp.damage;
+    for (const CdpNumber& n : kCdpNumbers)
+        if (given(n.key)) o.*n.value = request.cdp.*n.value;
+    for (const char* option : {"bc", "bt"})
+        if (given(option) && o.damage != DamageMethod::Ratio)
+            throw CalculationError{"--" + std::string(option) +
+                                   " goes with the ratio damage, and the material " +
+                                   jsonquoted(material.name) + " has the energy damage"};
+    return o;
+}
+
 // The materials of every input, one after the other; nothing unless all of
 // them can be written.
 std::string materials(const Request& request) {
@@ -354,18 +379,37 @@ std::string materials(const Request& request) {
     // The names and tags of a project's materials are those of the whole
     // project, whichever of them are written.
     std::vector<std::string> names, labels;
+    std::vector<bool> given;
+    std::vector<int> tags;
     if (request.project) {
+        std::vector<std::optional<int>> kept;
         for (const ProjectMaterial& m : request.project->materials) {
-            names.push_back(materialname(curvesfrom(m.inputs), m.inputs.classname));
+            const std::string& own = m.abaqus.name;
+            names.push_back(own.empty() ? materialname(curvesfrom(m.inputs), m.inputs.classname)
+                                        : own);
             labels.push_back(m.name);
+            given.push_back(!own.empty());
+            kept.push_back(m.openseestag);
         }
+        tags = materialtags(kept);
     } else {
         for (const Inputs& inputs : request.inputs) {
             names.push_back(materialname(curvesfrom(inputs), inputs.classname));
             labels.emplace_back();
         }
     }
-    const std::vector<std::string> distinct = distinctnames(names, labels);
+    // --tag numbers them all from it, in order.
+    if (request.tagged || !request.project) {
+        const std::size_t count =
+            request.project ? request.project->materials.size() : request.inputs.size();
+        if (request.tag > kLargestOpenSeesTag - static_cast<int>(count - 1))
+            throw CalculationError{"--tag " + std::to_string(request.tag) + ": the " +
+                                   std::to_string(count) + " materials' tags would pass " +
+                                   std::to_string(kLargestOpenSeesTag)};
+        tags.clear();
+        for (std::size_t k = 0; k < count; ++k) tags.push_back(request.tag + static_cast<int>(k));
+    }
+    const std::vector<std::string> distinct = distinctnames(names, labels, given);
     for (std::size_t k = 0; k < request.inputs.size(); ++k) {
         const Inputs& inputs = request.inputs[k];
         const std::size_t place = request.project ? request.materials[k] : k;
@@ -378,12 +422,12 @@ std::string materials(const Request& request) {
                       "Project material " + jsonquoted(labels[place]) + "\n"
                 : "";
         if (request.command == Command::OpenSees) {
-            out += comment + openseesmaterial(f.model, inputs.classname,
-                                              request.tag + static_cast<int>(place), language,
+            out += comment + openseesmaterial(f.model, inputs.classname, tags[place], language,
                                               request.units.system, inputs.basis);
             continue;
         }
-        CdpOptions options = request.cdp;
+        CdpOptions options =
+            request.project ? optionsfor(request, request.project->materials[place]) : request.cdp;
         options.name = distinct[place];
         const AbaqusFile file =
             abaqusfile(f.model,

@@ -1031,6 +1031,10 @@ Ctrl+Z 撤销骨架曲线的修改，Ctrl+Shift+Z 重做。</translation>
         <translation>材料编号</translation>
     </message>
     <message>
+        <source>Keep this tag for this material in the project</source>
+        <translation>在项目中为此材料保留此编号</translation>
+    </message>
+    <message>
         <source>Material name</source>
         <translation>材料名称</translation>
     </message>

@@ -180,7 +180,8 @@ std::string headerjson(const ReportHeader& h) {
 
 bool ProjectMaterial::operator==(const ProjectMaterial& other) const {
     return name == other.name && inputs == other.inputs && shown == other.shown &&
-           identical(backbones, other.backbones) && fit == other.fit;
+           identical(backbones, other.backbones) && fit == other.fit && abaqus == other.abaqus &&
+           openseestag == other.openseestag;
 }
 
 bool Project::operator==(const Project& other) const {
@@ -210,6 +211,21 @@ std::string unusedmaterialname(const std::string& base, const std::vector<std::s
 
 namespace {
 
+// A key of the command line's as a project file writes it ("end_strain").
+std::string filekey(const char* option) {
+    std::string key = option;
+    std::replace(key.begin(), key.end(), '-', '_');
+    return key;
+}
+
+std::string abaqusjson(const CdpOptions& o) {
+    std::string out = "{\"name\": " + jsonquoted(o.name) +
+                      ", \"damage\": " + jsonquoted(damagemethodname(o.damage));
+    for (const CdpNumber& n : kCdpNumbers)
+        out += ", " + jsonquoted(filekey(n.key)) + ": " + backbonenumber(o.*n.value);
+    return out + "}";
+}
+
 // One material's fields, each line indented as it stands in the list.
 std::string materialjson(const ProjectMaterial& m) {
     std::string out = "    {\n";
@@ -233,6 +249,9 @@ std::string materialjson(const ProjectMaterial& m) {
     line("backbones_set_for", basisjson(m.backbones.basis));
     // Only where it differs from the plain fit.
     if (m.fit.matchec) line("fit_options", "{\"match_ec\": true}");
+    // Only where the user changed them.
+    if (!(m.abaqus == CdpOptions{})) line("abaqus_options", abaqusjson(m.abaqus));
+    if (m.openseestag) line("opensees_tag", std::to_string(*m.openseestag));
     std::string backbones = "{";
     for (const Side side : kSides) {
         const Backbone& b = side == Side::Compression ? m.backbones.compoint : m.backbones.tenpoint;
@@ -565,6 +584,46 @@ void checkjsontext(const Reader& r, const QByteArray& bytes) {
     }
 }
 
+// A material's Abaqus options, where the file keeps them: each field left
+// out is the usual value.
+CdpOptions readabaqusoptions(const Reader& r, const QJsonObject& root) {
+    CdpOptions o;
+    const QJsonValue value = root.value("abaqus_options");
+    if (value.isUndefined() || value.isNull()) return o;
+    if (!value.isObject()) r.fail("the field abaqus_options is neither an object nor null");
+    const QJsonObject a = value.toObject();
+    if (a.contains(QLatin1String("name"))) o.name = r.text(a, "name", "abaqus_options.name");
+    if (a.contains(QLatin1String("damage"))) {
+        const std::string method = r.text(a, "damage", "abaqus_options.damage");
+        if (method == damagemethodname(DamageMethod::Ratio))
+            o.damage = DamageMethod::Ratio;
+        else if (method != damagemethodname(DamageMethod::Energy))
+            r.fail("the field abaqus_options.damage is \"" + method + "\", not energy or ratio");
+    }
+    for (const CdpNumber& n : kCdpNumbers) {
+        const std::string key = filekey(n.key);
+        if (a.contains(QLatin1String(key.c_str())))
+            o.*n.value = r.number(a, key.c_str(), "abaqus_options." + key);
+    }
+    try {
+        checkoptions(o);
+    } catch (const MaterialError& e) {
+        r.fail("the field abaqus_options: " + e.message());
+    }
+    return o;
+}
+
+// The OpenSees tag a material keeps, where the file says.
+std::optional<int> readopenseestag(const Reader& r, const QJsonObject& root) {
+    const QJsonValue value = root.value("opensees_tag");
+    if (value.isUndefined() || value.isNull()) return std::nullopt;
+    const double tag = value.toDouble();
+    if (!value.isDouble() || tag != std::floor(tag) || tag < 1 || tag > kLargestOpenSeesTag)
+        r.fail("the field opensees_tag is not a whole number from 1 to " +
+               std::to_string(kLargestOpenSeesTag));
+    return static_cast<int>(tag);
+}
+
 // One material's fields, from the object they stand in (a version 1 file's
 // top, or an item of its list); what reading them found to say goes to
 // `notes`, naming `where`.
@@ -615,6 +674,8 @@ ProjectMaterial readmaterial(const Reader& r, const QJsonObject& root, const std
     m.backbones.tenpoint = readbackbone(r, backbones, Side::Tension);
     m.backbones.basis = readbasis(r, root, m.inputs, m.backbones);
     m.fit = readfitoptions(r, root);
+    m.abaqus = readabaqusoptions(r, root);
+    m.openseestag = readopenseestag(r, root);
     return m;
 }
 
@@ -688,6 +749,17 @@ Project readprojectjson(const QByteArray& bytes, const QString& name) {
             r.fail("the field current_material names " + jsonquoted(current) +
                    ", which no material is");
         p.current = static_cast<std::size_t>(found - names.begin());
+        // What each material keeps for the analysis program is its own.
+        for (std::size_t k = 0; k < p.materials.size(); ++k)
+            for (std::size_t j = 0; j < k; ++j) {
+                const ProjectMaterial &a = p.materials[j], &b = p.materials[k];
+                if (!a.abaqus.name.empty() && a.abaqus.name == b.abaqus.name)
+                    r.fail("the materials " + jsonquoted(a.name) + " and " + jsonquoted(b.name) +
+                           " keep one Abaqus name, " + jsonquoted(a.abaqus.name));
+                if (a.openseestag && a.openseestag == b.openseestag)
+                    r.fail("the materials " + jsonquoted(a.name) + " and " + jsonquoted(b.name) +
+                           " keep one OpenSees tag, " + std::to_string(*a.openseestag));
+            }
     }
     p.header = readheader(r, root);
     p.steel = readsteel(r, root, name, p.notes);

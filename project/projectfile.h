@@ -16,6 +16,7 @@
 #include "model/common/faults.h"
 #include "model/concrete/inputs.h"
 #include "model/concrete/model.h"
+#include "model/handover/abaqus.h"
 #include "model/handover/reportfacts.h"
 #include "model/steel/steel.h"
 #include "project/systemnames.h"
@@ -44,6 +45,11 @@ struct ProjectMaterial {
     // Both backbones, with the inputs they were set for (none: never set).
     Backbones backbones;
     FitOptions fit;  // how "best fit" places the points
+    // How the material is handed over: its Abaqus options (its *Material
+    // name among them, empty for the one its inputs give) and the OpenSees
+    // tag it keeps (none: the first no other material keeps, materialtags).
+    CdpOptions abaqus;
+    std::optional<int> openseestag;
     // The same content: the backbones bit for bit.
     bool operator==(const ProjectMaterial& other) const;
 };
@@ -67,6 +73,9 @@ struct Project {
     // The same file's content: the backbones bit for bit (the notes aside).
     bool operator==(const Project& other) const;
 };
+
+// The largest OpenSees tag a material keeps.
+inline constexpr int kLargestOpenSeesTag = 2147483646;
 
 // Why a material cannot be called this in a list of these names (the
 // material's own name left out of them): "" when it can. Not empty, at most
@@ -111,7 +120,9 @@ QByteArray projectjson(const Project& project, const std::string& program);
 // several materials, a fault of a material's fields names the material
 // ("material \"core\": the field inputs.fc ..."); and a list that is empty, a name that is not one
 // (materialnameproblem) or given twice, and a current_material that names
-// none of them are refused.
+// none of them are refused; so are Abaqus options out of their ranges
+// (checkoptions), and an Abaqus name or an OpenSees tag that two materials
+// keep.
 Project readprojectjson(const QByteArray& bytes, const QString& name);
 
 // The same for a file, by its name as the system has it (bytes here, as the

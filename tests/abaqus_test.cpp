@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
+
 #include <clocale>
 #include <cmath>
 #include <cstdio>
@@ -471,6 +473,7 @@ TEST(AbaqusNames, EachMaterialOfAFileHasItsOwnName) {
     const struct {
         const char* name;
         std::vector<std::string> names, labels, expected;
+        std::vector<bool> given = {};
     } cases[] = {
         {"AllDifferent",
          {"C40_confined_GB2010", "C40_GB2010"},
@@ -484,10 +487,26 @@ TEST(AbaqusNames, EachMaterialOfAFileHasItsOwnName) {
          {"C40_GB2010", "C40_GB2010", "C30_GB2010"},
          {"cover A", "cover.A", "slab"},
          {"C40_GB2010_cover_A_1", "C40_GB2010_cover_A_2", "C30_GB2010"}},
+        // A name the engineer gave stays; the one the inputs give moves.
+        {"AGivenNameStays",
+         {"C40_GB2010", "C40_GB2010"},
+         {"core", "cover"},
+         {"C40_GB2010_core", "C40_GB2010"},
+         {false, true}},
+        {"GivenNamesAloneAreLeft",
+         {"Wall-A", "C30_GB2010"},
+         {"wall", "slab"},
+         {"Wall-A", "C30_GB2010"},
+         {true, false}},
+        {"TwoMoveAsideForAGivenOne",
+         {"C40_GB2010", "C40_GB2010", "C40_GB2010"},
+         {"x", "cover", "x"},
+         {"C40_GB2010_x_1", "C40_GB2010", "C40_GB2010_x_3"},
+         {false, true, false}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        const std::vector<std::string> got = distinctnames(c.names, c.labels);
+        const std::vector<std::string> got = distinctnames(c.names, c.labels, c.given);
         EXPECT_EQ(got, c.expected);
         for (const std::string& name : got) EXPECT_EQ(abaqusnameproblem(name), "") << name;
     }
@@ -498,6 +517,34 @@ TEST(AbaqusNames, EachMaterialOfAFileHasItsOwnName) {
     EXPECT_EQ(longer[0].size(), 80u);
     EXPECT_NE(longer[0], longer[1]);
     EXPECT_EQ(abaqusnameproblem(longer[1]), "");
+}
+
+}  // namespace
+}  // namespace orlith
+
+namespace orlith {
+namespace {
+
+// A project's OpenSees tags: a kept tag is the material's, the others the
+// smallest free ones in order. Expected tags written out by hand.
+TEST(OpenSeesTags, KeptTagsStayAndTheOthersTakeTheFreeOnes) {
+    const struct {
+        const char* name;
+        std::vector<std::optional<int>> kept;
+        std::vector<int> expected;
+    } cases[] = {
+        {"NoneKept", {std::nullopt, std::nullopt, std::nullopt}, {1, 2, 3}},
+        {"AllKept", {7, 3, 12}, {7, 3, 12}},
+        {"TheOthersStepOverKeptOnes",
+         {std::nullopt, 1, std::nullopt, 3, std::nullopt},
+         {2, 1, 4, 3, 5}},
+        {"AKeptTagLaterInTheList", {std::nullopt, std::nullopt, 2}, {1, 3, 2}},
+        {"None", {}, {}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(materialtags(c.kept), c.expected);
+    }
 }
 
 }  // namespace

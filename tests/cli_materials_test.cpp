@@ -10,6 +10,7 @@
 #include <QJsonObject>
 #include <QRegularExpression>
 #include <QTemporaryDir>
+#include <optional>
 
 #include "tests/cli_column.h"
 #include "tests/cli_run.h"
@@ -115,6 +116,108 @@ TEST_F(Member, OpenSeesTagsFollowTheProjectsOrderAndNeverRepeat) {
     ASSERT_EQ(cover.status, 0) << cover.err.toStdString();
     const Result alone = cli(QStringList{"opensees", "--tag", "8"} + kCover);
     EXPECT_EQ(cover.out, "# Project material \"cover\"\n" + alone.out);
+}
+
+// What the window keeps for a material of the project: its Abaqus options
+// (as a project file writes them) and its OpenSees tag.
+void keep(const QString& path, int material, const QJsonObject& options, std::optional<int> tag) {
+    QJsonObject project = fileobject(path);
+    QJsonArray list = project["materials"].toArray();
+    QJsonObject m = list[material].toObject();
+    if (!options.isEmpty()) m["abaqus_options"] = options;
+    if (tag) m["opensees_tag"] = *tag;
+    list[material] = m;
+    project["materials"] = list;
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    file.write(QJsonDocument(project).toJson());
+}
+
+// A material's kept options are what its file is written with, each option
+// the command line gives taking the place of the kept one; the files equal
+// those of the inputs alone with those options (and the kept name).
+TEST_F(Member, AbaqusTakesTheOptionsEachMaterialKeeps) {
+    keep(path, 0, {{"name", "Core-W3"}, {"damage", "ratio"}, {"bc", 0.5}, {"dilation", 36}},
+         std::nullopt);
+    const auto alone = [&](const QStringList& options) {
+        const Result r = cli(QStringList{"abaqus"} + kCoreColumn + options, kFixedMoment);
+        EXPECT_EQ(r.status, 0) << r.err.toStdString();
+        return QByteArray("** Project material \"core\"\n") +
+               QByteArray(r.out).replace("C40_confined_GB2010", "Core-W3");
+    };
+    const struct {
+        const char* name;
+        QStringList given, same;
+    } cases[] = {
+        {"Kept", {}, {"--damage", "ratio", "--bc", "0.5", "--dilation", "36"}},
+        {"DilationGiven",
+         {"--dilation", "40"},
+         {"--damage", "ratio", "--bc", "0.5", "--dilation", "40"}},
+        {"RatioGiven", {"--bc", "0.3"}, {"--damage", "ratio", "--bc", "0.3", "--dilation", "36"}},
+        {"EnergyGiven", {"--damage", "energy"}, {"--dilation", "36"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const Result r = run(QStringList{"abaqus", "--material", "core"} + c.given);
+        ASSERT_EQ(r.status, 0) << r.err.toStdString();
+        EXPECT_EQ(r.out, alone(c.same));
+    }
+    // The cover keeps the usual options: the energy damage takes no ratio.
+    const Result cover = run({"abaqus", "--material", "cover", "--bc", "0.3"});
+    EXPECT_EQ(cover.status, 1);
+    EXPECT_TRUE(cover.out.isEmpty());
+    EXPECT_TRUE(
+        cover.err.contains("--bc goes with the ratio damage, and the material \"cover\" "
+                           "has the energy damage"))
+        << cover.err.toStdString();
+}
+
+// A name the engineer gave a material stays as given; a name the inputs
+// give that would repeat it moves aside.
+TEST_F(Member, AKeptAbaqusNameStaysAndTheOthersMoveAside) {
+    keep(path, 1, {{"name", "C40_confined_GB2010"}}, std::nullopt);
+    const Result r = run({"abaqus"});
+    ASSERT_EQ(r.status, 0) << r.err.toStdString();
+    const QRegularExpression material("^\\*Material, name=(\\S+)$",
+                                      QRegularExpression::MultilineOption);
+    QStringList names;
+    for (auto it = material.globalMatch(QString::fromUtf8(r.out)); it.hasNext();)
+        names << it.next().captured(1);
+    EXPECT_EQ(names,
+              (QStringList{"C40_confined_GB2010_core", "C40_confined_GB2010", "fc20p1_GB2010"}));
+}
+
+// A kept tag is the material's; the others take the smallest tags no
+// material keeps, whichever are written; --tag numbers them all instead.
+TEST_F(Member, OpenSeesTakesTheTagsTheMaterialsKeep) {
+    keep(path, 0, {}, 2);
+    const QRegularExpression call("^uniaxialMaterial (\\w+) (\\d+) ",
+                                  QRegularExpression::MultilineOption);
+    const auto tags = [&](const QStringList& arguments) {
+        const Result r = run(arguments);
+        EXPECT_EQ(r.status, 0) << r.err.toStdString();
+        QStringList out;
+        for (auto it = call.globalMatch(QString::fromUtf8(r.out)); it.hasNext();)
+            out << it.next().captured(2);
+        return out;
+    };
+    EXPECT_EQ(tags({"opensees"}), (QStringList{"2", "1", "3"}));
+    EXPECT_EQ(tags({"opensees", "--material", "slab, level 2"}), QStringList{"3"});
+    EXPECT_EQ(tags({"opensees", "--material", "core"}), QStringList{"2"});
+    EXPECT_EQ(tags({"opensees", "--tag", "20"}), (QStringList{"20", "21", "22"}));
+}
+
+// Fitting a material again keeps what it is handed over as.
+TEST_F(Member, FittingAgainKeepsTheHandOver) {
+    keep(path, 1, {{"dilation", 38}}, 5);
+    ASSERT_EQ(cli(QStringList{"fit", "--code", "2010", "--class", "C50", "--save-project", path,
+                              "--material", "cover"})
+                  .status,
+              0);
+    const QJsonObject after = fileobject(path)["materials"].toArray()[1].toObject();
+    EXPECT_EQ(after["class"].toString(), "C50");
+    EXPECT_EQ(after["abaqus_options"]["dilation"].toDouble(), 38);
+    EXPECT_EQ(after["opensees_tag"].toInt(), 5);
 }
 
 // fit names each material first (JSON and CSV); report's CSV has the header

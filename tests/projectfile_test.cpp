@@ -121,8 +121,17 @@ Project threematerials() {
     Project p = withtypedsteel();
     ProjectMaterial beams = fitted("C30", DesignCode::GB2002, "20.1", "2.01", "30000").material();
     beams.name = "C30 beams";
+    // What the analysis program knows two of them by.
+    beams.abaqus.name = "Beams-C30";
+    beams.abaqus.damage = DamageMethod::Ratio;
+    beams.abaqus.bc = 0.5;
+    beams.abaqus.dilation = 36.5;
+    beams.abaqus.endstrain = 0.02;
+    beams.openseestag = 7;
     ProjectMaterial core = confined().material();
     core.name = "core, W3 \"end\"";
+    core.abaqus.name = "Core-W3";
+    core.openseestag = 9;
     ProjectMaterial cover = oddnumbers().material();
     cover.name = "cover";
     cover.shown = Side::Tension;
@@ -150,6 +159,8 @@ TEST_P(ProjectRoundTrip, ReadsBackWhatWasWrittenBitForBit) {
         EXPECT_EQ(read.inputs, written.inputs);
         EXPECT_EQ(read.shown, written.shown);
         EXPECT_EQ(read.fit, written.fit);
+        EXPECT_EQ(read.abaqus, written.abaqus);
+        EXPECT_EQ(read.openseestag, written.openseestag);
     }
     EXPECT_EQ(back.header, p.header);
     // Written again, the same bytes.
@@ -589,6 +600,33 @@ TEST(ProjectFile, AVersionOneFaultNamesItsFieldAlone) {
               "old.orlith: the field inputs.fc (\"2o.1\") is not a number");
 }
 
+// A material keeps only the Abaqus options the user changed: a field left
+// out of a hand-written file is the usual value, and a material with the
+// usual options is written without them (as earlier files have it).
+TEST(ProjectFile, AbaqusOptionsLeftOutAreTheUsualOnes) {
+    Project p = plain();
+    const QByteArray usual = projectjson(p, "t");
+    EXPECT_FALSE(usual.contains("abaqus_options"));
+    EXPECT_FALSE(usual.contains("opensees_tag"));
+    QByteArray text = usual;
+    text.replace("\"backbones\": {",
+                 "\"abaqus_options\": {\"dilation\": 40, \"end_strain_t\": 0.001},\n"
+                 "      \"opensees_tag\": 12,\n      \"backbones\": {");
+    const ProjectMaterial m = readprojectjson(text, "p").material();
+    CdpOptions expected;
+    expected.dilation = 40;
+    expected.endstraint = 0.001;
+    EXPECT_EQ(m.abaqus, expected);
+    EXPECT_EQ(m.abaqus.k, 0.6667);
+    EXPECT_EQ(m.abaqus.damage, DamageMethod::Energy);
+    EXPECT_EQ(m.openseestag, 12);
+    // Null is none, as for the other optional fields.
+    text = usual;
+    text.replace("\"backbones\": {",
+                 "\"abaqus_options\": null, \"opensees_tag\": null, \"backbones\": {");
+    EXPECT_EQ(readprojectjson(text, "p"), p);
+}
+
 // The list of materials and the current one, broken in a file of two.
 class BadMaterials : public ::testing::TestWithParam<BadFile> {};
 
@@ -624,7 +662,39 @@ INSTANTIATE_TEST_SUITE_P(
                 "material is"},
         BadFile{"SecondMaterialsFault", "\"ft\": \"2.39\"", "\"ft\": true",
                 "two.orlith: material \"core, W3 \\\"end\\\"\": the field inputs.ft is not a "
-                "text"}),
+                "text"},
+        BadFile{"AbaqusOptionsNotAnObject", "\"abaqus_options\": {",
+                "\"abaqus_options\": 3, \"x\": {",
+                "two.orlith: material \"C30 beams\": the field abaqus_options is neither an object "
+                "nor null"},
+        BadFile{"DamageOfTheCode", "\"damage\": \"ratio\"", "\"damage\": \"code\"",
+                "two.orlith: material \"C30 beams\": the field abaqus_options.damage is \"code\", "
+                "not energy or ratio"},
+        BadFile{"OptionNotANumber", "\"dilation\": 36.5", "\"dilation\": \"36.5\"",
+                "two.orlith: material \"C30 beams\": the field abaqus_options.dilation is not a "
+                "number"},
+        BadFile{"OptionOutOfRange", "\"k\": 0.6667", "\"k\": 0.5",
+                "two.orlith: material \"C30 beams\": the field abaqus_options: K must lie above "
+                "0.5 and at most 1, and it is 0.5"},
+        BadFile{"AbaqusNameRefused", "\"Beams-C30\"", "\"2 beams\"",
+                "two.orlith: material \"C30 beams\": the field abaqus_options: The material's "
+                "name must start with a letter and hold only letters, digits, \"_\" and \"-\", at "
+                "most 80 of them; \"2 beams\" does not"},
+        BadFile{"AbaqusNameTwice", "\"Core-W3\"", "\"Beams-C30\"",
+                "two.orlith: the materials \"C30 beams\" and \"core, W3 \\\"end\\\"\" keep one "
+                "Abaqus name, \"Beams-C30\""},
+        BadFile{"TagZero", "\"opensees_tag\": 7", "\"opensees_tag\": 0",
+                "two.orlith: material \"C30 beams\": the field opensees_tag is not a whole number "
+                "from 1 to 2147483646"},
+        BadFile{"TagNotWhole", "\"opensees_tag\": 7", "\"opensees_tag\": 7.5",
+                "two.orlith: material \"C30 beams\": the field opensees_tag is not a whole number "
+                "from 1 to 2147483646"},
+        BadFile{"TagBeyondAnInt", "\"opensees_tag\": 7", "\"opensees_tag\": 2147483647",
+                "two.orlith: material \"C30 beams\": the field opensees_tag is not a whole number "
+                "from 1 to 2147483646"},
+        BadFile{"TagTwice", "\"opensees_tag\": 9", "\"opensees_tag\": 7",
+                "two.orlith: the materials \"C30 beams\" and \"core, W3 \\\"end\\\"\" keep one "
+                "OpenSees tag, 7"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

@@ -437,5 +437,65 @@ TEST(SessionMaterials, TheListIsPartOfTheProject) {
     EXPECT_FALSE(session.projectmodified());
 }
 
+// Each material keeps its own hand-over: its Abaqus options and OpenSees
+// tag go with it when another is chosen, into the project and back; a copy
+// takes the numbers but neither the name nor the tag, which belong to one
+// material; and a name or tag another material keeps is refused.
+TEST(SessionMaterials, EachMaterialKeepsItsHandOver) {
+    QTemporaryDir dir;
+    ConcreteSession session;
+    calculatec30(session, ".");
+    CdpOptions wall;
+    wall.name = "Wall-C30";
+    wall.dilation = 36;
+    wall.damage = DamageMethod::Ratio;
+    session.setcdpoptions(wall);
+    session.keepopenseestag(4);
+    session.addmaterial("copy");
+    CdpOptions copied = wall;
+    copied.name.clear();
+    EXPECT_EQ(session.cdpoptions(), copied);
+    EXPECT_EQ(session.keptopenseestag(), std::nullopt);
+    // The first free tag steps over the one the wall keeps.
+    session.setopenseestag(4);
+    EXPECT_EQ(session.freeopenseestag(), 5);
+    EXPECT_EQ(session.materialopenseestag(), 5);
+
+    const std::vector<ProjectMaterial> before = session.materials();
+    CdpOptions taken;
+    taken.name = "Wall-C30";
+    EXPECT_EQ(failuremessage([&] { session.setcdpoptions(taken); }),
+              "The material \"concrete\" keeps the Abaqus name \"Wall-C30\"");
+    EXPECT_EQ(failuremessage([&] { session.keepopenseestag(4); }),
+              "The material \"concrete\" keeps the OpenSees tag 4");
+    EXPECT_EQ(session.openseestagproblem(4, false),
+              "The material \"concrete\" keeps the OpenSees tag 4");
+    EXPECT_EQ(session.materials(), before);
+
+    CdpOptions other;
+    other.k = 0.7;
+    session.setcdpoptions(other);
+    session.keepopenseestag(8);
+    session.choosematerial(0);
+    EXPECT_EQ(session.cdpoptions(), wall);
+    EXPECT_EQ(session.materialopenseestag(), 4);
+    // Its own name and tag again are no change.
+    session.setcdpoptions(wall);
+    session.keepopenseestag(4);
+
+    const std::string path = dir.filePath("p.orlith").toStdString();
+    session.saveproject(path, "test");
+    ConcreteSession opened;
+    opened.openproject(path);
+    EXPECT_EQ(opened.cdpoptions(), wall);
+    // A change of them is a change of the project.
+    EXPECT_FALSE(opened.projectmodified());
+    opened.keepopenseestag(std::nullopt);
+    EXPECT_TRUE(opened.projectmodified());
+    opened.choosematerial(1);
+    EXPECT_EQ(opened.cdpoptions(), other);
+    EXPECT_EQ(opened.keptopenseestag(), 8);
+}
+
 }  // namespace
 }  // namespace orlith

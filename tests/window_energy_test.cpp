@@ -2,6 +2,7 @@
 // The energy factors on the Backbone page and the clipboard, and the
 // materials of other analysis programs through "Save report...".
 #include <QApplication>
+#include <QCheckBox>
 #include <QClipboard>
 #include <QComboBox>
 #include <QDialog>
@@ -291,6 +292,57 @@ TEST_F(MaterialFiles, TheUnitsAndTheDensityAreKeptForTheNextRun) {
     EXPECT_TRUE(errors.isEmpty()) << errors.join('\n').toStdString();
     EXPECT_TRUE(read("second.tcl").contains("; kip, in, ksi\n"));
     EXPECT_TRUE(read("third.inp").contains("\n** Units: kip, in, ksi; density 2500 kg/m³"));
+}
+
+// In a project of several, each material's dialogs start from what it
+// keeps: the Abaqus options, and the OpenSees tag when the engineer keeps
+// it with the material. A copy starts from the numbers but not the name or
+// tag, and a tag another material keeps is refused.
+TEST_F(MaterialFiles, EachMaterialOfAProjectAsksWithItsOwn) {
+    form->ComboBox5->setCurrentIndex(1);  // 2010
+    const auto abaqus = [](const char* name, double dilation, const char* newname) {
+        return [=](QDialog* dialog) {
+            auto* field = dialog->findChild<QLineEdit*>();
+            EXPECT_EQ(field->text(), name);
+            const QList<QDoubleSpinBox*> boxes = dialog->findChildren<QDoubleSpinBox*>();
+            EXPECT_EQ(boxes[1]->value(), dilation);
+            boxes[1]->setValue(dilation + 1);
+            field->setText(newname);
+            dialog->accept();
+        };
+    };
+    const auto opensees = [](int start, bool kept, int tag, bool keep) {
+        return [=](QDialog* dialog) {
+            auto* box = dialog->findChild<QCheckBox*>("KeepTag");
+            ASSERT_NE(box, nullptr);
+            EXPECT_EQ(dialog->findChild<QSpinBox*>()->value(), start);
+            EXPECT_EQ(box->isChecked(), kept);
+            dialog->findChild<QSpinBox*>()->setValue(tag);
+            box->setChecked(keep);
+            dialog->accept();
+        };
+    };
+    through("core", "Abaqus material (*.inp)", abaqus("", 30, "Core-W3"));
+    through("core", "OpenSees material (*.tcl)", opensees(1, false, 7, true));
+    form->session().addmaterial("cover");
+    through("cover", "Abaqus material (*.inp)", abaqus("", 31, ""));
+    through("cover", "OpenSees material (*.tcl)", opensees(8, false, 8, false));
+    ASSERT_TRUE(errors.isEmpty()) << errors.join('\n').toStdString();
+    EXPECT_TRUE(read("cover.inp").contains("*Concrete Damaged Plasticity\n32, "));
+    EXPECT_TRUE(read("cover.tcl").contains("\nuniaxialMaterial ConcreteD 8 "));
+    through("refused", "OpenSees material (*.tcl)", opensees(9, false, 7, false));
+    EXPECT_EQ(errors, QStringList{"The material \"concrete\" keeps the OpenSees tag 7."});
+    errors.clear();
+
+    form->session().choosematerial(0);
+    through("core2", "Abaqus material (*.inp)", abaqus("Core-W3", 31, "Core-W3"));
+    through("core2", "OpenSees material (*.tcl)", opensees(7, true, 7, true));
+    ASSERT_TRUE(errors.isEmpty()) << errors.join('\n').toStdString();
+    EXPECT_TRUE(read("core2.inp").contains("\n*Material, name=Core-W3\n"));
+    EXPECT_TRUE(read("core2.inp").contains("*Concrete Damaged Plasticity\n32, "));
+    EXPECT_TRUE(read("core2.tcl").contains("\nuniaxialMaterial ConcreteD 7 "));
+    // The steel takes a tag no concrete keeps.
+    EXPECT_EQ(form->session().freeopenseestag(), 8);
 }
 
 }  // namespace

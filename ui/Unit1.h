@@ -192,11 +192,14 @@ class TForm1 : public QWidget {
     // header); the dialog that asks for it starts with the last answers.
     // False when cancelled.
     bool askheader();
-    // The Abaqus material's options (the session's), asked for before it is
-    // saved. False when cancelled.
+    // The Abaqus material's options (the current material's, kept with it in
+    // the project), asked for before it is saved. False when cancelled or
+    // refused.
     bool askcdpoptions();
-    // The OpenSees material's tag and units; false when cancelled.
-    bool askopenseesoptions();
+    // The OpenSees material's tag (the concrete's kept with it in the
+    // project, the steel's one no concrete keeps) and units; false when
+    // cancelled or refused.
+    bool askopenseesoptions(bool concrete);
     // Whether to write a material whose rows break the plastic-strain check
     // (the rows named); by default a box with "Write anyway". Tests put an
     // answer here.

@@ -2,6 +2,7 @@
 // Handing the results over from the window: the parameters to the clipboard,
 // and the report through a file dialog.
 #include <QApplication>
+#include <QCheckBox>
 #include <QClipboard>
 #include <QComboBox>
 #include <QDialog>
@@ -142,7 +143,7 @@ void TForm1::savereport() {
     const ReportFormat format = reportformat(name);
     if (format == ReportFormat::Abaqus && !askcdpoptions()) return;
     if ((format == ReportFormat::OpenSeesTcl || format == ReportFormat::OpenSeesPython) &&
-        !askopenseesoptions())
+        !askopenseesoptions(true))
         return;
     savereportto(name);
 }
@@ -174,18 +175,38 @@ void TForm1::rememberunits(const FileUnits& units) {
     s->setValue(kDensityKey, units.density);
 }
 
-bool TForm1::askopenseesoptions() {
+bool TForm1::askopenseesoptions(bool concrete) {
     QDialog dialog(this);
     dialog.setWindowTitle(tr("OpenSees material"));
     auto* form = new QFormLayout(&dialog);
     auto* tag = new QSpinBox(&dialog);
-    tag->setRange(1, std::numeric_limits<int>::max() - 1);
-    tag->setValue(session_.openseestag());
+    tag->setRange(1, kLargestOpenSeesTag);
+    // A concrete may keep its tag in the project; the steel, and a concrete
+    // that keeps none, take the next tag that no concrete keeps.
+    tag->setValue(concrete ? session_.materialopenseestag() : session_.freeopenseestag());
     form->addRow(tr("Material tag"), tag);
     FileUnits fileunits = rememberedunits();
     QComboBox* units = unitslist(&dialog, fileunits.system);
     form->addRow(tr("Units"), units);
+    QCheckBox* keep = nullptr;
+    if (concrete) {
+        keep = new QCheckBox(tr("Keep this tag for this material in the project"), &dialog);
+        keep->setObjectName("KeepTag");
+        keep->setChecked(session_.keptopenseestag().has_value());
+        form->addRow(keep);
+    }
     if (!accepted(dialog, form)) return false;
+    try {
+        if (const std::string problem = session_.openseestagproblem(tag->value(), concrete);
+            !problem.empty())
+            throw MaterialNameError(problem);
+        if (keep)
+            session_.keepopenseestag(keep->isChecked() ? std::optional<int>(tag->value())
+                                                       : std::nullopt);
+    } catch (const MaterialNameError& e) {
+        report(errortext(QString::fromStdString(e.message())));
+        return false;
+    }
     session_.setopenseestag(tag->value());
     fileunits.system = kUnitSystems[units->currentIndex()].system;
     rememberunits(fileunits);
@@ -276,7 +297,12 @@ bool TForm1::askcdpoptions() {
     cdpoptions.name = name->text().trimmed().toStdString();
     cdpoptions.endstrain = endboxes[0]->value();
     cdpoptions.endstraint = endboxes[1]->value();
-    session_.setcdpoptions(cdpoptions);
+    try {
+        session_.setcdpoptions(cdpoptions);
+    } catch (const MaterialNameError& e) {
+        report(errortext(QString::fromStdString(e.message())));
+        return false;
+    }
     fileunits.system = kUnitSystems[units->currentIndex()].system;
     fileunits.density = density->value();
     rememberunits(fileunits);
@@ -340,7 +366,7 @@ void TForm1::savereportto(const std::string& name) {
         format == ReportFormat::OpenSeesTcl || format == ReportFormat::OpenSeesPython;
     const QString failure =
         orlith::savereport(name, format, facts, separator(), session_.cdpoptions(), force,
-                           session_.fileunits(), session_.openseestag());
+                           session_.fileunits(), session_.materialopenseestag());
     saved(name, failure, opensees);
 }
 
@@ -362,7 +388,7 @@ void TForm1::saved(const std::string& name, const QString& failure, bool opensee
     // The next OpenSees material gets the next tag, so that materials written
     // one after the other (the concrete's and the steel's) can sit in one
     // model.
-    if (opensees && session_.openseestag() < std::numeric_limits<int>::max() - 1)
+    if (opensees && session_.openseestag() < kLargestOpenSeesTag)
         session_.setopenseestag(session_.openseestag() + 1);
     shownote(name);
 }
@@ -382,7 +408,7 @@ void TForm1::savesteelmaterial() {
     const bool opensees =
         format == ReportFormat::OpenSeesTcl || format == ReportFormat::OpenSeesPython;
     // OpenSees asks for its tag and units; the others take the units kept.
-    if (opensees && !askopenseesoptions()) return;
+    if (opensees && !askopenseesoptions(false)) return;
     // The office's units, with steel's density.
     FileUnits units = rememberedunits();
     units.density = kSteelDensity;

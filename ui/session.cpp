@@ -234,6 +234,44 @@ EnergyFact ConcreteSession::energyfactors() const {
     return energyfact(model_);
 }
 
+void ConcreteSession::setcdpoptions(const CdpOptions& options) {
+    if (!options.name.empty())
+        for (std::size_t k = 0; k < materials_.size(); ++k)
+            if (k != current_ && materials_[k].abaqus.name == options.name)
+                throw MaterialNameError("The material " + jsonquoted(materials_[k].name) +
+                                        " keeps the Abaqus name " + jsonquoted(options.name));
+    if (materials_.at(current_).abaqus == options) return;
+    materials_.at(current_).abaqus = options;
+    emit changed();
+}
+
+int ConcreteSession::freeopenseestag() const {
+    int tag = openseestag_;
+    while (tag < kLargestOpenSeesTag && !openseestagproblem(tag, false).empty()) ++tag;
+    return tag;
+}
+
+int ConcreteSession::materialopenseestag() const {
+    return materials_.at(current_).openseestag.value_or(freeopenseestag());
+}
+
+std::string ConcreteSession::openseestagproblem(int tag, bool material) const {
+    for (std::size_t k = 0; k < materials_.size(); ++k)
+        if (!(material && k == current_) && materials_[k].openseestag == tag)
+            return "The material " + jsonquoted(materials_[k].name) + " keeps the OpenSees tag " +
+                   std::to_string(tag);
+    return "";
+}
+
+void ConcreteSession::keepopenseestag(std::optional<int> tag) {
+    if (tag)
+        if (const std::string problem = openseestagproblem(*tag, true); !problem.empty())
+            throw MaterialNameError(problem);
+    if (materials_.at(current_).openseestag == tag) return;
+    materials_.at(current_).openseestag = tag;
+    emit changed();
+}
+
 ProjectMaterial ConcreteSession::livematerial() const {
     ProjectMaterial m = materials_.at(current_);
     m.inputs = inputs_;
@@ -319,6 +357,10 @@ void ConcreteSession::addmaterial(const std::string& name) {
     const std::size_t from = current_, at = materials_.size();
     auto added = std::make_shared<ProjectMaterial>(livematerial());
     added->name = name;
+    // A copy is another material for the analysis program: what names it
+    // there is not copied.
+    added->abaqus.name.clear();
+    added->openseestag.reset();
     pushmaterialstep(
         tr("Add a material"),
         [this, at, added] {

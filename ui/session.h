@@ -69,21 +69,36 @@ class ConcreteSession : public QObject {
     Side shown() const { return shown_; }
     void setshown(Side side);
 
-    // What the sheets say of the calculation, kept in its project; and the
-    // Abaqus material's options, kept for the next material.
+    // What the sheets say of the calculation, kept in its project.
     const ReportHeader& header() const { return header_; }
     void setheader(const ReportHeader& header);
-    const CdpOptions& cdpoptions() const { return cdpoptions_; }
-    void setcdpoptions(const CdpOptions& options) { cdpoptions_ = options; }
+    // The current material's Abaqus options, kept with it in the project. A
+    // *Material name another material keeps raises MaterialNameError and
+    // changes nothing.
+    const CdpOptions& cdpoptions() const { return materials_.at(current_).abaqus; }
+    void setcdpoptions(const CdpOptions& options);
     // The units the material files are written in, and the density.
     const FileUnits& fileunits() const { return fileunits_; }
     void setfileunits(const FileUnits& units) { fileunits_ = units; }
     // How "best fit" places the points, which a project keeps.
     const FitOptions& fitoptions() const { return fitoptions_; }
     void setfitoptions(const FitOptions& options);
-    // The tag the next OpenSees material gets: one up from the last written.
+    // The tag the next OpenSees file gets: one up from the last written.
     int openseestag() const { return openseestag_; }
     void setopenseestag(int tag) { openseestag_ = tag; }
+    // That tag, or the first after it that no material keeps: the steel's.
+    int freeopenseestag() const;
+    // The OpenSees tag the current material keeps in the project, if any.
+    std::optional<int> keptopenseestag() const { return materials_.at(current_).openseestag; }
+    // The current material's OpenSees tag: the one it keeps, or the free one.
+    int materialopenseestag() const;
+    // Why the current material (or, with `material` false, the steel)
+    // cannot have this tag: another material keeps it. "" when it can.
+    std::string openseestagproblem(int tag, bool material) const;
+    // The current material keeps this tag in the project (none: it keeps
+    // none); MaterialNameError (openseestagproblem's) when another material
+    // keeps it.
+    void keepopenseestag(std::optional<int> tag);
 
     // The reinforcing steel beside the concrete, as the user gave it: none
     // until a grade or values are given. Each change is one undo step; its
@@ -216,7 +231,6 @@ class ConcreteSession : public QObject {
     Inputs inputs_;
     Side shown_ = Side::Compression;
     ReportHeader header_;
-    CdpOptions cdpoptions_;
     FileUnits fileunits_;
     FitOptions fitoptions_;
     BasisChoice basis_;

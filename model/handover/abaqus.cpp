@@ -125,7 +125,8 @@ void checkoptions(const CdpOptions& o) {
 }
 
 std::vector<std::string> distinctnames(const std::vector<std::string>& names,
-                                       const std::vector<std::string>& labels) {
+                                       const std::vector<std::string>& labels,
+                                       const std::vector<bool>& given) {
     const auto shared = [](const std::vector<std::string>& all, std::size_t k) {
         return std::count(all.begin(), all.end(), all[k]) > 1;
     };
@@ -133,9 +134,10 @@ std::vector<std::string> distinctnames(const std::vector<std::string>& names,
         return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') ||
                c == '_' || c == '-';
     };
+    const auto movable = [&](std::size_t k) { return given.empty() || !given.at(k); };
     std::vector<std::string> out = names;
     for (std::size_t k = 0; k < names.size(); ++k) {
-        if (!shared(names, k)) continue;
+        if (!movable(k) || !shared(names, k)) continue;
         std::string label = labels.at(k);
         std::replace_if(
             label.begin(), label.end(), [&](char c) { return !kept(c); }, '_');
@@ -143,7 +145,7 @@ std::vector<std::string> distinctnames(const std::vector<std::string>& names,
     }
     const std::vector<std::string> labelled = out;
     for (std::size_t k = 0; k < out.size(); ++k)
-        if (shared(labelled, k)) {
+        if (movable(k) && shared(labelled, k)) {
             const std::string place = "_" + std::to_string(k + 1);
             out[k] = labelled[k].substr(0, 80 - place.size()) + place;
         }

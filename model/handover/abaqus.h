@@ -80,8 +80,28 @@ struct CdpOptions {
     double endstraint = 0;
     // The *Material name; empty for materialname()'s.
     std::string name;
+    bool operator==(const CdpOptions&) const = default;
 };
 inline constexpr int kLongestTable = 100;
+
+// The options that are numbers, as the command line names them (a project
+// file's keys write "-" as "_"), in one place for both.
+struct CdpNumber {
+    const char* key;
+    double CdpOptions::*value;
+};
+inline constexpr CdpNumber kCdpNumbers[] = {
+    {"poisson", &CdpOptions::poisson},
+    {"dilation", &CdpOptions::dilation},
+    {"eccentricity", &CdpOptions::eccentricity},
+    {"fb0-fc0", &CdpOptions::fb0fc0},
+    {"k", &CdpOptions::k},
+    {"viscosity", &CdpOptions::viscosity},
+    {"bc", &CdpOptions::bc},
+    {"bt", &CdpOptions::bt},
+    {"end-strain", &CdpOptions::endstrain},
+    {"end-strain-t", &CdpOptions::endstraint},
+};
 
 // Where each option is taken, in one place for the command line and the
 // window's dialog: from `low` to `high`, each end in the range or not. The
@@ -176,9 +196,12 @@ std::string materialname(const Model& model, const std::string& classname);
 // (`names`, materialname's) where no other has it; where several would share
 // one, each adds "_" and its label (letters, digits, "_" and "-" kept, any
 // other character as "_", the whole at most 80 characters) and, if still
-// shared, "_" and its place from 1.
+// shared, "_" and its place from 1. A name the user gave the material
+// (`given[k]`, where `given` is not empty) is never changed: the others
+// move aside for it.
 std::vector<std::string> distinctnames(const std::vector<std::string>& names,
-                                       const std::vector<std::string>& labels);
+                                       const std::vector<std::string>& labels,
+                                       const std::vector<bool>& given = {});
 
 // "" for a name Abaqus takes for a material (a letter first, then letters,
 // digits, "_" or "-", at most 80 characters), else why not.

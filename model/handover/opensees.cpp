@@ -1,14 +1,14 @@
 // SPDX-License-Identifier: MIT
 #include "model/handover/opensees.h"
 
-#include "model/concrete/confinement.h"
+#include <set>
+#include <vector>
 
 #include "model/common/faults.h"
 #include "model/common/numbertext.h"
+#include "model/concrete/confinement.h"
 #include "model/concrete/curves.h"
 #include "model/handover/abaqus.h"
-
-#include <vector>
 
 namespace orlith {
 
@@ -98,6 +98,23 @@ std::string openseesmaterial(const Model& m, const std::string& classname, int t
     const std::string type = confined ? "Concrete04" : "ConcreteD";
     out += openseescall(language, type, tag, values);
     return out;
+}
+
+std::vector<int> materialtags(const std::vector<std::optional<int>>& kept) {
+    std::set<int> taken;
+    for (const std::optional<int>& tag : kept)
+        if (tag) taken.insert(*tag);
+    std::vector<int> tags;
+    int next = 1;
+    for (const std::optional<int>& tag : kept) {
+        if (tag) {
+            tags.push_back(*tag);
+            continue;
+        }
+        while (taken.count(next)) ++next;
+        tags.push_back(next++);
+    }
+    return tags;
 }
 
 }  // namespace orlith

@@ -3,6 +3,7 @@
 // GB 50010-2010 curves: one line of Tcl or one OpenSeesPy call.
 #pragma once
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -64,5 +65,11 @@ std::string openseescall(OpenSeesLanguage language, const std::string& type, int
 std::string openseesmaterial(const Model& model, const std::string& classname, int tag,
                              OpenSeesLanguage language, UnitSystem units = UnitSystem::NMm,
                              const BasisChoice& basis = {});
+
+// The tags of a project's materials, in its order, from the tags each keeps
+// (none: not kept): a kept tag as it is, and the others the smallest tags
+// from 1 that no material keeps, in order, so that a material's tag is the
+// same whichever of them are written.
+std::vector<int> materialtags(const std::vector<std::optional<int>>& kept);
 
 }  // namespace orlith
