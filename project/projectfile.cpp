@@ -71,6 +71,14 @@ class Reader {
         if (!value.isObject()) fail("the field " + path + " is not an object");
         return value.toObject();
     }
+    // An optional field that is an object: none where it is missing or null.
+    std::optional<QJsonObject> optionalobject(const QJsonObject& parent, const char* key) const {
+        const QJsonValue value = parent.value(QLatin1String(key));
+        if (value.isUndefined() || value.isNull()) return std::nullopt;
+        if (!value.isObject())
+            fail("the field " + std::string(key) + " is neither an object nor null");
+        return value.toObject();
+    }
     double number(const QJsonObject& object, const char* key, const std::string& path) const {
         const QJsonValue value = field(object, key, path);
         if (value.isString() && value.toString() == "-0") return -0.0;
@@ -295,10 +303,9 @@ namespace {
 // The header, where a file has one.
 ReportHeader readheader(const Reader& r, const QJsonObject& root) {
     ReportHeader h;
-    const QJsonValue value = root.value("header");
-    if (value.isUndefined() || value.isNull()) return h;
-    if (!value.isObject()) r.fail("the field header is neither an object nor null");
-    const QJsonObject o = value.toObject();
+    const std::optional<QJsonObject> given = r.optionalobject(root, "header");
+    if (!given) return h;
+    const QJsonObject& o = *given;
     const std::pair<const char*, std::string*> fields[] = {{"project", &h.project},
                                                            {"member", &h.member},
                                                            {"engineer", &h.engineer},
@@ -312,10 +319,9 @@ ReportHeader readheader(const Reader& r, const QJsonObject& root) {
 // How the file's backbones are fitted, where it says.
 FitOptions readfitoptions(const Reader& r, const QJsonObject& root) {
     FitOptions options;
-    const QJsonValue value = root.value("fit_options");
-    if (value.isUndefined() || value.isNull()) return options;
-    if (!value.isObject()) r.fail("the field fit_options is neither an object nor null");
-    const QJsonObject o = value.toObject();
+    const std::optional<QJsonObject> given = r.optionalobject(root, "fit_options");
+    if (!given) return options;
+    const QJsonObject& o = *given;
     if (o.contains(QLatin1String("match_ec"))) {
         if (!o.value("match_ec").isBool())
             r.fail("the field fit_options.match_ec is not true or false");
@@ -449,10 +455,9 @@ Inputs readfileinputs(const Reader& r, DesignCode code, const std::string& class
 // does not (as every file before the field was).
 BasisChoice readstrengthbasis(const Reader& r, const QJsonObject& root) {
     BasisChoice basis;
-    const QJsonValue value = root.value("strength_basis");
-    if (value.isUndefined() || value.isNull()) return basis;
-    if (!value.isObject()) r.fail("the field strength_basis is neither an object nor null");
-    const QJsonObject o = value.toObject();
+    const std::optional<QJsonObject> given = r.optionalobject(root, "strength_basis");
+    if (!given) return basis;
+    const QJsonObject& o = *given;
     const std::string key = r.text(o, "basis", "strength_basis.basis");
     const std::optional<StrengthBasis> known = basisforkey(key);
     if (!known)
@@ -471,10 +476,9 @@ BasisChoice readstrengthbasis(const Reader& r, const QJsonObject& root) {
 // curve once eps_uy is there.
 std::optional<SteelInputs> readsteel(const Reader& r, const QJsonObject& root, const QString& name,
                                      std::vector<std::string>& notes) {
-    const QJsonValue value = root.value("steel");
-    if (value.isUndefined() || value.isNull()) return std::nullopt;
-    if (!value.isObject()) r.fail("the field steel is neither an object nor null");
-    const QJsonObject o = value.toObject();
+    const std::optional<QJsonObject> given = r.optionalobject(root, "steel");
+    if (!given) return std::nullopt;
+    const QJsonObject& o = *given;
     SteelInputs s;
     const QJsonValue grade = r.field(o, "grade", "steel.grade");
     if (!grade.isNull()) {
@@ -588,10 +592,9 @@ void checkjsontext(const Reader& r, const QByteArray& bytes) {
 // out is the usual value.
 CdpOptions readabaqusoptions(const Reader& r, const QJsonObject& root) {
     CdpOptions o;
-    const QJsonValue value = root.value("abaqus_options");
-    if (value.isUndefined() || value.isNull()) return o;
-    if (!value.isObject()) r.fail("the field abaqus_options is neither an object nor null");
-    const QJsonObject a = value.toObject();
+    const std::optional<QJsonObject> given = r.optionalobject(root, "abaqus_options");
+    if (!given) return o;
+    const QJsonObject& a = *given;
     if (a.contains(QLatin1String("name"))) o.name = r.text(a, "name", "abaqus_options.name");
     if (a.contains(QLatin1String("damage"))) {
         const std::string method = r.text(a, "damage", "abaqus_options.damage");
