@@ -30,6 +30,7 @@
 #include "model/io/filewriter.h"
 #include "project/projectfile.h"
 #include "ui/handover.h"
+#include "ui/projecthandover.h"
 
 namespace orlith::cli {
 
@@ -372,80 +373,45 @@ CdpOptions optionsfor(const Request& request, const ProjectMaterial& material) {
 // The materials of every input, one after the other; nothing unless all of
 // them can be written.
 std::string materials(const Request& request) {
-    const OpenSeesLanguage language =
-        request.python ? OpenSeesLanguage::Python : OpenSeesLanguage::Tcl;
-    std::string out = request.command == Command::OpenSees ? openseespreamble(language) : "";
-    std::string refused;
-    // The names and tags of a project's materials are those of the whole
-    // project, whichever of them are written.
-    std::vector<std::string> names, labels;
-    std::vector<bool> given;
-    std::vector<int> tags;
+    const ReportFormat format = request.command == Command::Abaqus ? ReportFormat::Abaqus
+                                : request.python                   ? ReportFormat::OpenSeesPython
+                                                                   : ReportFormat::OpenSeesTcl;
+    std::vector<HandedMaterial> handed;
     if (request.project) {
-        std::vector<std::optional<int>> kept;
-        for (const ProjectMaterial& m : request.project->materials) {
-            const std::string& own = m.abaqus.name;
-            names.push_back(own.empty() ? materialname(curvesfrom(m.inputs), m.inputs.classname)
-                                        : own);
-            labels.push_back(m.name);
-            given.push_back(!own.empty());
-            kept.push_back(m.openseestag);
-        }
-        tags = materialtags(kept);
-    } else {
-        for (const Inputs& inputs : request.inputs) {
-            names.push_back(materialname(curvesfrom(inputs), inputs.classname));
-            labels.emplace_back();
-        }
-    }
-    // --tag numbers them all from it, in order.
-    if (request.tagged || !request.project) {
-        const std::size_t count =
-            request.project ? request.project->materials.size() : request.inputs.size();
-        if (request.tag > kLargestOpenSeesTag - static_cast<int>(count - 1))
+        // The names and tags of a project's materials are those of the whole
+        // project, whichever of them are written; --tag numbers them all.
+        const std::vector<ProjectMaterial>& all = request.project->materials;
+        if (request.tagged && request.tag > kLargestOpenSeesTag - static_cast<int>(all.size() - 1))
             throw CalculationError{"--tag " + std::to_string(request.tag) + ": the " +
-                                   std::to_string(count) + " materials' tags would pass " +
+                                   std::to_string(all.size()) + " materials' tags would pass " +
                                    std::to_string(kLargestOpenSeesTag)};
-        tags.clear();
-        for (std::size_t k = 0; k < count; ++k) tags.push_back(request.tag + static_cast<int>(k));
-    }
-    const std::vector<std::string> distinct = distinctnames(names, labels, given);
-    for (std::size_t k = 0; k < request.inputs.size(); ++k) {
-        const Inputs& inputs = request.inputs[k];
-        const std::size_t place = request.project ? request.materials[k] : k;
-        const ReportFacts f = factsfor(request, k, false);
-        warn(f);
-        // A project's material is named as the project names it.
-        const std::string comment =
-            request.project
-                ? (request.command == Command::OpenSees ? std::string("# ") : std::string("** ")) +
-                      "Project material " + jsonquoted(labels[place]) + "\n"
-                : "";
-        if (request.command == Command::OpenSees) {
-            out += comment + openseesmaterial(f.model, inputs.classname, tags[place], language,
-                                              request.units.system, inputs.basis);
-            continue;
+        std::vector<ReportFacts> facts;
+        for (std::size_t k = 0; k < request.inputs.size(); ++k)
+            facts.push_back(factsfor(request, k, false));
+        handed = handedmaterials(
+            *request.project, request.materials, facts,
+            [&](const ProjectMaterial& m) { return optionsfor(request, m); },
+            request.tagged ? std::optional<int>(request.tag) : std::nullopt);
+    } else {
+        std::vector<std::string> names;
+        for (const Inputs& inputs : request.inputs)
+            names.push_back(materialname(curvesfrom(inputs), inputs.classname));
+        names = distinctnames(names, std::vector<std::string>(names.size()));
+        for (std::size_t k = 0; k < request.inputs.size(); ++k) {
+            HandedMaterial m{factsfor(request, k, false), "", request.cdp,
+                             request.tag + static_cast<int>(k)};
+            m.cdp.name = names[k];
+            handed.push_back(m);
         }
-        CdpOptions options =
-            request.project ? optionsfor(request, request.project->materials[place]) : request.cdp;
-        options.name = distinct[place];
-        const AbaqusFile file =
-            abaqusfile(f.model,
-                       {inputs.classname, std::string("Orlith concrete ") + ORLITH_VERSION,
-                        request.date, inputs.basis},
-                       options, request.force, request.units);
-        if (file.text.empty()) {
-            refused += options.name + ":\n" + describebreaks(file.breaks);
-            continue;
-        }
-        out += (out.empty() ? "" : "**\n") + comment + file.text;
     }
-    if (!refused.empty())
+    for (const HandedMaterial& m : handed) warn(m.facts);
+    const MaterialsText out = materialstext(format, handed, request.units, request.force);
+    if (!out.refused.empty())
         throw CalculationError{
             "plastic strains that are negative or fall, which Abaqus refuses (--force writes "
             "them all the same):\n" +
-            refused.substr(0, refused.size() - 1)};
-    return out;
+            out.refused};
+    return out.text;
 }
 
 }  // namespace

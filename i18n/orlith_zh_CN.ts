@@ -631,6 +631,18 @@
         <translation>保存全部材料的报告</translation>
     </message>
     <message>
+        <source>Save every material for Abaqus or OpenSees...</source>
+        <translation>保存全部材料供 Abaqus 或 OpenSees 使用...</translation>
+    </message>
+    <message>
+        <source>Save every material for Abaqus or OpenSees</source>
+        <translation>保存全部材料供 Abaqus 或 OpenSees 使用</translation>
+    </message>
+    <message>
+        <source>concrete-materials.inp</source>
+        <translation>混凝土材料.inp</translation>
+    </message>
+    <message>
         <source>Add a copy of this material...</source>
         <translation>复制当前材料...</translation>
     </message>

@@ -3,11 +3,15 @@
 // the list that appears with a second material, choosing one as opening it
 // alone would show it, undo, and a confined material split into its core and
 // cover.
+#include <QApplication>
 #include <QComboBox>
 #include <QFile>
+#include <QFileDialog>
 #include <QMenu>
 #include <QProcess>
+#include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 #include <QToolButton>
 
 #include "tests/consistency.h"
@@ -211,6 +215,78 @@ TEST_F(Materials, TheReportOfEveryMaterialIsTheCommandLines) {
     ASSERT_TRUE(cli.waitForFinished(30000));
     EXPECT_EQ(cli.exitCode(), 0) << cli.readAllStandardError().toStdString();
     EXPECT_EQ(written.readAll(), cli.readAllStandardOutput());
+}
+
+// Every material's Abaqus or OpenSees material the window writes in one
+// file is the command line's of the saved project: each with the options
+// and tag it keeps, the names made distinct once.
+TEST_F(Materials, EveryMaterialsFileIsTheCommandLines) {
+    QTemporaryDir dir;
+    // One program and one day for both, whenever the test runs.
+    QProcess version;
+    version.start(ORLITH_CLI, {"--version"});
+    ASSERT_TRUE(version.waitForFinished(30000));
+    const QString program = QCoreApplication::applicationVersion();
+    QCoreApplication::setApplicationVersion(
+        QString::fromUtf8(version.readAllStandardOutput()).trimmed().section(' ', 1));
+    qputenv("SOURCE_DATE_EPOCH", "1797292800");
+    form->ComboBox5->setCurrentIndex(1);  // 2010
+    QTest::mouseClick(form->Button5, Qt::LeftButton);
+    CdpOptions wall;
+    wall.name = "Wall-C30";
+    wall.dilation = 36;
+    form->session().setcdpoptions(wall);
+    form->session().keepopenseestag(5);
+    run("AddMaterial", "slab, level 2");
+    form->ComboBox1->setCurrentIndex(6);  // C45
+    QTest::mouseClick(form->Button5, Qt::LeftButton);
+    const QString path = dir.filePath("member.orlith");
+    ASSERT_TRUE(form->saveprojectto(path));
+    for (const auto& [file, command] : {std::pair{QString("all.inp"), QString("abaqus")},
+                                        std::pair{QString("all.tcl"), QString("opensees")}}) {
+        SCOPED_TRACE(command.toStdString());
+        QTimer::singleShot(0, [&] {
+            auto* files = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+            ASSERT_NE(files, nullptr);
+            files->selectFile(dir.filePath(file));
+            QMetaObject::invokeMethod(files, "accept");
+        });
+        run("MaterialFilesAll");
+        ASSERT_TRUE(errors.isEmpty()) << errors.join('\n').toStdString();
+        QFile written(dir.filePath(file));
+        ASSERT_TRUE(written.open(QIODevice::ReadOnly));
+        const QByteArray bytes = written.readAll();
+        QProcess cli;
+        cli.start(ORLITH_CLI, {command, "--project", path});
+        ASSERT_TRUE(cli.waitForFinished(30000));
+        EXPECT_EQ(cli.exitCode(), 0) << cli.readAllStandardError().toStdString();
+        EXPECT_EQ(bytes.toStdString(), cli.readAllStandardOutput().toStdString());
+        EXPECT_TRUE(bytes.contains("Wall-C30") || bytes.contains("ConcreteD 5 ")) << bytes.data();
+        EXPECT_TRUE(bytes.contains("Project material \"slab, level 2\"")) << bytes.data();
+    }
+    qunsetenv("SOURCE_DATE_EPOCH");
+    QCoreApplication::setApplicationVersion(program);
+}
+
+// A material that has no Abaqus material (the 2002 curves) is named, and
+// nothing is written.
+TEST_F(Materials, AMaterialWithoutAFileIsNamed) {
+    QTemporaryDir dir;
+    form->ComboBox5->setCurrentIndex(1);  // 2010
+    QTest::mouseClick(form->Button5, Qt::LeftButton);
+    run("AddMaterial", "old slab");
+    form->ComboBox5->setCurrentIndex(0);  // 2002
+    QTest::mouseClick(form->Button5, Qt::LeftButton);
+    QTimer::singleShot(0, [&] {
+        auto* files = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+        ASSERT_NE(files, nullptr);
+        files->selectFile(dir.filePath("all.inp"));
+        QMetaObject::invokeMethod(files, "accept");
+    });
+    run("MaterialFilesAll");
+    EXPECT_EQ(errors, QStringList{"Material \"old slab\": The Abaqus material is made from the GB "
+                                  "50010-2010 curves; choose that design code."});
+    EXPECT_FALSE(QFile::exists(dir.filePath("all.inp")));
 }
 
 }  // namespace

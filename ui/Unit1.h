@@ -231,6 +231,9 @@ class TForm1 : public QWidget {
     // The sheet (PDF) or data (CSV) of every material, through the save
     // dialog.
     void savematerialsreport();
+    // Every material's Abaqus or OpenSees material in one file, each with
+    // the options and tag it keeps.
+    void savematerialfiles();
     QHBoxLayout* projectrow_ = nullptr;
     void rememberproject(const std::string& name);
     // A name Qt read from the system, as the system has it; a name that

@@ -2,7 +2,8 @@
 // The project's materials in the window: the list beside the project
 // buttons (shown once there are two), and the Materials button's menu to
 // add a copy, rename, remove, split a confined material into its core and
-// cover, and save the report of every material. Every change goes through
+// cover, and save the report or the Abaqus or OpenSees file of every
+// material. Every change goes through
 // the session, one undo step each.
 #include <QComboBox>
 #include <QDir>
@@ -10,9 +11,11 @@
 #include <QInputDialog>
 #include <QMenu>
 #include <QToolButton>
+#include <numeric>
 
 #include "ui/Unit1.h"
 #include "ui/handover.h"
+#include "ui/projecthandover.h"
 
 namespace orlith {
 
@@ -58,6 +61,8 @@ void TForm1::creatematerialbutton(QWidget* bar, QHBoxLayout* row) {
             MaterialsMenu->addSeparator();
             item("ReportAll", tr("Save the report of every material..."),
                  [this] { savematerialsreport(); });
+            item("MaterialFilesAll", tr("Save every material for Abaqus or OpenSees..."),
+                 [this] { savematerialfiles(); });
             // What can be done with the material of the moment.
             connect(MaterialsMenu, &QMenu::aboutToShow, this, [this] {
                 MaterialsMenu->findChild<QAction*>("RemoveMaterial")
@@ -93,6 +98,39 @@ void TForm1::savematerialsreport() {
           orlith::savematerialsreport(
               name, format == ReportFormat::Csv ? format : ReportFormat::Pdf, all, separator()),
           false);
+}
+
+void TForm1::savematerialfiles() {
+    const std::string name = asktarget(tr("Save every material for Abaqus or OpenSees"),
+                                       QDir::current().filePath(tr("concrete-materials.inp")),
+                                       {{tr("Abaqus material (*.inp)"), "inp"},
+                                        {tr("OpenSees material (*.tcl)"), "tcl"},
+                                        {tr("OpenSeesPy material (*.py)"), "py"}});
+    if (name.empty()) return;
+    std::vector<ReportFacts> facts;
+    guarded([&] { facts = session_.materialfacts(); });
+    if (facts.empty()) return;
+    // Each material with what it keeps, named and tagged as the command
+    // line writes the saved project.
+    std::vector<std::size_t> places(facts.size());
+    std::iota(places.begin(), places.end(), std::size_t{0});
+    const ReportFormat format = reportformat(name);
+    const FileUnits units = rememberedunits();
+    MaterialsText text;
+    try {
+        const std::vector<HandedMaterial> handed = handedmaterials(
+            session_.project(), places, facts, [](const ProjectMaterial& m) { return m.abaqus; },
+            std::nullopt);
+        text = materialstext(format, handed, units, false);
+        if (!text.refused.empty()) {
+            if (!confirmbreaks(QString::fromStdString(text.refused))) return;
+            text = materialstext(format, handed, units, true);
+        }
+    } catch (const Failure& e) {
+        report(errortext(QString::fromStdString(e.message())));
+        return;
+    }
+    saved(name, savemade(name, [&] { return QByteArray::fromStdString(text.text); }), false);
 }
 
 std::optional<std::string> TForm1::askmaterialname(const QString& title, const std::string& name) {

@@ -187,12 +187,7 @@ QByteArray materialsreport(ReportFormat format, const std::vector<ReportFacts>& 
         [&](QPdfWriter& writer) { paintsheet(writer, materials, separator, sheetdate()); });
 }
 
-namespace {
-
-// The bytes, made whole in memory first, handed to the program's one
-// writer, which keeps an earlier file until the new one is safely on disk:
-// empty, or the error for the box (nothing written when making fails).
-QString writemade(const std::string& name, const std::function<QByteArray()>& make) {
+QString savemade(const std::string& name, const std::function<QByteArray()>& make) {
     QByteArray bytes;
     try {
         bytes = make();
@@ -209,19 +204,17 @@ QString writemade(const std::string& name, const std::function<QByteArray()>& ma
     return QString();
 }
 
-}  // namespace
-
 QString savematerialsreport(const std::string& name, ReportFormat format,
                             const std::vector<ReportFacts>& materials,
                             const std::string& separator) {
-    return writemade(name, [&] { return materialsreport(format, materials, separator); });
+    return savemade(name, [&] { return materialsreport(format, materials, separator); });
 }
 
 QString savereport(const std::string& name, ReportFormat format, const ReportFacts& facts,
                    const std::string& separator, const CdpOptions& cdp, bool force,
                    const FileUnits& units, int tag) {
-    return writemade(name,
-                     [&] { return reportbytes(format, facts, separator, cdp, force, units, tag); });
+    return savemade(name,
+                    [&] { return reportbytes(format, facts, separator, cdp, force, units, tag); });
 }
 
 QByteArray steelbytes(ReportFormat format, const SteelInputs& steel, SteelModel model,
@@ -251,7 +244,7 @@ QByteArray steelbytes(ReportFormat format, const SteelInputs& steel, SteelModel 
 
 QString savesteel(const std::string& name, ReportFormat format, const SteelInputs& steel,
                   SteelModel model, const FileUnits& units, int tag) {
-    return writemade(name, [&] { return steelbytes(format, steel, model, units, tag); });
+    return savemade(name, [&] { return steelbytes(format, steel, model, units, tag); });
 }
 
 }  // namespace orlith

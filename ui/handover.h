@@ -8,6 +8,7 @@
 #include <QPageLayout>
 #include <QString>
 #include <QStringList>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -68,6 +69,11 @@ QByteArray materialsreport(ReportFormat format, const std::vector<ReportFacts>& 
 QString savereport(const std::string& name, ReportFormat format, const ReportFacts& facts,
                    const std::string& separator, const CdpOptions& cdp, bool force,
                    const FileUnits& units = {}, int tag = 1);
+
+// Writes bytes made whole in memory first through the program's one writer,
+// which keeps an earlier file until the new one is safely on disk: empty,
+// or the error for the box (nothing written when making fails).
+QString savemade(const std::string& name, const std::function<QByteArray()>& make);
 
 // Writes the report of a project's materials as savereport writes one.
 QString savematerialsreport(const std::string& name, ReportFormat format,
