@@ -138,5 +138,46 @@ TEST(CalculiX, TakesAConfinedCoresMaterial) {
     EXPECT_NEAR(stress[4], -3.25, 3.25e-6) << squeezed.dat.toStdString();
 }
 
+// A project's materials in one file: CalculiX takes each by its name (the
+// one a material keeps among them), each with its own modulus: C40's 32500
+// N/mm² for the core and the cover, the slab's typed 30000.
+TEST(CalculiX, TakesEachMaterialOfAProjectsFile) {
+    const QString ccx = QStandardPaths::findExecutable("ccx");
+    if (ccx.isEmpty()) GTEST_SKIP() << "CalculiX (ccx, Debian's calculix-ccx) is not installed";
+    QTemporaryDir dir;
+    const QString project = dir.filePath("member.orlith");
+    const std::pair<const char*, QStringList> materials[] = {
+        {"core", kCoreColumn},
+        {"cover", {"--code", "2010", "--class", "C40"}},
+        {"slab", {"--code", "2010", "--fc", "20.1", "--ft", "2.01", "--ec", "30000"}}};
+    for (const auto& [name, inputs] : materials)
+        ASSERT_EQ(
+            cli(QStringList{"fit", "--save-project", project, "--material", name} + inputs).status,
+            0);
+    // The slab keeps the name the engineer gave it.
+    QFile file(project);
+    ASSERT_TRUE(file.open(QIODevice::ReadWrite));
+    QByteArray text = file.readAll();
+    const QByteArray slab = "\"name\": \"slab\",";
+    ASSERT_TRUE(text.contains(slab));
+    text.replace(slab, slab + " \"abaqus_options\": {\"name\": \"Slab-L2\"},");
+    file.resize(0);
+    file.write(text);
+    file.close();
+    const Result written = cli({"abaqus", "--project", project, "-o", dir.filePath("mat.inp")});
+    ASSERT_EQ(written.status, 0) << written.err.toStdString();
+    const std::pair<const char*, double> expected[] = {
+        {"C40_confined_GB2010", -3.25}, {"C40_GB2010", -3.25}, {"Slab-L2", -3.0}};
+    for (const auto& [name, stress] : expected) {
+        SCOPED_TRACE(name);
+        const CcxRun squeezed = calculix(ccx, QDir(dir.path()), "squeeze", cubeof(name) + kSqueeze);
+        ASSERT_TRUE(squeezed.ok) << squeezed.log.toStdString();
+        EXPECT_FALSE(squeezed.log.contains("*ERROR")) << squeezed.log.toStdString();
+        const QList<double> s = lastnumbers(squeezed.dat);
+        ASSERT_EQ(s.size(), 8) << squeezed.dat.toStdString();
+        EXPECT_NEAR(s[4], stress, 1e-6 * 3.25) << squeezed.dat.toStdString();
+    }
+}
+
 }  // namespace
 }  // namespace orlith
