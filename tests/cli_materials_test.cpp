@@ -29,6 +29,23 @@ QJsonObject fileobject(const QString& path) {
                                           : QJsonObject();
 }
 
+// The first group of each line of the text that the pattern matches.
+QStringList captured(const QByteArray& text, const char* pattern) {
+    const QRegularExpression line(pattern, QRegularExpression::MultilineOption);
+    QStringList out;
+    for (auto it = line.globalMatch(QString::fromUtf8(text)); it.hasNext();)
+        out << it.next().captured(1);
+    return out;
+}
+constexpr const char* kTagOfALine = "^uniaxialMaterial \\w+ (\\d+) ";
+
+// A refusal: exit status 1, nothing written, and why.
+void expectrefused(const Result& r, const char* why) {
+    EXPECT_EQ(r.status, 1);
+    EXPECT_TRUE(r.out.isEmpty());
+    EXPECT_TRUE(r.err.contains(why)) << r.err.toStdString();
+}
+
 QStringList names(const QJsonObject& project) {
     QStringList out;
     for (const QJsonValue& m : project["materials"].toArray()) out << m["name"].toString();
@@ -106,12 +123,7 @@ TEST_F(Member, AbaqusWritesEachMaterialAsItsInputsAlone) {
 TEST_F(Member, OpenSeesTagsFollowTheProjectsOrderAndNeverRepeat) {
     const Result all = run({"opensees", "--tag", "7"});
     ASSERT_EQ(all.status, 0) << all.err.toStdString();
-    const QRegularExpression call("^uniaxialMaterial (\\w+) (\\d+) ",
-                                  QRegularExpression::MultilineOption);
-    QStringList tags;
-    for (auto it = call.globalMatch(QString::fromUtf8(all.out)); it.hasNext();)
-        tags << it.next().captured(2);
-    EXPECT_EQ(tags, (QStringList{"7", "8", "9"}));
+    EXPECT_EQ(captured(all.out, kTagOfALine), (QStringList{"7", "8", "9"}));
     const Result cover = run({"opensees", "--tag", "7", "--material", "cover"});
     ASSERT_EQ(cover.status, 0) << cover.err.toStdString();
     const Result alone = cli(QStringList{"opensees", "--tag", "8"} + kCover);
@@ -163,13 +175,9 @@ TEST_F(Member, AbaqusTakesTheOptionsEachMaterialKeeps) {
         EXPECT_EQ(r.out, alone(c.same));
     }
     // The cover keeps the usual options: the energy damage takes no ratio.
-    const Result cover = run({"abaqus", "--material", "cover", "--bc", "0.3"});
-    EXPECT_EQ(cover.status, 1);
-    EXPECT_TRUE(cover.out.isEmpty());
-    EXPECT_TRUE(
-        cover.err.contains("--bc goes with the ratio damage, and the material \"cover\" "
-                           "has the energy damage"))
-        << cover.err.toStdString();
+    expectrefused(run({"abaqus", "--material", "cover", "--bc", "0.3"}),
+                  "--bc goes with the ratio damage, and the material \"cover\" has the energy "
+                  "damage");
 }
 
 // A name the engineer gave a material stays as given; a name the inputs
@@ -178,12 +186,7 @@ TEST_F(Member, AKeptAbaqusNameStaysAndTheOthersMoveAside) {
     keep(path, 1, {{"name", "C40_confined_GB2010"}}, std::nullopt);
     const Result r = run({"abaqus"});
     ASSERT_EQ(r.status, 0) << r.err.toStdString();
-    const QRegularExpression material("^\\*Material, name=(\\S+)$",
-                                      QRegularExpression::MultilineOption);
-    QStringList names;
-    for (auto it = material.globalMatch(QString::fromUtf8(r.out)); it.hasNext();)
-        names << it.next().captured(1);
-    EXPECT_EQ(names,
+    EXPECT_EQ(captured(r.out, "^\\*Material, name=(\\S+)$"),
               (QStringList{"C40_confined_GB2010_core", "C40_confined_GB2010", "fc20p1_GB2010"}));
 }
 
@@ -191,15 +194,10 @@ TEST_F(Member, AKeptAbaqusNameStaysAndTheOthersMoveAside) {
 // material keeps, whichever are written; --tag numbers them all instead.
 TEST_F(Member, OpenSeesTakesTheTagsTheMaterialsKeep) {
     keep(path, 0, {}, 2);
-    const QRegularExpression call("^uniaxialMaterial (\\w+) (\\d+) ",
-                                  QRegularExpression::MultilineOption);
     const auto tags = [&](const QStringList& arguments) {
         const Result r = run(arguments);
         EXPECT_EQ(r.status, 0) << r.err.toStdString();
-        QStringList out;
-        for (auto it = call.globalMatch(QString::fromUtf8(r.out)); it.hasNext();)
-            out << it.next().captured(2);
-        return out;
+        return captured(r.out, kTagOfALine);
     };
     EXPECT_EQ(tags({"opensees"}), (QStringList{"2", "1", "3"}));
     EXPECT_EQ(tags({"opensees", "--material", "slab, level 2"}), QStringList{"3"});
@@ -343,13 +341,9 @@ TEST(CliMaterials, AMaterialOfTheOtherCodeIsNamed) {
                        "--material", name})
                       .status,
                   0);
-    const Result r = cli({"abaqus", "--project", path});
-    EXPECT_EQ(r.status, 1);
-    EXPECT_TRUE(r.out.isEmpty());
-    EXPECT_TRUE(
-        r.err.contains(": abaqus writes a material of the GB 50010-2010 curves; its "
-                       "material \"old\" is of GB 50010-2002"))
-        << r.err.toStdString();
+    expectrefused(cli({"abaqus", "--project", path}),
+                  ": abaqus writes a material of the GB 50010-2010 curves; its material \"old\" "
+                  "is of GB 50010-2002");
     // The one of 2010 alone is written.
     EXPECT_EQ(cli({"abaqus", "--project", path, "--material", "new"}).status, 0);
 }

@@ -9,8 +9,10 @@
 #include <QProcess>
 #include <QStandardPaths>
 #include <QTemporaryDir>
+#include <optional>
 
 #include "tests/consistency.h"
+#include "tests/same_moment.h"
 #include "tests/window_fixture.h"
 
 namespace orlith {
@@ -169,32 +171,22 @@ TEST_F(Consistency, AStaleFitIsReportedEverywhereAndTheCommandLineAgrees) {
     holds("saved");
     const std::string stale = *form->session().facts().stale;
     // As the program and the command line name themselves, at one moment.
-    QProcess version;
-    version.start(ORLITH_CLI, {"--version"});
-    ASSERT_TRUE(version.waitForFinished(30000));
-    const QString program = QCoreApplication::applicationVersion();
-    QCoreApplication::setApplicationVersion(
-        QString::fromUtf8(version.readAllStandardOutput()).trimmed().section(' ', 1));
-    qputenv("SOURCE_DATE_EPOCH", "1797292800");
+    std::optional<SameProgramAndMoment> same(std::in_place);
     const QString pdf = directory.filePath("window.pdf"), csv = directory.filePath("window.csv");
     form->savereportto(pdf);
     form->savereportto(csv);
     ASSERT_TRUE(errors.isEmpty()) << errors.join('\n').toStdString();
     EXPECT_TRUE(read(csv).contains(QByteArray("\r\nwarning,,1,,,,") + stale.c_str() + "\r\n"));
 
-    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    environment.insert("SOURCE_DATE_EPOCH", "1797292800");
     for (const QString& window : {pdf, csv}) {
         const QString mine = window + ".cli" + (window.endsWith(".pdf") ? ".pdf" : ".csv");
         QProcess cli;
-        cli.setProcessEnvironment(environment);
         cli.start(ORLITH_CLI, {"report", "--project", project, "-o", mine});
         ASSERT_TRUE(cli.waitForFinished(30000));
         ASSERT_EQ(cli.exitCode(), 0) << cli.readAllStandardError().toStdString();
         EXPECT_EQ(read(mine), read(window)) << window.toStdString();
     }
-    qunsetenv("SOURCE_DATE_EPOCH");
-    QCoreApplication::setApplicationVersion(program);
+    same.reset();
 
     const QString pdftotext = QStandardPaths::findExecutable("pdftotext");
     if (pdftotext.isEmpty()) GTEST_SKIP() << "pdftotext (poppler-utils) is not installed";

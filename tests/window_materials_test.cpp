@@ -15,6 +15,7 @@
 #include <QToolButton>
 
 #include "tests/consistency.h"
+#include "tests/same_moment.h"
 #include "tests/window_fixture.h"
 #include "ui/handover.h"
 
@@ -223,13 +224,7 @@ TEST_F(Materials, TheReportOfEveryMaterialIsTheCommandLines) {
 TEST_F(Materials, EveryMaterialsFileIsTheCommandLines) {
     QTemporaryDir dir;
     // One program and one day for both, whenever the test runs.
-    QProcess version;
-    version.start(ORLITH_CLI, {"--version"});
-    ASSERT_TRUE(version.waitForFinished(30000));
-    const QString program = QCoreApplication::applicationVersion();
-    QCoreApplication::setApplicationVersion(
-        QString::fromUtf8(version.readAllStandardOutput()).trimmed().section(' ', 1));
-    qputenv("SOURCE_DATE_EPOCH", "1797292800");
+    const SameProgramAndMoment same;
     form->ComboBox5->setCurrentIndex(1);  // 2010
     QTest::mouseClick(form->Button5, Qt::LeftButton);
     CdpOptions wall;
@@ -264,8 +259,6 @@ TEST_F(Materials, EveryMaterialsFileIsTheCommandLines) {
         EXPECT_TRUE(bytes.contains("Wall-C30") || bytes.contains("ConcreteD 5 ")) << bytes.data();
         EXPECT_TRUE(bytes.contains("Project material \"slab, level 2\"")) << bytes.data();
     }
-    qunsetenv("SOURCE_DATE_EPOCH");
-    QCoreApplication::setApplicationVersion(program);
 }
 
 // A material that has no Abaqus material (the 2002 curves) is named, and
