@@ -3,8 +3,7 @@
 // buttons (shown once there are two), and the Materials button's menu to
 // add a copy, rename, remove, split a confined material into its core and
 // cover, and save the report or the Abaqus or OpenSees file of every
-// material. Every change goes through
-// the session, one undo step each.
+// material. Every change goes through the session, one undo step each.
 #include <QComboBox>
 #include <QDir>
 #include <QHBoxLayout>

@@ -7,6 +7,14 @@
 
 namespace orlith {
 
+namespace {
+
+// The Abaqus name and OpenSees tag of each material of the project.
+struct ProjectHandover {
+    std::vector<std::string> names;
+    std::vector<int> tags;
+};
+
 ProjectHandover projecthandover(const Project& project, std::optional<int> firsttag) {
     ProjectHandover out;
     std::vector<std::string> labels;
@@ -27,6 +35,8 @@ ProjectHandover projecthandover(const Project& project, std::optional<int> first
             out.tags[k] = *firsttag + static_cast<int>(k);
     return out;
 }
+
+}  // namespace
 
 std::vector<HandedMaterial> handedmaterials(
     const Project& project, const std::vector<std::size_t>& places,

@@ -27,21 +27,14 @@ struct HandedMaterial {
     int tag = 1;
 };
 
-// The Abaqus names and OpenSees tags of every material of a project,
-// whichever of them are written: each name the material keeps as it is and
-// the others materialname's, made distinct by the materials' names
-// (distinctnames); the tags the materials keep and the free ones
-// (materialtags), or, with `firsttag`, from it on in the project's order.
-struct ProjectHandover {
-    std::vector<std::string> names;
-    std::vector<int> tags;
-};
-ProjectHandover projecthandover(const Project& project, std::optional<int> firsttag);
-
 // The project's materials at these places with their snapshots (in the
-// same order), named and tagged by projecthandover, each with the Abaqus
-// options `options` gives it (those it keeps, or the command line's in
-// their place).
+// same order), each with the Abaqus options `options` gives it (those it
+// keeps, or the command line's in their place). Names and tags are those of
+// the whole project, whichever materials are written: each name a material
+// keeps as it is and the others materialname's, made distinct by the
+// materials' names (distinctnames); the tags the materials keep and the
+// free ones (materialtags), or, with `firsttag`, from it on in the
+// project's order.
 std::vector<HandedMaterial> handedmaterials(
     const Project& project, const std::vector<std::size_t>& places,
     const std::vector<ReportFacts>& facts,
