@@ -3,6 +3,15 @@
 # AppStream, Debian policy), and the Debian package made of it by CPack.
 
 install(TARGETS orlith-concrete orlith-concrete-cli RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
+# The window's printing, a library of its own (ui/printsheet.h), where the
+# window looks for it: a module that the window loads by its path, not a
+# library that programs link (no soname, not executable, nothing for
+# ldconfig: the folder is not one of the linker's own).
+install(TARGETS orlith-concrete-print LIBRARY DESTINATION ${ORLITH_PRINT_INSTALL_DIR}
+  PERMISSIONS OWNER_READ OWNER_WRITE GROUP_READ WORLD_READ)
+# Why the window carries its own libjpeg, said where lintian looks.
+install(FILES resources/debian/lintian-overrides DESTINATION ${CMAKE_INSTALL_DATADIR}/lintian/overrides
+  RENAME orlith-concrete)
 
 install(FILES resources/${ORLITH_APP_ID}.desktop DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
 # The project files' media type; shared-mime-info's trigger on this folder

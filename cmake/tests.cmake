@@ -131,7 +131,7 @@ if(ORLITH_UI)
   if(WIN32)
     target_sources(qt_tests PRIVATE tests/window_regional_test.cpp)
   endif()
-  target_link_libraries(qt_tests PRIVATE orlith_window Qt6::Test GTest::gtest)
+  target_link_libraries(qt_tests PRIVATE orlith_window Qt6::PrintSupport Qt6::Test GTest::gtest)
   add_dependencies(qt_tests orlith-concrete-cli orlith-concrete)
   target_compile_definitions(qt_tests PRIVATE
     ORLITH_CLI="$<TARGET_FILE:orlith-concrete-cli>"

@@ -13,6 +13,8 @@ if(NOT qt_prefix)
 endif()
 
 install(TARGETS orlith-concrete orlith-concrete-cli RUNTIME DESTINATION .)
+# The window's printing, which it loads from beside itself.
+install(TARGETS orlith-concrete-print LIBRARY DESTINATION .)
 install(FILES
   ${qt_prefix}/bin/Qt6Core.dll ${qt_prefix}/bin/Qt6Gui.dll ${qt_prefix}/bin/Qt6Widgets.dll
   ${qt_prefix}/bin/Qt6PrintSupport.dll

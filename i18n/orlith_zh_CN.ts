@@ -623,6 +623,14 @@
 <context>
     <name>orlith::TForm1</name>
     <message>
+        <source>Printing is not available: %1</source>
+        <translation>无法打印：%1</translation>
+    </message>
+    <message>
+        <source>%1 is not beside the program.</source>
+        <translation>程序旁边没有 %1。</translation>
+    </message>
+    <message>
         <source>Save the report of every material...</source>
         <translation>保存全部材料的报告...</translation>
     </message>

@@ -10,6 +10,7 @@
 #include <QSet>
 #include <QTemporaryDir>
 #include <QTimer>
+#include <algorithm>
 #include <optional>
 #include <string>
 #include <tuple>
@@ -34,7 +35,7 @@ StartSeen start() {
     char* argv[] = {name, nullptr};
     runapplication(argc, argv, [&seen](TForm1& form) {
         QObject::connect(form.Image1, &ChartImage::painted, &form, [&seen, &form] {
-            if (form.Image1->bitmap().isNull()) return;
+            if (!form.Image1->hasbitmap()) return;
             // After the icon, which is set once the first chart is painted.
             QTimer::singleShot(0, [&seen] {
                 QFile maps("/proc/self/maps");
@@ -71,6 +72,21 @@ TEST(StartUp, LoadsNoImagePluginAndOneFontFile) {
     // The window's font, and no other: nothing is laid out in the
     // application's default font before the window's is set.
     EXPECT_EQ(fonts.size(), 1) << fonts.join(' ').toStdString();
+}
+
+// Printing is loaded on the first Print: nothing of Qt's print support (nor
+// the program's library of it) is mapped at start.
+TEST(StartUp, LeavesPrintingUnloaded) {
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    const StartSeen seen = start();
+    ASSERT_TRUE(seen.iconset);
+    ASSERT_TRUE(std::any_of(seen.files.begin(), seen.files.end(), [](const QString& file) {
+        return file.contains(QLatin1String("libQt6Widgets"));
+    })) << "the maps name Qt's libraries";
+    for (const QString& file : seen.files)
+        EXPECT_FALSE(file.contains(QLatin1String("PrintSupport")) ||
+                     file.contains(QLatin1String("orlith-concrete-print")))
+            << file.toStdString();
 }
 
 #ifndef _WIN32  // names that are bytes: POSIX

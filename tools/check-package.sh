@@ -7,7 +7,7 @@
 set -euo pipefail
 build=$(cd "$1" && pwd)
 cd "$build"
-cmake --build . --target orlith-concrete orlith-concrete-cli compressed-docs >/dev/null
+cmake --build . --target orlith-concrete orlith-concrete-print orlith-concrete-cli compressed-docs >/dev/null
 rm -f orlith-concrete_*.deb
 cpack -G DEB >/dev/null
 deb=$(ls orlith-concrete_*_*.deb)
@@ -20,7 +20,7 @@ dpkg-deb -x "$deb" "$root"
 fail() { echo "FAIL: $*" >&2; exit 1; }
 id=org.orlith.Concrete
 for file in \
-  usr/bin/orlith-concrete usr/bin/orlith-concrete-cli \
+  usr/bin/orlith-concrete usr/bin/orlith-concrete-cli usr/lib/orlith-concrete/modules/orlith-concrete-print.so \
   usr/share/applications/$id.desktop usr/share/metainfo/$id.metainfo.xml \
   usr/share/mime/packages/$id.xml \
   usr/share/icons/hicolor/scalable/apps/$id.svg \
@@ -39,12 +39,16 @@ for program in orlith-concrete orlith-concrete-cli; do
   if readelf -S "$binary" | grep -q '\.debug_info'; then fail "$program carries debug symbols"; fi
   file "$binary" | grep -q "stripped" || fail "$program is not stripped"
 done
+# The window looks for its printing where the package puts it (the path is
+# in the program, as UTF-16 text).
+looked=$(strings -el "$root/usr/bin/orlith-concrete" | grep -m1 '^/\.\./.*/orlith-concrete-print\.so$' || true)
+[ -n "$looked" ] && [ -f "$root/usr/bin$looked" ] || fail "the window looks for its printing at /usr/bin$looked"
 # The installed command line runs.
 "$root/usr/bin/orlith-concrete-cli" --version | grep -q "orlith-concrete-cli" || fail "the CLI does not run"
 # Depends: the libraries (from dpkg-shlibdeps) and the fonts.
 depends=$(dpkg-deb -f "$deb" Depends)
 echo "Depends: $depends"
-for needed in libqt6widgets6 libqt6core6 libjpeg62-turbo fonts-liberation fonts-wqy-microhei; do
+for needed in libqt6widgets6 libqt6core6 libqt6printsupport6 fonts-liberation fonts-wqy-microhei; do
   grep -q "$needed" <<<"$depends" || fail "Depends lacks $needed"
 done
 desktop-file-validate "$root/usr/share/applications/$id.desktop"

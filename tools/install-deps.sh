@@ -9,7 +9,7 @@ set -euo pipefail
 
 packages=(
   cmake ninja-build g++ pkg-config
-  qt6-base-dev qt6-svg-dev qt6-tools-dev qt6-l10n-tools libgl-dev libjpeg62-turbo-dev
+  qt6-base-dev qt6-svg-dev qt6-tools-dev qt6-l10n-tools libgl-dev libjpeg62-turbo-dev lld
   fonts-liberation fonts-wqy-microhei qt6-translations-l10n
 )
 if [ "${1:-}" != "--app" ]; then

@@ -13,8 +13,6 @@
 #include <QFormLayout>
 #include <QLineEdit>
 #include <QMessageBox>
-#include <QPrintDialog>
-#include <QPrinter>
 #include <QSpinBox>
 #include <QTimer>
 #include <cmath>
@@ -26,6 +24,7 @@
 #include "model/concrete/designcodes.h"
 #include "model/concrete/warnings.h"
 #include "ui/Unit1.h"
+#include "ui/printsheet.h"
 #include "ui/savedialog.h"
 
 namespace orlith {
@@ -326,12 +325,16 @@ bool TForm1::confirmbreaks(const QString& rows) {
 void TForm1::printreport() {
     if (!showoutputs()) return;
     if (!askheader()) return;
-    QPrinter printer(QPrinter::HighResolution);
-    printer.setPageLayout(sheetlayout());
-    printer.setDocName(tr("Concrete calculation sheet"));
-    QPrintDialog dialog(&printer, this);
-    if (dialog.exec() != QDialog::Accepted) return;
-    paintsheet(printer, session_.facts(), separator(), sheetdate());
+    QString why;
+    const PrintSheet print = printsheetfunction(why);
+    if (!print) {
+        report(errortext(tr("Printing is not available: %1").arg(why)));
+        return;
+    }
+    const ReportFacts facts = session_.facts();
+    print(this, sheetlayout(), tr("Concrete calculation sheet"), [&](QPagedPaintDevice& printer) {
+        paintsheet(printer, facts, separator(), sheetdate());
+    });
 }
 
 void TForm1::savereportto(const QString& path) {

@@ -77,6 +77,7 @@ folder=$(unix 'C:\Program Files\Orlith concrete')
 menu=$(unix 'C:\ProgramData\Microsoft\Windows\Start Menu\Programs\Orlith concrete')
 uninstall='HKLM\Software\Microsoft\Windows\CurrentVersion\Uninstall\Orlith concrete'
 check "the programs are in $folder" test -f "$folder/orlith-concrete.exe" -a -f "$folder/orlith-concrete-cli.exe"
+check "the window's printing is beside them" test -f "$folder/orlith-concrete-print.dll"
 check "the Start-menu entry" test -f "$menu/Orlith concrete.lnk"
 check "the Apps list has its version" registry_has "$uninstall" DisplayVersion "$version"
 check "the Apps list has its publisher" registry_has "$uninstall" Publisher Orlith
