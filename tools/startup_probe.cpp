@@ -16,7 +16,7 @@ int main(int argc, char** argv) {
         // with its content once the rest of it is painted too, which the
         // event loop finishes before it runs a timer.
         QObject::connect(form.Image1, &orlith::ChartImage::painted, [&form] {
-            if (form.Image1->bitmap().isNull()) return;
+            if (!form.Image1->hasbitmap()) return;
             orlith::reportafterpaint();
         });
     });

@@ -29,6 +29,9 @@ class ChartImage : public QWidget {
     // A copy of the bitmap as it is now. Always a deep copy: the canvas writes
     // straight into the bitmap's memory, which a shallow copy would share.
     QImage bitmap() const { return bitmap_.copy(); }
+    // Whether the control has a bitmap yet (it has none before the first
+    // drawing), without copying it.
+    bool hasbitmap() const { return !bitmap_.isNull(); }
 
     // Mouse events: the button, the logical pixel that holds the pointer
     // (outside the control while it holds the mouse).
