@@ -99,7 +99,9 @@ int runapplication(int argc, char** argv, const std::function<void(TForm1&)>& cr
     parser.addPositionalArgument(
         "project", QCoreApplication::translate("orlith::TForm1", "A project file to open."),
         "[project.orlith]");
-    if (QCoreApplication::arguments().size() > 1) parser.process(application);
+    // Without arguments there is nothing to read (and no project to open).
+    const bool arguments = QCoreApplication::arguments().size() > 1;
+    if (arguments) parser.process(application);
     TForm1 form;
     // The icon, decoded at every size, is not needed for the window's first
     // paint: it is set right after it.
@@ -119,7 +121,7 @@ int runapplication(int argc, char** argv, const std::function<void(TForm1&)>& cr
     shown->show();
     // A project named on the command line (as the desktop opens one), after
     // the first calculation.
-    const QStringList projects = parser.positionalArguments();
+    const QStringList projects = arguments ? parser.positionalArguments() : QStringList();
     if (!projects.isEmpty()) {
         // Its name as the system passed it (Qt read the arguments as text).
         std::vector<std::string_view> candidates;
