@@ -324,13 +324,15 @@ bool TForm1::confirmbreaks(const QString& rows) {
 
 void TForm1::printreport() {
     if (!showoutputs()) return;
-    if (!askheader()) return;
+    // Looked for before the header is asked for, so that nothing typed there
+    // is typed in vain.
     QString why;
     const PrintSheet print = printsheetfunction(why);
     if (!print) {
         report(errortext(tr("Printing is not available: %1").arg(why)));
         return;
     }
+    if (!askheader()) return;
     const ReportFacts facts = session_.facts();
     print(this, sheetlayout(), tr("Concrete calculation sheet"), [&](QPagedPaintDevice& printer) {
         paintsheet(printer, facts, separator(), sheetdate());
