@@ -1,7 +1,7 @@
 # SPDX-License-Identifier: MIT
 # The window's start-up code laid out together. The kernel maps a program's
 # pages around each one it runs (64 kB at a time), and the few hundred
-# functions a start-up runs (about 100 kB of code, libjpeg's decoder among
+# functions a start-up runs (about 160 kB of code, libjpeg's decoder among
 # them) lay spread over all of the program's code, nearly all of which was
 # then resident. With each function in a section of its own and lld placing
 # the ones cmake/startup-order.txt lists (tools/startup-order.sh finds them)
