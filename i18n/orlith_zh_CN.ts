@@ -627,8 +627,8 @@
         <translation>无法打印：%1</translation>
     </message>
     <message>
-        <source>%1 is not beside the program.</source>
-        <translation>程序旁边没有 %1。</translation>
+        <source>%1 is not installed with the program.</source>
+        <translation>%1 未随程序安装。</translation>
     </message>
     <message>
         <source>Save the report of every material...</source>

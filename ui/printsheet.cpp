@@ -26,10 +26,10 @@ PrintSheet printsheetfunction(QString& why) {
         if (loaded) return loaded;
         reasons << library.errorString();
     }
-    why = reasons.isEmpty()
-              ? QCoreApplication::translate("orlith::TForm1", "%1 is not beside the program.")
-                    .arg(QStringLiteral(ORLITH_PRINT_LIBRARY))
-              : reasons.join(QLatin1Char('\n'));
+    why = reasons.isEmpty() ? QCoreApplication::translate("orlith::TForm1",
+                                                          "%1 is not installed with the program.")
+                                  .arg(QStringLiteral(ORLITH_PRINT_LIBRARY))
+                            : reasons.join(QLatin1Char('\n'));
     return nullptr;
 }
 
