@@ -18,7 +18,7 @@
 
 #include "cli/commandline.h"
 #include "cli/results.h"
-#include "ui/handover.h"
+#include "output/handover.h"
 
 namespace {
 

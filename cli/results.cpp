@@ -29,8 +29,8 @@
 #include "model/handover/reportfacts.h"
 #include "model/io/filewriter.h"
 #include "project/projectfile.h"
-#include "ui/handover.h"
-#include "ui/projecthandover.h"
+#include "output/handover.h"
+#include "output/projecthandover.h"
 
 namespace orlith::cli {
 

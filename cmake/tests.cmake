@@ -101,6 +101,10 @@ add_test(NAME Sources.EveryFileHasItsLicenceLine
   COMMAND ${CMAKE_COMMAND} -DSOURCES=${CMAKE_CURRENT_SOURCE_DIR} -P
     ${CMAKE_CURRENT_SOURCE_DIR}/tests/check_spdx.cmake)
 set_tests_properties(Sources.EveryFileHasItsLicenceLine PROPERTIES LABELS quick)
+add_test(NAME Sources.NothingIncludesWhatLiesAboveIt
+  COMMAND ${CMAKE_COMMAND} -DSOURCES=${CMAKE_CURRENT_SOURCE_DIR} -P
+    ${CMAKE_CURRENT_SOURCE_DIR}/tests/check_layers.cmake)
+set_tests_properties(Sources.NothingIncludesWhatLiesAboveIt PROPERTIES LABELS quick)
 
 if(ORLITH_UI)
   find_package(Qt6 REQUIRED COMPONENTS Test)

@@ -25,7 +25,7 @@
 #ifndef _WIN32
 #include "tests/write_targets.h"
 #endif
-#include "ui/handover.h"
+#include "output/handover.h"
 
 namespace orlith {
 namespace {

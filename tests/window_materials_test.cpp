@@ -17,7 +17,7 @@
 #include "tests/consistency.h"
 #include "tests/same_moment.h"
 #include "tests/window_fixture.h"
-#include "ui/handover.h"
+#include "output/handover.h"
 
 namespace orlith {
 namespace {

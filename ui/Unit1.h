@@ -40,7 +40,7 @@
 #include "ui/confinementpage.h"
 #include "ui/elidedlabel.h"
 #include "ui/errorreporter.h"
-#include "ui/handover.h"
+#include "output/handover.h"
 #include "ui/referencepicture.h"
 #include "ui/savedialog.h"
 #include "ui/sectiondialog.h"

@@ -13,8 +13,8 @@
 #include <numeric>
 
 #include "ui/Unit1.h"
-#include "ui/handover.h"
-#include "ui/projecthandover.h"
+#include "output/handover.h"
+#include "output/projecthandover.h"
 
 namespace orlith {
 

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-#include "ui/reportsheet.h"
+#include "output/reportsheet.h"
 
 #include <QCoreApplication>
 #include <QDateTime>

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-#include "ui/projecthandover.h"
+#include "output/projecthandover.h"
 
 #include "model/common/jsontext.h"
 #include "model/concrete/inputs.h"

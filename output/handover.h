@@ -17,7 +17,7 @@
 #include "model/handover/abaqus.h"
 #include "model/handover/reportfacts.h"
 #include "model/handover/steelfiles.h"
-#include "ui/reportsheet.h"
+#include "output/reportsheet.h"
 
 namespace orlith {
 

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-#include "ui/handover.h"
+#include "output/handover.h"
 
 #include <QBuffer>
 #include <QCoreApplication>

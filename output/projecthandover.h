@@ -13,7 +13,7 @@
 #include "model/handover/abaqus.h"
 #include "model/handover/reportfacts.h"
 #include "project/projectfile.h"
-#include "ui/handover.h"
+#include "output/handover.h"
 
 namespace orlith {
 
