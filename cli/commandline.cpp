@@ -52,12 +52,28 @@ void readproject(const std::string& path, Request& request) {
     for (std::size_t k = 0; k < project.materials.size(); ++k)
         if (!request.material || project.materials[k].name == *request.material)
             request.materials.push_back(k);
+    // The steel is a material of the project for the material files: with
+    // the others, or alone by its name where no concrete has that name.
+    const bool files = request.command == Command::Abaqus || request.command == Command::OpenSees;
+    const bool steelnamed = request.material && *request.material == kSteelMaterialLabel &&
+                            request.materials.empty() && project.steel;
+    if (steelnamed && !files)
+        throw CalculationError{shownfilename(path) +
+                               ": the steel's material goes with abaqus and opensees; for its "
+                               "curve, give steel its --grade or --fy"};
+    if (files && project.steel && (!request.material || steelnamed)) request.projectsteel = true;
+    if (steelnamed) {
+        request.code = DesignCode::GB2010;
+        return;
+    }
     if (request.materials.empty()) {
         throw CalculationError{shownfilename(path) + ": no material is named " +
                                jsonquoted(*request.material) + "; its materials are " +
                                alternatives(project.materials, [](const ProjectMaterial& m) {
                                    return jsonquoted(m.name);
-                               })};
+                               }) +
+                               (project.steel && files ? " and " + jsonquoted(kSteelMaterialLabel)
+                                                       : "")};
     }
     for (const std::size_t k : request.materials)
         request.inputs.push_back(project.materials[k].inputs);
@@ -262,6 +278,8 @@ void readmaterialoptions(const QCommandLineParser& parser, Request& request) {
         }
         request.units.system = *system;
     }
+    request.unitsgiven = parser.isSet("units");
+    request.densitygiven = parser.isSet("density");
     request.force = parser.isSet("force");
     request.python = parser.isSet("python");
     request.tagged = parser.isSet("tag");
@@ -310,9 +328,26 @@ bool asksforsteel(const QCommandLineParser& parser, Command command) {
             throw UsageError{"--" + std::string(option) +
                              (material ? " goes with --grade or --fy"
                                        : " goes with steel, abaqus and opensees")};
-    if (parser.isSet("steel-model"))
-        throw UsageError{"--steel-model goes with opensees and the steel's --grade or --fy"};
+    // A project's steel is written with the project's materials.
+    if (parser.isSet("steel-model") && !(command == Command::OpenSees && parser.isSet("project")))
+        throw UsageError{
+            "--steel-model goes with opensees and the steel's --grade or --fy, or a --project"};
     return false;
+}
+
+// --steel-model, the steel's OpenSees model.
+void readsteelmodel(const QCommandLineParser& parser, Request& request) {
+    if (!parser.isSet("steel-model")) return;
+    if (request.command != Command::OpenSees) throw UsageError{"--steel-model goes with opensees"};
+    const std::string key = parser.value("steel-model").toStdString();
+    const SteelModelInfo* known = nullptr;
+    for (const SteelModelInfo& info : kSteelModels)
+        if (info.key == key) known = &info;
+    if (known == nullptr)
+        throw UsageError{"unknown steel model '" + key + "'; use " +
+                         alternatives(kSteelModels, [](const SteelModelInfo& i) { return i.key; })};
+    request.steelmodel = known->model;
+    request.steelmodelgiven = true;
 }
 
 // The steel's request: its grades or typed values, the basis, and the
@@ -330,19 +365,7 @@ Request readsteel(const QCommandLineParser& parser, Request request, int argc, c
                          parser.value("code").toStdString() + " does not apply"};
     request.code = DesignCode::GB2010;
     const bool material = request.command != Command::Steel;
-    if (parser.isSet("steel-model")) {
-        if (request.command != Command::OpenSees)
-            throw UsageError{"--steel-model goes with opensees"};
-        const std::string key = parser.value("steel-model").toStdString();
-        const SteelModelInfo* known = nullptr;
-        for (const SteelModelInfo& info : kSteelModels)
-            if (info.key == key) known = &info;
-        if (known == nullptr)
-            throw UsageError{
-                "unknown steel model '" + key + "'; use " +
-                alternatives(kSteelModels, [](const SteelModelInfo& i) { return i.key; })};
-        request.steelmodel = known->model;
-    }
+    readsteelmodel(parser, request);
     readmaterialoptions(parser, request);
     if (!parser.isSet("density")) request.units.density = kSteelDensity;
     request.format = Format::Csv;
@@ -675,6 +698,7 @@ Request readrequest(const QCommandLineParser& parser, int argc, char** argv) {
         if (parser.isSet("match-ec") && !request.refit)
             throw UsageError{"--match-ec fits the backbones again; with --project give --refit"};
         request.projectpath = optionbytes(parser.value("project"), "project", argc, argv);
+        readsteelmodel(parser, request);
         readproject(*request.projectpath, request);
         const Project& project = *request.project;
         if (request.command == Command::Comp && request.materials.size() != 1)

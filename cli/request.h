@@ -36,6 +36,12 @@ struct Request {
     // ...): with --project, each takes the place of the one a material keeps.
     std::vector<std::string> cdpgiven;
     FileUnits units;                         // abaqus, opensees, fit, curves: units, density
+    // --units, --density and --steel-model given: with --project, each takes
+    // the place of the project's own hand-over setting for this run.
+    bool unitsgiven = false, densitygiven = false, steelmodelgiven = false;
+    // abaqus and opensees with --project: the project's steel is written too
+    // (every material, or --material steel).
+    bool projectsteel = false;
     bool force = false;                      // abaqus: written although rows break the check
     int tag = 1;                             // opensees: of the first material, then one up
     bool tagged = false;                     // --tag given: a project's kept tags give way

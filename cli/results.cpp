@@ -30,6 +30,7 @@
 #include "model/io/filewriter.h"
 #include "project/projectfile.h"
 #include "output/handover.h"
+#include "model/handover/settings.h"
 #include "output/projecthandover.h"
 
 namespace orlith::cli {
@@ -370,42 +371,75 @@ CdpOptions optionsfor(const Request& request, const ProjectMaterial& material) {
     return o;
 }
 
-// The materials of every input, one after the other; nothing unless all of
-// them can be written.
+// The hand-over settings of a run: the project's, each that the command line
+// gives in its place (which standard error says), or the command line's
+// alone without a project.
+HandoverSettings settingsfor(const Request& request) {
+    HandoverSettings settings{request.units, request.steelmodel, std::nullopt};
+    if (!request.project) return settings;
+    const HandoverSettings& kept = request.project->handover;
+    const auto replaced = [&](const char* option, bool given, const std::string& ours,
+                              const std::string& theirs) {
+        if (given && ours != theirs)
+            std::fprintf(stderr,
+                         "orlith-concrete-cli: note: %s %s in place of the project's %s for "
+                         "this run\n",
+                         option, ours.c_str(), theirs.c_str());
+    };
+    replaced("--units", request.unitsgiven, std::string(unitfacts(request.units.system).name),
+             std::string(unitfacts(kept.units.system).name));
+    replaced("--density", request.densitygiven, shortesttext(request.units.density),
+             shortesttext(kept.units.density));
+    replaced("--steel-model", request.steelmodelgiven,
+             std::string(steelmodelinfo(request.steelmodel).key),
+             std::string(steelmodelinfo(kept.steelmodel).key));
+    HandoverSettings out = kept;
+    if (request.unitsgiven) out.units.system = request.units.system;
+    if (request.densitygiven) out.units.density = request.units.density;
+    if (request.steelmodelgiven) out.steelmodel = request.steelmodel;
+    return out;
+}
+
+// The materials of every input, one after the other (a project's steel
+// last); nothing unless all of them can be written.
 std::string materials(const Request& request) {
     const ReportFormat format = request.command == Command::Abaqus ? ReportFormat::Abaqus
                                 : request.python                   ? ReportFormat::OpenSeesPython
                                                                    : ReportFormat::OpenSeesTcl;
-    std::vector<HandedMaterial> handed;
+    Handover handover;
     if (request.project) {
         // The names and tags of a project's materials are those of the whole
-        // project, whichever of them are written; --tag numbers them all.
+        // project, whichever of them are written; --tag numbers them all,
+        // the steel last.
         const std::vector<ProjectMaterial>& all = request.project->materials;
-        if (request.tagged && request.tag > kLargestOpenSeesTag - static_cast<int>(all.size() - 1))
+        if (request.tagged && request.tag > kLargestOpenSeesTag - static_cast<int>(all.size()))
             throw CalculationError{"--tag " + std::to_string(request.tag) + ": the " +
-                                   std::to_string(all.size()) + " materials' tags would pass " +
+                                   std::to_string(all.size() + 1) +
+                                   " materials' tags (the steel's place among them) would pass " +
                                    std::to_string(kLargestOpenSeesTag)};
         std::vector<ReportFacts> facts;
         for (std::size_t k = 0; k < request.inputs.size(); ++k)
             facts.push_back(factsfor(request, k, false));
-        handed = handedmaterials(
+        handover = projecthandover(
             *request.project, request.materials, facts,
             [&](const ProjectMaterial& m) { return optionsfor(request, m); },
-            request.tagged ? std::optional<int>(request.tag) : std::nullopt);
+            request.projectsteel, request.tagged ? std::optional<int>(request.tag) : std::nullopt);
+        handover.settings = settingsfor(request);
+        if (handover.steel) handover.steel->model = handover.settings.steelmodel;
     } else {
         std::vector<std::string> names;
-        for (const Inputs& inputs : request.inputs)
-            names.push_back(materialname(curvesfrom(inputs), inputs.classname));
+        for (const Inputs& inputs : request.inputs) names.push_back(materialname(inputs));
         names = distinctnames(names, std::vector<std::string>(names.size()));
         for (std::size_t k = 0; k < request.inputs.size(); ++k) {
             HandedMaterial m{factsfor(request, k, false), "", request.cdp,
                              request.tag + static_cast<int>(k)};
             m.cdp.name = names[k];
-            handed.push_back(m);
+            handover.materials.push_back(m);
         }
+        handover.settings = settingsfor(request);
     }
-    for (const HandedMaterial& m : handed) warn(m.facts);
-    const MaterialsText out = materialstext(format, handed, request.units, request.force);
+    for (const HandedMaterial& m : handover.materials) warn(m.facts);
+    const MaterialsText out = materialstext(format, handover, request.force);
     if (!out.refused.empty())
         throw CalculationError{
             "plastic strains that are negative or fall, which Abaqus refuses (--force writes "

@@ -16,6 +16,7 @@
 #include "model/handover/opensees.h"
 #include "model/handover/report.h"
 #include "model/io/filewriter.h"
+#include "output/projecthandover.h"
 #include "project/systemnames.h"
 
 namespace orlith {
@@ -74,17 +75,13 @@ QString sheetdate() {
                                                      .arg(minutes % 60, 2, 10, QChar('0'));
 }
 
-namespace {
-
-// What a material's comment says made it, and on which day.
 std::string programname() {
     return "Orlith concrete " + QCoreApplication::applicationVersion().toStdString();
 }
+
 std::string materialday() {
     return reportmoment().date().toString(Qt::ISODate).toStdString();
 }
-
-}  // namespace
 
 MaterialSource materialsource(const ReportFacts& facts) {
     return {facts.inputs.classname, programname(), materialday(), facts.inputs.basis};
@@ -217,34 +214,33 @@ QString savereport(const std::string& name, ReportFormat format, const ReportFac
                     [&] { return reportbytes(format, facts, separator, cdp, force, units, tag); });
 }
 
-QByteArray steelbytes(ReportFormat format, const SteelInputs& steel, SteelModel model,
-                      const FileUnits& units, int tag) {
-    const SteelCurve curve = steelcurve(steel);
+QByteArray steelbytes(ReportFormat format, const HandedSteel& steel, const FileUnits& units) {
+    const SteelCurve curve = steelcurve(steel.inputs);
     std::string text;
     switch (format) {
         case ReportFormat::Abaqus:
-            text = abaqussteel(steel, curve, programname(), materialday(), units);
+            text = abaqussteel(steel.inputs, curve, programname(), materialday(), units, steel.name);
             break;
         case ReportFormat::OpenSeesTcl:
         case ReportFormat::OpenSeesPython: {
             const OpenSeesLanguage language = format == ReportFormat::OpenSeesPython
                                                   ? OpenSeesLanguage::Python
                                                   : OpenSeesLanguage::Tcl;
-            text = openseespreamble(language) +
-                   openseessteel(steel, curve, model, tag, language, units.system);
+            text = openseespreamble(language) + openseessteel(steel.inputs, curve, steel.model,
+                                                              steel.tag, language, units.system);
             break;
         }
         case ReportFormat::Pdf:
         case ReportFormat::Csv:
-            text = steelcsvheader(units.system) + steelcsvlines(steel, curve, units.system);
+            text = steelcsvheader(units.system) + steelcsvlines(steel.inputs, curve, units.system);
             break;
     }
     return QByteArray::fromStdString(text);
 }
 
-QString savesteel(const std::string& name, ReportFormat format, const SteelInputs& steel,
-                  SteelModel model, const FileUnits& units, int tag) {
-    return savemade(name, [&] { return steelbytes(format, steel, model, units, tag); });
+QString savesteel(const std::string& name, ReportFormat format, const HandedSteel& steel,
+                  const FileUnits& units) {
+    return savemade(name, [&] { return steelbytes(format, steel, units); });
 }
 
 }  // namespace orlith

@@ -44,6 +44,11 @@ QDateTime reportmoment();
 // The sheet's date line: "2026-12-16 09:30:00 UTC+08:00".
 QString sheetdate();
 
+// What a material's comment says made it ("Orlith concrete 0.1.0"), and on
+// which day (the moment's, ISO).
+std::string programname();
+std::string materialday();
+
 // What a material's comment lines say of its source: the class, the
 // program and the day.
 MaterialSource materialsource(const ReportFacts& facts);
@@ -80,15 +85,14 @@ QString savematerialsreport(const std::string& name, ReportFormat format,
                             const std::vector<ReportFacts>& materials,
                             const std::string& separator);
 
-// The reinforcing steel's file in a format: its Abaqus material, its
-// OpenSees one (of the model chosen, with `tag`), or the CSV of its curve
-// and backbone (any other format), in `units` with the units' density.
-// Throws the Failure of a steel without a curve or a file that cannot be
-// made.
-QByteArray steelbytes(ReportFormat format, const SteelInputs& steel, SteelModel model,
-                      const FileUnits& units, int tag);
+// The reinforcing steel's file in a format: its Abaqus material (with its
+// name), its OpenSees one (of its model, with its tag), or the CSV of its
+// curve and backbone (any other format), in `units`. Throws the Failure of
+// a steel without a curve or a file that cannot be made.
+struct HandedSteel;
+QByteArray steelbytes(ReportFormat format, const HandedSteel& steel, const FileUnits& units);
 // Writes it as savereport writes a report: empty, or the error for the box.
-QString savesteel(const std::string& name, ReportFormat format, const SteelInputs& steel,
-                  SteelModel model, const FileUnits& units, int tag);
+QString savesteel(const std::string& name, ReportFormat format, const HandedSteel& steel,
+                  const FileUnits& units);
 
 }  // namespace orlith

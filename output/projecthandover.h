@@ -1,7 +1,9 @@
 // SPDX-License-Identifier: MIT
-// Several materials handed over in one file of another analysis program
-// (Abaqus or OpenSees): each as it is written alone, the names and tags of a
-// project's materials decided once for the window and the command line.
+// A project's materials handed over to another analysis program (Abaqus or
+// OpenSees), from the project's state alone: its units and density, each
+// concrete's options, the steel's model, and the names and tags decided
+// once over all of them, concretes and steel together, for the window and
+// the command line, for one material or for every one.
 #pragma once
 
 #include <functional>
@@ -12,12 +14,28 @@
 #include "model/common/units.h"
 #include "model/handover/abaqus.h"
 #include "model/handover/reportfacts.h"
+#include "model/handover/settings.h"
 #include "project/projectfile.h"
 #include "output/handover.h"
 
 namespace orlith {
 
-// One material of a file of several: its snapshot, the name its project
+// The Abaqus name and OpenSees tag of every material of a project, in its
+// order, and of its steel (whether the project has one or not). Each name a
+// material keeps is as it is, the others materialname's (the steel's
+// steelmaterialname's), made distinct without regard to case by the
+// materials' names (distinctnames); the tags are those kept and, for the
+// others, the smallest no material keeps, the steel after the concretes
+// (materialtags), or, with `firsttag`, from it on in that order.
+struct ProjectNames {
+    std::vector<std::string> names;
+    std::vector<int> tags;
+    std::string steelname;
+    int steeltag = 1;
+};
+ProjectNames projectnames(const Project& project, std::optional<int> firsttag = std::nullopt);
+
+// One concrete of a file of several: its snapshot, the name its project
 // gives it (a comment line names it; empty for none), its Abaqus options
 // (the *Material name decided) and its OpenSees tag.
 struct HandedMaterial {
@@ -27,31 +45,47 @@ struct HandedMaterial {
     int tag = 1;
 };
 
-// The project's materials at these places with their snapshots (in the
+// The steel of a file: its inputs, its OpenSees model, its Abaqus name and
+// its OpenSees tag.
+struct HandedSteel {
+    SteelInputs inputs;
+    SteelModel model = SteelModel::Hysteretic;
+    std::string name;
+    int tag = 1;
+};
+
+// Everything a file of a project's materials is written from: the
+// concretes, the steel where it goes too, and the units of the file.
+struct Handover {
+    std::vector<HandedMaterial> materials;
+    std::optional<HandedSteel> steel;
+    // A steel that was asked for but has no curve yet (no eps_uy): a comment
+    // line says it is left out.
+    std::optional<SteelInputs> unfinishedsteel;
+    HandoverSettings settings;
+};
+
+// The project's concretes at these places with their snapshots (in the
 // same order), each with the Abaqus options `options` gives it (those it
-// keeps, or the command line's in their place). Names and tags are those of
-// the whole project, whichever materials are written: each name a material
-// keeps as it is and the others materialname's, made distinct by the
-// materials' names (distinctnames); the tags the materials keep and the
-// free ones (materialtags), or, with `firsttag`, from it on in the
-// project's order.
-std::vector<HandedMaterial> handedmaterials(
-    const Project& project, const std::vector<std::size_t>& places,
-    const std::vector<ReportFacts>& facts,
-    const std::function<CdpOptions(const ProjectMaterial&)>& options, std::optional<int> firsttag);
+// keeps, or the command line's in their place), and the steel with them
+// when `steel` says so and the project has one; names and tags are
+// projectnames'.
+Handover projecthandover(const Project& project, const std::vector<std::size_t>& places,
+                         const std::vector<ReportFacts>& facts,
+                         const std::function<CdpOptions(const ProjectMaterial&)>& options,
+                         bool steel, std::optional<int> firsttag = std::nullopt);
 
 // The file of these materials (Abaqus, or OpenSees with its preamble once),
 // each as it is written alone, after a comment line naming its label where
-// it has one. Where rows of materials break Abaqus's plastic-strain check
-// and not `force`, `refused` names each of those materials with its rows
-// (describebreaks; no line end after the last) and the text is empty.
-// Throws the MaterialError of a material that cannot be made, naming its
-// label where it has one.
+// it has one, and the steel last. Where rows of materials break Abaqus's
+// plastic-strain check and not `force`, `refused` names each of those
+// materials with its rows (describebreaks; no line end after the last) and
+// the text is empty. Throws the MaterialError of a material that cannot be
+// made, naming its label where it has one.
 struct MaterialsText {
     std::string text;
     std::string refused;
 };
-MaterialsText materialstext(ReportFormat format, const std::vector<HandedMaterial>& materials,
-                            const FileUnits& units, bool force);
+MaterialsText materialstext(ReportFormat format, const Handover& handover, bool force);
 
 }  // namespace orlith

@@ -20,6 +20,7 @@
 #include <cerrno>
 #endif
 
+#include "model/common/alternatives.h"
 #include "model/common/jsontext.h"
 #include "model/common/numbertext.h"
 #include "model/concrete/designcodes.h"
@@ -193,8 +194,12 @@ bool ProjectMaterial::operator==(const ProjectMaterial& other) const {
 }
 
 bool Project::operator==(const Project& other) const {
-    return materials == other.materials && current == other.current &&
-           unitsystem == other.unitsystem && header == other.header && steel == other.steel;
+    return samework(other) && current == other.current;
+}
+
+bool Project::samework(const Project& other) const {
+    return materials == other.materials && unitsystem == other.unitsystem &&
+           header == other.header && steel == other.steel && handover == other.handover;
 }
 
 std::string materialnameproblem(const std::string& name, const std::vector<std::string>& others) {
@@ -224,6 +229,13 @@ std::string filekey(const char* option) {
     std::string key = option;
     std::replace(key.begin(), key.end(), '-', '_');
     return key;
+}
+
+std::string handoverjson(const HandoverSettings& h) {
+    return "{\"units\": " + jsonquoted(unitfacts(h.units.system).name) +
+           ", \"density\": " + backbonenumber(h.units.density) +
+           ", \"steel_model\": " + jsonquoted(steelmodelinfo(h.steelmodel).key) +
+           (h.steeltag ? ", \"steel_opensees_tag\": " + std::to_string(*h.steeltag) : "") + "}";
 }
 
 std::string abaqusjson(const CdpOptions& o) {
@@ -289,6 +301,8 @@ QByteArray projectjson(const Project& p, const std::string& program) {
     line("unit_system", jsonquoted(p.unitsystem));
     // Only in a project with a steel.
     if (p.steel) line("steel", steeljson(*p.steel));
+    // Only where it is not the usual hand-over every earlier file has.
+    if (!(p.handover == HandoverSettings{})) line("handover", handoverjson(p.handover));
     line("current_material", jsonquoted(p.material().name));
     std::string list = "[";
     for (std::size_t k = 0; k < p.materials.size(); ++k)
@@ -616,15 +630,53 @@ CdpOptions readabaqusoptions(const Reader& r, const QJsonObject& root) {
     return o;
 }
 
-// The OpenSees tag a material keeps, where the file says.
-std::optional<int> readopenseestag(const Reader& r, const QJsonObject& root) {
-    const QJsonValue value = root.value("opensees_tag");
+// An OpenSees tag a material keeps, where the file says.
+std::optional<int> readtag(const Reader& r, const QJsonObject& object, const char* key,
+                           const std::string& path) {
+    const QJsonValue value = object.value(QLatin1String(key));
     if (value.isUndefined() || value.isNull()) return std::nullopt;
     const double tag = value.toDouble();
     if (!value.isDouble() || tag != std::floor(tag) || tag < 1 || tag > kLargestOpenSeesTag)
-        r.fail("the field opensees_tag is not a whole number from 1 to " +
+        r.fail("the field " + path + " is not a whole number from 1 to " +
                std::to_string(kLargestOpenSeesTag));
     return static_cast<int>(tag);
+}
+
+std::optional<int> readopenseestag(const Reader& r, const QJsonObject& root) {
+    return readtag(r, root, "opensees_tag", "opensees_tag");
+}
+
+// How the project's materials are handed over, where the file says: each
+// field left out is the usual value.
+HandoverSettings readhandover(const Reader& r, const QJsonObject& root) {
+    HandoverSettings h;
+    const std::optional<QJsonObject> given = r.optionalobject(root, "handover");
+    if (!given) return h;
+    const QJsonObject& o = *given;
+    if (o.contains(QLatin1String("units"))) {
+        const std::string name = r.text(o, "units", "handover.units");
+        const std::optional<UnitSystem> system = unitsystemnamed(name);
+        if (!system)
+            r.fail("the field handover.units is \"" + name + "\", not " +
+                   alternatives(kUnitSystems, [](const UnitFacts& f) { return f.name; }));
+        h.units.system = *system;
+    }
+    if (o.contains(QLatin1String("density"))) {
+        h.units.density = r.number(o, "density", "handover.density");
+        if (const std::string problem = densityproblem(h.units.density); !problem.empty())
+            r.fail("the field handover.density: " + problem);
+    }
+    if (o.contains(QLatin1String("steel_model"))) {
+        const std::string key = r.text(o, "steel_model", "handover.steel_model");
+        const auto known = std::find_if(kSteelModels.begin(), kSteelModels.end(),
+                                        [&](const SteelModelInfo& i) { return i.key == key; });
+        if (known == kSteelModels.end())
+            r.fail("the field handover.steel_model is \"" + key + "\", not " +
+                   alternatives(kSteelModels, [](const SteelModelInfo& i) { return i.key; }));
+        h.steelmodel = known->model;
+    }
+    h.steeltag = readtag(r, o, "steel_opensees_tag", "handover.steel_opensees_tag");
+    return h;
 }
 
 // One material's fields, from the object they stand in (a version 1 file's
@@ -756,7 +808,7 @@ Project readprojectjson(const QByteArray& bytes, const QString& name) {
         for (std::size_t k = 0; k < p.materials.size(); ++k)
             for (std::size_t j = 0; j < k; ++j) {
                 const ProjectMaterial &a = p.materials[j], &b = p.materials[k];
-                if (!a.abaqus.name.empty() && a.abaqus.name == b.abaqus.name)
+                if (!a.abaqus.name.empty() && sameabaqusname(a.abaqus.name, b.abaqus.name))
                     r.fail("the materials " + jsonquoted(a.name) + " and " + jsonquoted(b.name) +
                            " keep one Abaqus name, " + jsonquoted(a.abaqus.name));
                 if (a.openseestag && a.openseestag == b.openseestag)
@@ -766,6 +818,14 @@ Project readprojectjson(const QByteArray& bytes, const QString& name) {
     }
     p.header = readheader(r, root);
     p.steel = readsteel(r, root, name, p.notes);
+    p.handover = readhandover(r, root);
+    // The steel's tag is its own too.
+    if (p.handover.steeltag)
+        for (const ProjectMaterial& m : p.materials)
+            if (m.openseestag == p.handover.steeltag)
+                r.fail("the material " + jsonquoted(m.name) +
+                       " and the steel keep one OpenSees tag, " +
+                       std::to_string(*p.handover.steeltag));
     return p;
 }
 

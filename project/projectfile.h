@@ -18,6 +18,7 @@
 #include "model/concrete/model.h"
 #include "model/handover/abaqus.h"
 #include "model/handover/reportfacts.h"
+#include "model/handover/settings.h"
 #include "model/steel/steel.h"
 #include "project/systemnames.h"
 
@@ -67,12 +68,23 @@ struct Project {
     // none), basis and values (eps_uy none until the user gives it); none
     // when the project has no steel.
     std::optional<SteelInputs> steel;
+    // How the materials are handed over: the files' units and density, the
+    // steel's OpenSees model and tag.
+    HandoverSettings handover;
 
     ProjectMaterial& material() { return materials.at(current); }
     const ProjectMaterial& material() const { return materials.at(current); }
     // The same file's content: the backbones bit for bit (the notes aside).
     bool operator==(const Project& other) const;
+    // The same content, whichever material is shown: choosing one to view
+    // is no edit.
+    bool samework(const Project& other) const;
 };
+
+// The name the steel has among a project's materials, in the files of
+// every material: the command line's --material takes it where no concrete
+// has that name.
+inline constexpr const char* kSteelMaterialLabel = "steel";
 
 // The largest OpenSees tag a material keeps.
 inline constexpr int kLargestOpenSeesTag = 2147483646;

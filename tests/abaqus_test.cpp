@@ -279,10 +279,26 @@ TEST(AbaqusMaterial, WritesPointsUnderACommaLocale) {
               std::string::npos);
 }
 
+// The names by hand: the class or the strength, the confinement, the code,
+// and the basis where it is not the characteristic one.
 TEST(AbaqusMaterial, NamesAreWhatAbaqusTakes) {
-    Model m = model2010(classpresets[3]);
-    EXPECT_EQ(materialname(m, "C30"), "C30_GB2010");
-    EXPECT_EQ(materialname(m, ""), "fc20p1_GB2010");
+    const BasisChoice characteristic, design{StrengthBasis::Design, 0},
+        mean{StrengthBasis::Mean, 0.1};
+    EXPECT_EQ(materialname("C30", 20.1, false, characteristic), "C30_GB2010");
+    EXPECT_EQ(materialname("", 20.1, false, characteristic), "fc20p1_GB2010");
+    EXPECT_EQ(materialname("C40", 26.8, true, characteristic), "C40_confined_GB2010");
+    EXPECT_EQ(materialname("C40", 19.1, true, design), "C40_confined_GB2010_design");
+    EXPECT_EQ(materialname("C40", 33.39, true, mean), "C40_confined_GB2010_mean");
+    for (const std::string& name :
+         {materialname("", 20.1, true, mean), materialname("C30", 14.3, false, design)})
+        EXPECT_EQ(abaqusnameproblem(name), "") << name;
+}
+
+// Abaqus takes "Core" and "core" for one label.
+TEST(AbaqusMaterial, NamesAreTheSameWithoutRegardToCase) {
+    EXPECT_TRUE(sameabaqusname("C40_GB2010_core", "c40_gb2010_CORE"));
+    EXPECT_FALSE(sameabaqusname("C40_GB2010_core", "C40_GB2010_cover"));
+    EXPECT_FALSE(sameabaqusname("C40", "C40_"));
 }
 
 // ConcreteD's eight numbers for C30: the strengths, the peak strains and the

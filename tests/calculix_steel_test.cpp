@@ -68,7 +68,8 @@ TEST(CalculiXSteel, FollowsTheCodesCurveToTheUltimateStrain) {
         const SteelCurve c =
             steelcurve(steelinputs({k.grade, {*basisforkey(k.basis), 0}, {}, {}, {}, 0.02, {}}));
         const QString deck = QString(kCube) + "*INCLUDE, INPUT=mat.inp\n" +
-                             "*SOLID SECTION, ELSET=E, MATERIAL=" + k.grade + "_GB2010\n" +
+                             "*SOLID SECTION, ELSET=E, MATERIAL=" + k.grade + "_GB2010" +
+                             (QString(k.basis) == "design" ? "_design" : "") + "\n" +
                              pull(c.epsu);
         const CcxRun run = calculix(ccx, QDir(dir.path()), "pull", deck);
         ASSERT_TRUE(run.ok) << run.log.toStdString();

@@ -456,10 +456,10 @@ TEST(SessionMaterials, EachMaterialKeepsItsHandOver) {
     copied.name.clear();
     EXPECT_EQ(session.cdpoptions(), copied);
     EXPECT_EQ(session.keptopenseestag(), std::nullopt);
-    // The first free tag steps over the one the wall keeps.
-    session.setopenseestag(4);
-    EXPECT_EQ(session.freeopenseestag(), 5);
-    EXPECT_EQ(session.materialopenseestag(), 5);
+    // The copy's tag is the first no material keeps, and the steel's place
+    // comes after the concretes.
+    EXPECT_EQ(session.materialopenseestag(), 1);
+    EXPECT_EQ(session.steelopenseestag(), 2);
 
     const std::vector<ProjectMaterial> before = session.materials();
     CdpOptions taken;

@@ -149,8 +149,8 @@ TEST_F(MaterialFiles, AreWrittenFromThe2010CurvesOnly) {
     EXPECT_TRUE(inp.contains("*Concrete Damaged Plasticity\n40, 0.1, 1.16, 0.6667, 5e-04\n"));
     EXPECT_TRUE(inp.contains("** Damage: plastic-strain ratio"));
     EXPECT_TRUE(read("c.tcl").contains("\nuniaxialMaterial ConcreteD 1 -20.1 "));
-    // The next OpenSees material gets the next tag.
-    EXPECT_TRUE(read("c.py").contains("\nops.uniaxialMaterial('ConcreteD', 2, -20.1, "));
+    // The material's tag is the project's, whichever file it goes to.
+    EXPECT_TRUE(read("c.py").contains("\nops.uniaxialMaterial('ConcreteD', 1, -20.1, "));
     // The sheet's data carries the factors too.
     form->savereportto(directory.filePath("c.csv"));
     EXPECT_TRUE(read("c.csv").contains("\r\nenergy_factor,compression,U,"));
@@ -218,8 +218,9 @@ TEST_F(MaterialFiles, TheButtonAsksForTheOptionsOfAnAbaqusMaterial) {
     EXPECT_TRUE(tcl.contains("\nuniaxialMaterial ConcreteD 1 -20000 ")) << tcl.data();
 }
 
-// Through the button, an OpenSees material asks for its tag (one up from the
-// last written) and its units; an Abaqus one takes the name given, and a
+// Through the button, an OpenSees material asks for its tag (the project's
+// for it; another one typed is kept with the material) and its units; an
+// Abaqus one takes the name given, and a
 // name Abaqus would refuse is said, with nothing written.
 TEST_F(MaterialFiles, TheTagAndTheNameAreTheEngineers) {
     form->ComboBox5->setCurrentIndex(1);  // 2010
@@ -235,11 +236,13 @@ TEST_F(MaterialFiles, TheTagAndTheNameAreTheEngineers) {
     const QByteArray tcl = read("core.tcl");
     EXPECT_TRUE(tcl.contains("; kN, m, kPa\n")) << tcl.data();
     EXPECT_TRUE(tcl.contains("\nuniaxialMaterial ConcreteD 10 -20000 ")) << tcl.data();
+    EXPECT_EQ(form->session().keptopenseestag(), 10);
     through("cover", "OpenSees material (*.tcl)", [](QDialog* dialog) {
-        EXPECT_EQ(dialog->findChild<QSpinBox*>()->value(), 11);
+        EXPECT_EQ(dialog->findChild<QSpinBox*>()->value(), 10);
+        EXPECT_TRUE(dialog->findChild<QCheckBox*>("KeepTag")->isChecked());
         dialog->accept();
     });
-    EXPECT_TRUE(read("cover.tcl").contains("\nuniaxialMaterial ConcreteD 11 "));
+    EXPECT_TRUE(read("cover.tcl").contains("\nuniaxialMaterial ConcreteD 10 "));
 
     through("wall", "Abaqus material (*.inp)", [](QDialog* dialog) {
         auto* name = dialog->findChild<QLineEdit*>();
@@ -326,11 +329,14 @@ TEST_F(MaterialFiles, EachMaterialOfAProjectAsksWithItsOwn) {
     through("core", "OpenSees material (*.tcl)", opensees(1, false, 7, true));
     form->session().addmaterial("cover");
     through("cover", "Abaqus material (*.inp)", abaqus("", 31, ""));
-    through("cover", "OpenSees material (*.tcl)", opensees(8, false, 8, false));
+    // The first tag no material keeps; another one typed is kept, so that
+    // every file of the project agrees.
+    through("cover", "OpenSees material (*.tcl)", opensees(1, false, 8, false));
     ASSERT_TRUE(errors.isEmpty()) << errors.join('\n').toStdString();
     EXPECT_TRUE(read("cover.inp").contains("*Concrete Damaged Plasticity\n32, "));
     EXPECT_TRUE(read("cover.tcl").contains("\nuniaxialMaterial ConcreteD 8 "));
-    through("refused", "OpenSees material (*.tcl)", opensees(9, false, 7, false));
+    EXPECT_EQ(form->session().keptopenseestag(), 8);
+    through("refused", "OpenSees material (*.tcl)", opensees(8, true, 7, false));
     EXPECT_EQ(errors, QStringList{"The material \"concrete\" keeps the OpenSees tag 7."});
     errors.clear();
 
@@ -342,7 +348,7 @@ TEST_F(MaterialFiles, EachMaterialOfAProjectAsksWithItsOwn) {
     EXPECT_TRUE(read("core2.inp").contains("*Concrete Damaged Plasticity\n32, "));
     EXPECT_TRUE(read("core2.tcl").contains("\nuniaxialMaterial ConcreteD 7 "));
     // The steel takes a tag no concrete keeps.
-    EXPECT_EQ(form->session().freeopenseestag(), 8);
+    EXPECT_EQ(form->session().steelopenseestag(), 1);
 }
 
 }  // namespace

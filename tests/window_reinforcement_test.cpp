@@ -154,9 +154,10 @@ TEST_F(Reinforcement, TheMaterialFilesAndTheCopyAreTheSteelsOwn) {
     EXPECT_TRUE(inp.contains("*Plastic\n400.8, 0\n"));
     pick(page().SteelModelList, 2);  // Steel02
     const QString tcl = save("bars.tcl");
-    EXPECT_TRUE(tcl.contains("uniaxialMaterial Steel02 1 400 2e+05 ")) << tcl.toStdString();
-    // The next OpenSees material takes the next tag.
-    EXPECT_EQ(form->session().openseestag(), 2);
+    // Tag 1 is the concrete's: the steel comes after the project's concretes.
+    EXPECT_TRUE(tcl.contains("uniaxialMaterial Steel02 2 400 2e+05 ")) << tcl.toStdString();
+    // The model chosen is the project's.
+    EXPECT_EQ(form->session().handover().steelmodel, SteelModel::Steel02);
     const QString csv = save("bars.csv");
     EXPECT_TRUE(csv.contains("HRB400,characteristic,backbone,plateau_end,0.02,400\n"));
     ASSERT_TRUE(errors.isEmpty()) << errors.join('\n').toStdString();

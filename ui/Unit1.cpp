@@ -410,6 +410,7 @@ void TForm1::createreinforcement() {
     ReinforcementInputs->onchange = [this](bool picked) { SteelChange(picked); };
     ReinforcementInputs->onsave = [this] { savesteelmaterial(); };
     ReinforcementInputs->oncopy = [this] { copysteel(); };
+    ReinforcementInputs->onmodel = [this](SteelModel model) { session_.setsteelmodel(model); };
     for (QLineEdit* field : ReinforcementInputs->findChildren<QLineEdit*>())
         field->installEventFilter(typingfirst_);
     // Last in the chain.
@@ -426,6 +427,7 @@ void TForm1::createreinforcement() {
         previous = next;
     }
     ReinforcementInputs->showsteel(session_.steel(), separator());
+    ReinforcementInputs->showsteelmodel(session_.handover().steelmodel);
     ReinforcementInputs->show();
 }
 

@@ -269,7 +269,7 @@ class TForm1 : public QWidget {
                           const std::vector<FileKind>& kinds);
     // After a report or a material was written: the failure's box, or where
     // it went and, after an OpenSees material, the next tag.
-    void saved(const std::string& name, const QString& failure, bool opensees);
+    void saved(const std::string& name, const QString& failure);
     // Shows the session's inputs, curve type and everything drawn from
     // them, without running the controls' handlers.
     void showsession();

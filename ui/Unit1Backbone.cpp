@@ -40,7 +40,9 @@ void TForm1::connectextras() {
     connect(&session_, &ConcreteSession::backbonesapplied, this, [this] { applybackbones(); });
     // Undo, redo and projects change the steel too.
     connect(&session_, &ConcreteSession::steelchanged, this, [this] {
-        if (ReinforcementInputs) ReinforcementInputs->showsteel(session_.steel(), separator());
+        if (!ReinforcementInputs) return;
+        ReinforcementInputs->showsteel(session_.steel(), separator());
+        ReinforcementInputs->showsteelmodel(session_.handover().steelmodel);
     });
     connect(&session_, &ConcreteSession::backbonestep, this, [this] { updatewarnings(); });
     connect(&session_, &ConcreteSession::projectchanged, this, [this] { updatecaption(); });

@@ -147,20 +147,24 @@ void TForm1::savereport() {
     savereportto(name);
 }
 
-// The material files' units and density are the office's, kept from one
-// run to the next; the first dialog of a run starts from the kept ones.
+// The material files' units and density are the project's. The office's
+// last choice, kept from one run to the next, is where a new project
+// starts: it is read once, the first time a file is asked for, unless a
+// project was opened before.
 FileUnits TForm1::rememberedunits() {
     if (!unitsrecalled_) {
         unitsrecalled_ = true;
-        const std::unique_ptr<QSettings> s(settings());
-        FileUnits units = session_.fileunits();
-        const std::optional<UnitSystem> system =
-            unitsystemnamed(s->value(kUnitsKey).toString().toStdString());
-        if (system) units.system = *system;
-        bool ok = false;
-        const double density = s->value(kDensityKey).toDouble(&ok);
-        if (ok && densityproblem(density).empty()) units.density = density;
-        session_.setfileunits(units);
+        if (!session_.projectpath()) {
+            const std::unique_ptr<QSettings> s(settings());
+            FileUnits units = session_.fileunits();
+            const std::optional<UnitSystem> system =
+                unitsystemnamed(s->value(kUnitsKey).toString().toStdString());
+            if (system) units.system = *system;
+            bool ok = false;
+            const double density = s->value(kDensityKey).toDouble(&ok);
+            if (ok && densityproblem(density).empty()) units.density = density;
+            session_.setfileunits(units);
+        }
     }
     return session_.fileunits();
 }
@@ -180,33 +184,38 @@ bool TForm1::askopenseesoptions(bool concrete) {
     auto* form = new QFormLayout(&dialog);
     auto* tag = new QSpinBox(&dialog);
     tag->setRange(1, kLargestOpenSeesTag);
-    // A concrete may keep its tag in the project; the steel, and a concrete
-    // that keeps none, take the next tag that no concrete keeps.
-    tag->setValue(concrete ? session_.materialopenseestag() : session_.freeopenseestag());
+    // The material's tag in the project: the one it keeps, or the first no
+    // material of the project has, the steel's too.
+    const int offered = concrete ? session_.materialopenseestag() : session_.steelopenseestag();
+    tag->setValue(offered);
     form->addRow(tr("Material tag"), tag);
     FileUnits fileunits = rememberedunits();
     QComboBox* units = unitslist(&dialog, fileunits.system);
     form->addRow(tr("Units"), units);
-    QCheckBox* keep = nullptr;
-    if (concrete) {
-        keep = new QCheckBox(tr("Keep this tag for this material in the project"), &dialog);
-        keep->setObjectName("KeepTag");
-        keep->setChecked(session_.keptopenseestag().has_value());
-        form->addRow(keep);
-    }
+    auto* keep = new QCheckBox(
+        concrete ? tr("Keep this tag for this material in the project")
+                 : tr("Keep this tag for the steel in the project"),
+        &dialog);
+    keep->setObjectName("KeepTag");
+    keep->setChecked((concrete ? session_.keptopenseestag() : session_.keptsteeltag()).has_value());
+    keep->setToolTip(tr("A tag other than the one offered is kept in any case, so that every "
+                        "file of the project gives each material its own tag"));
+    form->addRow(keep);
     if (!accepted(dialog, form)) return false;
     try {
         if (const std::string problem = session_.openseestagproblem(tag->value(), concrete);
             !problem.empty())
             throw MaterialNameError(problem);
-        if (keep)
-            session_.keepopenseestag(keep->isChecked() ? std::optional<int>(tag->value())
-                                                       : std::nullopt);
+        const bool kept = keep->isChecked() || tag->value() != offered;
+        const std::optional<int> value = kept ? std::optional<int>(tag->value()) : std::nullopt;
+        if (concrete)
+            session_.keepopenseestag(value);
+        else
+            session_.keepsteeltag(value);
     } catch (const MaterialNameError& e) {
         report(errortext(QString::fromStdString(e.message())));
         return false;
     }
-    session_.setopenseestag(tag->value());
     fileunits.system = kUnitSystems[units->currentIndex()].system;
     rememberunits(fileunits);
     return true;
@@ -220,7 +229,7 @@ bool TForm1::askcdpoptions() {
     // The material's name, its default shown greyed while the field is empty.
     auto* name = new QLineEdit(QString::fromStdString(cdpoptions.name), &dialog);
     name->setPlaceholderText(
-        QString::fromStdString(materialname(session_.model(), session_.inputs().classname)));
+        QString::fromStdString(session_.names().names.at(session_.currentmaterial())));
     form->addRow(tr("Material name"), name);
     struct Field {
         double CdpOptions::*value;
@@ -348,15 +357,18 @@ void TForm1::savereportto(const std::string& name) {
     // A material is made from the curves alone; the sheet and its data need
     // the parameters too, as the fields show them.
     if ((format == ReportFormat::Pdf || format == ReportFormat::Csv) && !showoutputs()) return;
-    const ReportFacts facts = session_.facts();
+    // Named, tagged and in the units as every file of the project has it.
+    rememberedunits();
+    const Handover handover = session_.handedover(false);
+    const HandedMaterial& material = handover.materials.front();
     bool force = false;
     if (format == ReportFormat::Abaqus) {
         // The check Abaqus makes, made first: the rows that break it named,
         // and the file written only if the user says so.
         std::vector<PlasticStrainBreak> breaks;
         try {
-            breaks = abaqusfile(facts.model, materialsource(facts), session_.cdpoptions(), false,
-                                session_.fileunits())
+            breaks = abaqusfile(material.facts.model, materialsource(material.facts), material.cdp,
+                                false, handover.settings.units)
                          .breaks;
         } catch (const Failure& e) {
             report(errortext(QString::fromStdString(e.message())));
@@ -367,12 +379,10 @@ void TForm1::savereportto(const std::string& name) {
             force = true;
         }
     }
-    const bool opensees =
-        format == ReportFormat::OpenSeesTcl || format == ReportFormat::OpenSeesPython;
     const QString failure =
-        orlith::savereport(name, format, facts, separator(), session_.cdpoptions(), force,
-                           session_.fileunits(), session_.materialopenseestag());
-    saved(name, failure, opensees);
+        orlith::savereport(name, format, material.facts, separator(), material.cdp, force,
+                           handover.settings.units, material.tag);
+    saved(name, failure);
 }
 
 std::string TForm1::asktarget(const QString& title, const QString& start,
@@ -385,25 +395,19 @@ std::string TForm1::asktarget(const QString& title, const QString& start,
     }
 }
 
-void TForm1::saved(const std::string& name, const QString& failure, bool opensees) {
+void TForm1::saved(const std::string& name, const QString& failure) {
     if (!failure.isEmpty()) {
         report(errortext(failure));
         return;
     }
-    // The next OpenSees material gets the next tag, so that materials written
-    // one after the other (the concrete's and the steel's) can sit in one
-    // model.
-    if (opensees && session_.openseestag() < kLargestOpenSeesTag)
-        session_.setopenseestag(session_.openseestag() + 1);
     shownote(name);
 }
 
 void TForm1::savesteelmaterial() {
-    const std::optional<SteelInputs>& steel = session_.steel();
-    if (!steel) return;
+    if (!session_.steel()) return;
     const std::string name = asktarget(
         tr("Save steel material"),
-        QDir::current().filePath(QString::fromStdString(steelmaterialname(*steel) + ".inp")),
+        QDir::current().filePath(QString::fromStdString(session_.names().steelname + ".inp")),
         {{tr("Abaqus material (*.inp)"), "inp"},
          {tr("OpenSees material (*.tcl)"), "tcl"},
          {tr("OpenSeesPy material (*.py)"), "py"},
@@ -412,14 +416,14 @@ void TForm1::savesteelmaterial() {
     const ReportFormat format = reportformat(name);
     const bool opensees =
         format == ReportFormat::OpenSeesTcl || format == ReportFormat::OpenSeesPython;
-    // OpenSees asks for its tag and units; the others take the units kept.
+    // OpenSees asks for its tag and units; the others take the project's.
     if (opensees && !askopenseesoptions(false)) return;
-    // The office's units, with steel's density.
-    FileUnits units = rememberedunits();
-    units.density = kSteelDensity;
-    const QString failure = savesteel(name, format, *steel, ReinforcementInputs->steelmodel(),
-                                      units, session_.openseestag());
-    saved(name, failure, opensees);
+    rememberedunits();
+    const HandoverSettings& settings = session_.handover();
+    const ProjectNames names = session_.names();
+    const HandedSteel steel{*session_.steel(), settings.steelmodel, names.steelname,
+                            names.steeltag};
+    saved(name, savesteel(name, format, steel, steelunits(settings)));
 }
 
 void TForm1::copysteel() {

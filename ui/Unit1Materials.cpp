@@ -10,7 +10,6 @@
 #include <QInputDialog>
 #include <QMenu>
 #include <QToolButton>
-#include <numeric>
 
 #include "ui/Unit1.h"
 #include "output/handover.h"
@@ -95,8 +94,7 @@ void TForm1::savematerialsreport() {
     if (all.empty()) return;
     saved(name,
           orlith::savematerialsreport(
-              name, format == ReportFormat::Csv ? format : ReportFormat::Pdf, all, separator()),
-          false);
+              name, format == ReportFormat::Csv ? format : ReportFormat::Pdf, all, separator()));
 }
 
 void TForm1::savematerialfiles() {
@@ -106,30 +104,23 @@ void TForm1::savematerialfiles() {
                                         {tr("OpenSees material (*.tcl)"), "tcl"},
                                         {tr("OpenSeesPy material (*.py)"), "py"}});
     if (name.empty()) return;
-    std::vector<ReportFacts> facts;
-    guarded([&] { facts = session_.materialfacts(); });
-    if (facts.empty()) return;
-    // Each material with what it keeps, named and tagged as the command
-    // line writes the saved project.
-    std::vector<std::size_t> places(facts.size());
-    std::iota(places.begin(), places.end(), std::size_t{0});
+    // Every material with what it keeps, the steel too, named, tagged and in
+    // the units as the command line writes the saved project.
+    rememberedunits();
     const ReportFormat format = reportformat(name);
-    const FileUnits units = rememberedunits();
     MaterialsText text;
     try {
-        const std::vector<HandedMaterial> handed = handedmaterials(
-            session_.project(), places, facts, [](const ProjectMaterial& m) { return m.abaqus; },
-            std::nullopt);
-        text = materialstext(format, handed, units, false);
+        const Handover handover = session_.handedover(true);
+        text = materialstext(format, handover, false);
         if (!text.refused.empty()) {
             if (!confirmbreaks(QString::fromStdString(text.refused))) return;
-            text = materialstext(format, handed, units, true);
+            text = materialstext(format, handover, true);
         }
     } catch (const Failure& e) {
         report(errortext(QString::fromStdString(e.message())));
         return;
     }
-    saved(name, savemade(name, [&] { return QByteArray::fromStdString(text.text); }), false);
+    saved(name, savemade(name, [&] { return QByteArray::fromStdString(text.text); }));
 }
 
 std::optional<std::string> TForm1::askmaterialname(const QString& title, const std::string& name) {

@@ -179,6 +179,8 @@ bool TForm1::saveprojectto(const std::string& name) {
         Button1Click();
         if (!fieldsshowsession()) return false;
     }
+    // A new project starts from the office's units before it is first kept.
+    rememberedunits();
     try {
         session_.saveproject(name,
                              "Orlith concrete " + QApplication::applicationVersion().toStdString());

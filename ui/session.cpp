@@ -237,7 +237,7 @@ EnergyFact ConcreteSession::energyfactors() const {
 void ConcreteSession::setcdpoptions(const CdpOptions& options) {
     if (!options.name.empty())
         for (std::size_t k = 0; k < materials_.size(); ++k)
-            if (k != current_ && materials_[k].abaqus.name == options.name)
+            if (k != current_ && sameabaqusname(materials_[k].abaqus.name, options.name))
                 throw MaterialNameError("The material " + jsonquoted(materials_[k].name) +
                                         " keeps the Abaqus name " + jsonquoted(options.name));
     if (materials_.at(current_).abaqus == options) return;
@@ -245,21 +245,40 @@ void ConcreteSession::setcdpoptions(const CdpOptions& options) {
     emit changed();
 }
 
-int ConcreteSession::freeopenseestag() const {
-    int tag = openseestag_;
-    while (tag < kLargestOpenSeesTag && !openseestagproblem(tag, false).empty()) ++tag;
-    return tag;
+void ConcreteSession::setfileunits(const FileUnits& units) {
+    if (units == handover_.units) return;
+    handover_.units = units;
+    emit changed();
+}
+
+void ConcreteSession::setsteelmodel(SteelModel model) {
+    if (model == handover_.steelmodel) return;
+    handover_.steelmodel = model;
+    emit changed();
+}
+
+ProjectNames ConcreteSession::names() const {
+    return projectnames(project());
 }
 
 int ConcreteSession::materialopenseestag() const {
-    return materials_.at(current_).openseestag.value_or(freeopenseestag());
+    return names().tags.at(current_);
+}
+
+int ConcreteSession::steelopenseestag() const {
+    return names().steeltag;
 }
 
 std::string ConcreteSession::openseestagproblem(int tag, bool material) const {
+    const ProjectNames given = names();
     for (std::size_t k = 0; k < materials_.size(); ++k)
-        if (!(material && k == current_) && materials_[k].openseestag == tag)
-            return "The material " + jsonquoted(materials_[k].name) + " keeps the OpenSees tag " +
+        if (!(material && k == current_) && given.tags[k] == tag)
+            return "The material " + jsonquoted(materials_[k].name) +
+                   (materials_[k].openseestag ? " keeps" : " has") + " the OpenSees tag " +
                    std::to_string(tag);
+    if (material && steel_ && given.steeltag == tag)
+        return std::string("The steel ") + (handover_.steeltag ? "keeps" : "has") +
+               " the OpenSees tag " + std::to_string(tag);
     return "";
 }
 
@@ -270,6 +289,29 @@ void ConcreteSession::keepopenseestag(std::optional<int> tag) {
     if (materials_.at(current_).openseestag == tag) return;
     materials_.at(current_).openseestag = tag;
     emit changed();
+}
+
+void ConcreteSession::keepsteeltag(std::optional<int> tag) {
+    if (tag)
+        if (const std::string problem = openseestagproblem(*tag, false); !problem.empty())
+            throw MaterialNameError(problem);
+    if (handover_.steeltag == tag) return;
+    handover_.steeltag = tag;
+    emit changed();
+}
+
+Handover ConcreteSession::handedover(bool all) const {
+    std::vector<std::size_t> places;
+    std::vector<ReportFacts> facts;
+    if (all) {
+        facts = materialfacts();
+        for (std::size_t k = 0; k < facts.size(); ++k) places.push_back(k);
+    } else {
+        facts = {this->facts()};
+        places = {current_};
+    }
+    return projecthandover(
+        project(), places, facts, [](const ProjectMaterial& m) { return m.abaqus; }, all);
 }
 
 ProjectMaterial ConcreteSession::livematerial() const {
@@ -433,7 +475,7 @@ void ConcreteSession::splitcoreandcover() {
 }
 
 Project ConcreteSession::project() const {
-    return Project{materials(), current_, "N mm", header_, {}, steel_};
+    return Project{materials(), current_, "N mm", header_, {}, steel_, handover_};
 }
 
 std::vector<std::string> ConcreteSession::openproject(const std::string& name) {
@@ -464,6 +506,7 @@ std::vector<std::string> ConcreteSession::openproject(const std::string& name) {
     basis_ = inputs_.basis;
     fitoptions_ = p.material().fit;
     steel_ = p.steel;
+    handover_ = p.handover;
     // No undo step leads back to the state before the file.
     undostack_.clear();
     outputsfor_.reset();
@@ -487,7 +530,7 @@ void ConcreteSession::saveproject(const std::string& name, const std::string& pr
 }
 
 bool ConcreteSession::projectmodified() const {
-    return projectpath_ && savedproject_ && !(project() == *savedproject_);
+    return projectpath_ && savedproject_ && !project().samework(*savedproject_);
 }
 
 }  // namespace orlith

@@ -26,6 +26,8 @@
 #include "model/concrete/model.h"
 #include "model/handover/abaqus.h"
 #include "model/handover/reportfacts.h"
+#include "model/handover/settings.h"
+#include "output/projecthandover.h"
 #include "model/steel/steel.h"
 #include "project/projectfile.h"
 
@@ -77,28 +79,38 @@ class ConcreteSession : public QObject {
     // changes nothing.
     const CdpOptions& cdpoptions() const { return materials_.at(current_).abaqus; }
     void setcdpoptions(const CdpOptions& options);
-    // The units the material files are written in, and the density.
-    const FileUnits& fileunits() const { return fileunits_; }
-    void setfileunits(const FileUnits& units) { fileunits_ = units; }
     // How "best fit" places the points, which a project keeps.
     const FitOptions& fitoptions() const { return fitoptions_; }
     void setfitoptions(const FitOptions& options);
-    // The tag the next OpenSees file gets: one up from the last written.
-    int openseestag() const { return openseestag_; }
-    void setopenseestag(int tag) { openseestag_ = tag; }
-    // That tag, or the first after it that no material keeps: the steel's.
-    int freeopenseestag() const;
-    // The OpenSees tag the current material keeps in the project, if any.
-    std::optional<int> keptopenseestag() const { return materials_.at(current_).openseestag; }
-    // The current material's OpenSees tag: the one it keeps, or the free one.
+    // How the project's materials are handed over (the files' units and
+    // density, the steel's OpenSees model and tag), kept in the project:
+    // every material file of every path is written with them.
+    const HandoverSettings& handover() const { return handover_; }
+    const FileUnits& fileunits() const { return handover_.units; }
+    void setfileunits(const FileUnits& units);
+    void setsteelmodel(SteelModel model);
+    // The Abaqus names and OpenSees tags of every material of the project,
+    // concretes and steel, decided once (projectnames).
+    ProjectNames names() const;
+    // The current material's OpenSees tag, and the steel's: the one each
+    // keeps, or the first that no material has.
     int materialopenseestag() const;
+    int steelopenseestag() const;
+    // The OpenSees tag the current material (or the steel) keeps, if any.
+    std::optional<int> keptopenseestag() const { return materials_.at(current_).openseestag; }
+    std::optional<int> keptsteeltag() const { return handover_.steeltag; }
     // Why the current material (or, with `material` false, the steel)
-    // cannot have this tag: another material keeps it. "" when it can.
+    // cannot have this tag: another material has it, kept or given. "" when
+    // it can.
     std::string openseestagproblem(int tag, bool material) const;
-    // The current material keeps this tag in the project (none: it keeps
-    // none); MaterialNameError (openseestagproblem's) when another material
-    // keeps it.
+    // The current material (or the steel) keeps this tag in the project
+    // (none: it keeps none); MaterialNameError (openseestagproblem's) when
+    // another material has it.
     void keepopenseestag(std::optional<int> tag);
+    void keepsteeltag(std::optional<int> tag);
+    // The current material (`all` false) or every one, with the steel, as a
+    // file of another analysis program gets them.
+    Handover handedover(bool all) const;
 
     // The reinforcing steel beside the concrete, as the user gave it: none
     // until a grade or values are given. Each change is one undo step; its
@@ -231,11 +243,10 @@ class ConcreteSession : public QObject {
     Inputs inputs_;
     Side shown_ = Side::Compression;
     ReportHeader header_;
-    FileUnits fileunits_;
+    HandoverSettings handover_;
     FitOptions fitoptions_;
     BasisChoice basis_;
     std::optional<SteelInputs> steel_;
-    int openseestag_ = 1;
     ChartScales scales_;
     DragState drag_;
     std::string separator_ = ".";

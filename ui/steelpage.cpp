@@ -69,6 +69,9 @@ SteelPage::SteelPage(QWidget* parent, const std::string& separator) : QWidget(pa
     SteelModelList->setToolTip(
         tr("Hysteretic is C.1.2 itself; ReinforcingSteel and Steel02 have "
            "envelopes of their own, their departure in the file"));
+    connect(SteelModelList, &QComboBox::activated, this, [this](int index) {
+        if (onmodel && index >= 0) onmodel(kSteelModels[static_cast<std::size_t>(index)].model);
+    });
     SteelSaveButton = place(new QPushButton(tr("Save material..."), this), "SteelSaveButton", 8,
                             top + 28, 112, 24);
     SteelCopyButton =
@@ -99,9 +102,10 @@ SteelPage::SteelPage(QWidget* parent, const std::string& separator) : QWidget(pa
     showsteel(std::nullopt, separator);
 }
 
-SteelModel SteelPage::steelmodel() const {
-    return kSteelModels[static_cast<std::size_t>(std::max(0, SteelModelList->currentIndex()))]
-        .model;
+void SteelPage::showsteelmodel(SteelModel model) {
+    const QSignalBlocker quiet(SteelModelList);
+    for (std::size_t k = 0; k < kSteelModels.size(); ++k)
+        if (kSteelModels[k].model == model) SteelModelList->setCurrentIndex(static_cast<int>(k));
 }
 
 SteelRequest SteelPage::request(const std::string& separator) const {

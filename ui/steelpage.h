@@ -36,8 +36,8 @@ class SteelPage : public QWidget {
     QComboBox* SteelModelList;
     QPushButton *SteelSaveButton, *SteelCopyButton;
 
-    // The OpenSees model chosen.
-    SteelModel steelmodel() const;
+    // Shows the OpenSees model the project hands the steel over with.
+    void showsteelmodel(SteelModel model);
 
     // What the controls hold: the grade (none for "typed values"), the basis
     // and each field's number (none where it is empty). A text that is no
@@ -51,6 +51,8 @@ class SteelPage : public QWidget {
     // grade's values then take the fields' place).
     std::function<void(bool picked)> onchange;
     std::function<void()> onsave, oncopy;
+    // Another OpenSees model was chosen.
+    std::function<void(SteelModel)> onmodel;
 
   private:
     ChartScales scales_;

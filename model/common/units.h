@@ -54,6 +54,7 @@ double densityin(UnitSystem system, double kgm3);
 struct FileUnits {
     UnitSystem system = UnitSystem::NMm;
     double density = 2400;  // kg/m³: plain concrete (GB 50009-2012 Appendix A: 22-24 kN/m³)
+    bool operator==(const FileUnits&) const = default;
 };
 
 // Where the density is taken, in kg/m³: concrete's, light to heavy, wide

@@ -6,6 +6,7 @@
 #include <cmath>
 
 #include "model/common/numbertext.h"
+#include "model/concrete/basis.h"
 #include "model/concrete/confinement.h"
 #include "model/concrete/curves.h"
 #include "model/concrete/sides.h"
@@ -124,11 +125,20 @@ void checkoptions(const CdpOptions& o) {
     if (o.damage == DamageMethod::Code) throw MaterialError(kCodeDamageRefused);
 }
 
+bool sameabaqusname(const std::string& a, const std::string& b) {
+    const auto lower = [](char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; };
+    return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [&](char x, char y) {
+               return lower(x) == lower(y);
+           });
+}
+
 std::vector<std::string> distinctnames(const std::vector<std::string>& names,
                                        const std::vector<std::string>& labels,
                                        const std::vector<bool>& given) {
     const auto shared = [](const std::vector<std::string>& all, std::size_t k) {
-        return std::count(all.begin(), all.end(), all[k]) > 1;
+        return std::count_if(all.begin(), all.end(), [&](const std::string& other) {
+                   return sameabaqusname(other, all[k]);
+               }) > 1;
     };
     const auto kept = [](char c) {
         return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') ||
@@ -274,10 +284,19 @@ std::string describebreaks(const std::vector<PlasticStrainBreak>& breaks) {
     return text;
 }
 
-std::string materialname(const Model& model, const std::string& classname) {
+std::string materialname(const std::string& classname, double fc, bool confined,
+                         const BasisChoice& basis) {
     std::string name = classname;
-    if (name.empty()) name = "fc" + namenumber(model.compeak);
-    return name + (model.confined.active ? "_confined_GB2010" : "_GB2010");
+    if (name.empty()) name = "fc" + namenumber(fc);
+    name += confined ? "_confined_GB2010" : "_GB2010";
+    // Characteristic and design strengths of one class are two materials.
+    if (basis.basis != StrengthBasis::Characteristic)
+        name += "_" + std::string(basisinfo(basis.basis).key);
+    return name;
+}
+
+std::string materialname(const Inputs& inputs) {
+    return materialname(inputs.classname, inputs.fc, inputs.confinement.enabled, inputs.basis);
 }
 
 AbaqusFile abaqusfile(const Model& m, const MaterialSource& source, const CdpOptions& o, bool force,
@@ -297,7 +316,7 @@ AbaqusFile abaqusfile(const Model& m, const MaterialSource& source, const CdpOpt
                   " in tension, d = 1 - (sigma / E0) / (eps_pl (1 / b - 1) + sigma / E0)"
             : "energy equivalence, d = 1 - sqrt(sigma / (Ec eps))";
     std::string out;
-    out += "** " + source.program + "\n";
+    out += "** " + source.program + "; " + std::string(unitfacts(units.system).label) + "\n";
     out += "** Concrete damaged plasticity from the GB 50010-2010 curves" +
            (source.classname.empty() ? std::string() : ", " + source.classname) + "\n";
     const auto stress = [&](double nmm2) { return inpnumber(stressin(units.system, nmm2)); };
@@ -327,7 +346,9 @@ AbaqusFile abaqusfile(const Model& m, const MaterialSource& source, const CdpOpt
                " rows break the plastic-strain check\n";
     out += "** Written " + source.date + "\n";
     out +=
-        "*Material, name=" + (o.name.empty() ? materialname(m, source.classname) : o.name) + "\n";
+        "*Material, name=" + (o.name.empty() ? materialname(source.classname, m.compeak, m.confined.active,
+                                                        source.basis)
+                               : o.name) + "\n";
     out += "*Density\n" + inpnumber(density) + "\n";
     out += "*Elastic\n" + stress(m.ec) + ", " + inpnumber(o.poisson) + "\n";
     out += "*Concrete Damaged Plasticity\n" + inpnumber(o.dilation) + ", " +

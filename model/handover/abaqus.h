@@ -10,6 +10,7 @@
 
 #include "model/common/faults.h"
 #include "model/common/units.h"
+#include "model/concrete/inputs.h"
 #include "model/concrete/model.h"
 
 namespace orlith {
@@ -26,6 +27,10 @@ class MaterialError : public Failure {
 // point and exponent included); otherwise the most significant digits that
 // fit (15 for a strain like 0.000123...).
 std::string inpnumber(double value);
+
+// Whether Abaqus takes two names for one: it compares its labels without
+// regard to case ("Core" is "core").
+bool sameabaqusname(const std::string& a, const std::string& b);
 
 // A number as a material name holds it: "." as "p", "-" as "m" ("20p1").
 std::string namenumber(double value);
@@ -188,13 +193,17 @@ struct MaterialSource {
 };
 
 // "C30_GB2010", "C30_confined_GB2010" for a confined curve, or
-// "fc20p1_GB2010" for typed strengths: a name Abaqus takes
-// (a letter first; no dots or spaces).
-std::string materialname(const Model& model, const std::string& classname);
+// "fc20p1_GB2010" for typed strengths, with "_design" or "_mean" after it
+// for strengths of those bases: a name Abaqus takes (a letter first; no
+// dots or spaces).
+std::string materialname(const std::string& classname, double fc, bool confined,
+                         const BasisChoice& basis);
+// The same of a material's inputs, without computing its curves.
+std::string materialname(const Inputs& inputs);
 
 // The names of materials written to one file, in their order: each its own
 // (`names`, materialname's) where no other has it; where several would share
-// one, each adds "_" and its label (letters, digits, "_" and "-" kept, any
+// one (without regard to case, as Abaqus compares them), each adds "_" and its label (letters, digits, "_" and "-" kept, any
 // other character as "_", the whole at most 80 characters) and, if still
 // shared, "_" and its place from 1. A name the user gave the material
 // (`given[k]`, where `given` is not empty) is never changed: the others

@@ -17,7 +17,11 @@ const SteelModelInfo& steelmodelinfo(SteelModel model) {
 std::string steelmaterialname(const SteelInputs& in) {
     std::string name = in.grade;
     if (name.empty()) name = "fy" + namenumber(in.fy);
-    return name + "_GB2010";
+    name += "_GB2010";
+    // Characteristic and design strengths of one grade are two materials.
+    if (in.basis.basis != StrengthBasis::Characteristic)
+        name += "_" + std::string(basisinfo(in.basis.basis).key);
+    return name;
 }
 
 long double steel02stress(double fy, double e0, double b, double r0, long double strain) {
@@ -161,7 +165,7 @@ std::string abaqussteel(const SteelInputs& in, const SteelCurve& c, const std::s
     const auto stress = [&](double nmm2) { return inpnumber(stressin(units.system, nmm2)); };
     const double density = densityin(units.system, units.density);
     std::string out;
-    out += "** " + program + "\n";
+    out += "** " + program + "; " + std::string(unitfacts(units.system).label) + "\n";
     out += "** Reinforcing steel by GB 50010-2010 C.1.2" +
            (in.grade.empty() ? std::string() : ", " + in.grade) + "\n";
     out += "** " + steelline(in, c) + "\n";
