@@ -67,13 +67,12 @@ void readproject(const std::string& path, Request& request) {
         return;
     }
     if (request.materials.empty()) {
-        throw CalculationError{shownfilename(path) + ": no material is named " +
-                               jsonquoted(*request.material) + "; its materials are " +
-                               alternatives(project.materials, [](const ProjectMaterial& m) {
-                                   return jsonquoted(m.name);
-                               }) +
-                               (project.steel && files ? " and " + jsonquoted(kSteelMaterialLabel)
-                                                       : "")};
+        throw CalculationError{
+            shownfilename(path) + ": no material is named " + jsonquoted(*request.material) +
+            "; its materials are " +
+            alternatives(project.materials,
+                         [](const ProjectMaterial& m) { return jsonquoted(m.name); }) +
+            (project.steel && files ? " and " + jsonquoted(kSteelMaterialLabel) : "")};
     }
     for (const std::size_t k : request.materials)
         request.inputs.push_back(project.materials[k].inputs);

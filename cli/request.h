@@ -35,7 +35,7 @@ struct Request {
     // The options of `cdp` the command line gives ("damage", "poisson",
     // ...): with --project, each takes the place of the one a material keeps.
     std::vector<std::string> cdpgiven;
-    FileUnits units;                         // abaqus, opensees, fit, curves: units, density
+    FileUnits units;  // abaqus, opensees, fit, curves: units, density
     // --units, --density and --steel-model given: with --project, each takes
     // the place of the project's own hand-over setting for this run.
     bool unitsgiven = false, densitygiven = false, steelmodelgiven = false;

@@ -27,11 +27,11 @@
 #include "model/handover/opensees.h"
 #include "model/handover/report.h"
 #include "model/handover/reportfacts.h"
-#include "model/io/filewriter.h"
-#include "project/projectfile.h"
-#include "output/handover.h"
 #include "model/handover/settings.h"
+#include "model/io/filewriter.h"
+#include "output/handover.h"
 #include "output/projecthandover.h"
+#include "project/projectfile.h"
 
 namespace orlith::cli {
 
@@ -422,8 +422,8 @@ std::string materials(const Request& request) {
             facts.push_back(factsfor(request, k, false));
         handover = projecthandover(
             *request.project, request.materials, facts,
-            [&](const ProjectMaterial& m) { return optionsfor(request, m); },
-            request.projectsteel, request.tagged ? std::optional<int>(request.tag) : std::nullopt);
+            [&](const ProjectMaterial& m) { return optionsfor(request, m); }, request.projectsteel,
+            request.tagged ? std::optional<int>(request.tag) : std::nullopt);
         handover.settings = settingsfor(request);
         if (handover.steel) handover.steel->model = handover.settings.steelmodel;
     } else {

@@ -2,6 +2,37 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="zh_CN">
 <context>
+    <name>orlith</name>
+    <message>
+        <source>Material</source>
+        <translation>材料</translation>
+    </message>
+    <message>
+        <source>Concrete</source>
+        <translation>混凝土</translation>
+    </message>
+    <message>
+        <source>, confined</source>
+        <translation>，约束</translation>
+    </message>
+    <message>
+        <source>Strength basis</source>
+        <translation>强度取值</translation>
+    </message>
+    <message>
+        <source>Design code</source>
+        <translation>设计规范</translation>
+    </message>
+    <message>
+        <source>Units</source>
+        <translation>单位制</translation>
+    </message>
+    <message>
+        <source>N, mm, N/mm²</source>
+        <translation>N, mm, N/mm²</translation>
+    </message>
+</context>
+<context>
     <name>orlith::BackboneTable</name>
     <message>
         <source>strain</source>
@@ -621,6 +652,172 @@
     </message>
 </context>
 <context>
+    <name>orlith::SectionDialog</name>
+    <message>
+        <source>D, diameter (mm)</source>
+        <translation>D，直径 (mm)</translation>
+    </message>
+    <message>
+        <source>Section detailing</source>
+        <translation>截面配筋</translation>
+    </message>
+    <message>
+        <source>Shape</source>
+        <translation>截面形状</translation>
+    </message>
+    <message>
+        <source>Type ρs and ke</source>
+        <translation>直接输入 ρs 和 ke</translation>
+    </message>
+    <message>
+        <source>a spiral</source>
+        <translation>螺旋箍筋</translation>
+    </message>
+    <message>
+        <source>b, width along x (mm)</source>
+        <translation>b，沿 x 向宽度 (mm)</translation>
+    </message>
+    <message>
+        <source>bars in all</source>
+        <translation>纵筋总根数</translation>
+    </message>
+    <message>
+        <source>bars on each face (corners included)</source>
+        <translation>每边纵筋根数（含角筋）</translation>
+    </message>
+    <message>
+        <source>bc %1 mm, dc %2 mm, s&apos; %3 mm; wi %4 mm along b, %5 mm along h; ρx %6, ρy %7, ρcc %8; ke %9</source>
+        <translation>bc %1 mm，dc %2 mm，s&apos; %3 mm；沿 b 向 wi %4 mm，沿 h 向 %5 mm；ρx %6，ρy %7，ρcc %8；ke %9</translation>
+    </message>
+    <message>
+        <source>circular</source>
+        <translation>圆形</translation>
+    </message>
+    <message>
+        <source>cover to the hoop&apos;s outside (mm)</source>
+        <translation>保护层厚度，至箍筋外缘 (mm)</translation>
+    </message>
+    <message>
+        <source>db, bar diameter (mm)</source>
+        <translation>db，纵筋直径 (mm)</translation>
+    </message>
+    <message>
+        <source>dh, hoop diameter (mm)</source>
+        <translation>dh，箍筋直径 (mm)</translation>
+    </message>
+    <message>
+        <source>ds %1 mm, s&apos; %2 mm; ρs %3, ρcc %4; ke %5</source>
+        <translation>ds %1 mm，s&apos; %2 mm；ρs %3，ρcc %4；ke %5</translation>
+    </message>
+    <message>
+        <source>h, depth along y (mm)</source>
+        <translation>h，沿 y 向高度 (mm)</translation>
+    </message>
+    <message>
+        <source>hoop legs parallel to x</source>
+        <translation>平行于 x 向的箍筋肢数</translation>
+    </message>
+    <message>
+        <source>hoop legs parallel to y</source>
+        <translation>平行于 y 向的箍筋肢数</translation>
+    </message>
+    <message>
+        <source>rectangular</source>
+        <translation>矩形</translation>
+    </message>
+    <message>
+        <source>s, hoop spacing (mm)</source>
+        <translation>s，箍筋间距 (mm)</translation>
+    </message>
+</context>
+<context>
+    <name>orlith::SteelPage</name>
+    <message>
+        <source>the bar&apos;s own</source>
+        <translation>该钢筋自身的值</translation>
+    </message>
+    <message>
+        <source>GB 50010-2010 gives no value for εuy: type the bar&apos;s own, from its tests or its product standard</source>
+        <translation>GB 50010-2010 未给出 εuy：请输入该钢筋自身的值（来自其试验或产品标准）</translation>
+    </message>
+    <message>
+        <source>OpenSees: %1</source>
+        <translation>OpenSees：%1</translation>
+    </message>
+    <message>
+        <source>Copy values</source>
+        <translation>复制数值</translation>
+    </message>
+    <message>
+        <source>Hysteretic is C.1.2 itself; ReinforcingSteel and Steel02 have envelopes of their own, their departure in the file</source>
+        <translation>Hysteretic 即 C.1.2 本身；ReinforcingSteel 与 Steel02 各有自己的包络线，偏差见文件注释</translation>
+    </message>
+    <message>
+        <source>OpenSees model</source>
+        <translation>OpenSees 模型</translation>
+    </message>
+    <message>
+        <source>Save material...</source>
+        <translation>保存材料...</translation>
+    </message>
+    <message>
+        <source>grade</source>
+        <translation>牌号</translation>
+    </message>
+    <message>
+        <source>typed values</source>
+        <translation>输入值</translation>
+    </message>
+    <message>
+        <source>basis</source>
+        <translation>取值</translation>
+    </message>
+    <message>
+        <source>characteristic: fyk, fstk (GB 50010-2010 Table 4.2.2-1)</source>
+        <translation>标准值：fyk、fstk（GB 50010-2010 表 4.2.2-1）</translation>
+    </message>
+    <message>
+        <source>design: fy, fst = fstk / γs (GB 50010-2010 Table 4.2.3-1)</source>
+        <translation>设计值：fy、fst = fstk / γs（GB 50010-2010 表 4.2.3-1）</translation>
+    </message>
+    <message>
+        <source>mean: fym, fstm = fk / (1 − 1.645 δ)</source>
+        <translation>平均值：fym、fstm = fk / (1 − 1.645 δ)</translation>
+    </message>
+    <message>
+        <source>δ of the mean</source>
+        <translation>平均值的变异系数 δ</translation>
+    </message>
+    <message>
+        <source>fy,r, yield</source>
+        <translation>fy,r，屈服强度</translation>
+    </message>
+    <message>
+        <source>fst,r, ultimate</source>
+        <translation>fst,r，极限强度</translation>
+    </message>
+    <message>
+        <source>Es, modulus</source>
+        <translation>Es，弹性模量</translation>
+    </message>
+    <message>
+        <source>εuy, plateau end</source>
+        <translation>εuy，屈服平台终点</translation>
+    </message>
+    <message>
+        <source>εu, at fst,r</source>
+        <translation>εu，极限强度处</translation>
+    </message>
+    <message>
+        <source>N/mm²</source>
+        <translation>N/mm²</translation>
+    </message>
+    <message>
+        <source>Reinforcing steel curve</source>
+        <translation>钢筋应力-应变曲线</translation>
+    </message>
+</context>
+<context>
     <name>orlith::TForm1</name>
     <message>
         <source>Printing is not available: %1</source>
@@ -935,10 +1132,6 @@ Ctrl+Z 撤销骨架曲线的修改，Ctrl+Shift+Z 重做。</translation>
         <translation>警告：%1。</translation>
     </message>
     <message>
-        <source>(and %1 more)</source>
-        <translation>（另有 %1 条）</translation>
-    </message>
-    <message>
         <source>Print...</source>
         <translation>打印...</translation>
     </message>
@@ -1164,6 +1357,22 @@ Do you want to replace it?</source>
         <source>There is no backbone yet: press &quot;best fit&quot; or &quot;make curve&quot; first</source>
         <translation>还没有骨架曲线：请先按 &quot;best fit&quot; 或 &quot;make curve&quot;</translation>
     </message>
+    <message>
+        <source>%1 warnings: %2</source>
+        <translation>%1 条警告：%2</translation>
+    </message>
+    <message>
+        <source>Set for %1, %2</source>
+        <translation>为 %1、%2 设定</translation>
+    </message>
+    <message>
+        <source>Keep this tag for the steel in the project</source>
+        <translation>在项目中为钢筋保留此编号</translation>
+    </message>
+    <message>
+        <source>A tag other than the one offered is kept in any case, so that every file of the project gives each material its own tag</source>
+        <translation>与建议编号不同的编号总会被保留，使项目的每个文件中每种材料各有其编号</translation>
+    </message>
 </context>
 <context>
     <name>orlith::outputs</name>
@@ -1198,172 +1407,6 @@ Do you want to replace it?</source>
     <message>
         <source>stress of point R divided by the stress of point U</source>
         <translation>点 R 的应力除以点 U 的应力</translation>
-    </message>
-</context>
-<context>
-    <name>orlith::SteelPage</name>
-    <message>
-        <source>the bar&apos;s own</source>
-        <translation>该钢筋自身的值</translation>
-    </message>
-    <message>
-        <source>GB 50010-2010 gives no value for εuy: type the bar&apos;s own, from its tests or its product standard</source>
-        <translation>GB 50010-2010 未给出 εuy：请输入该钢筋自身的值（来自其试验或产品标准）</translation>
-    </message>
-    <message>
-        <source>OpenSees: %1</source>
-        <translation>OpenSees：%1</translation>
-    </message>
-    <message>
-        <source>Copy values</source>
-        <translation>复制数值</translation>
-    </message>
-    <message>
-        <source>Hysteretic is C.1.2 itself; ReinforcingSteel and Steel02 have envelopes of their own, their departure in the file</source>
-        <translation>Hysteretic 即 C.1.2 本身；ReinforcingSteel 与 Steel02 各有自己的包络线，偏差见文件注释</translation>
-    </message>
-    <message>
-        <source>OpenSees model</source>
-        <translation>OpenSees 模型</translation>
-    </message>
-    <message>
-        <source>Save material...</source>
-        <translation>保存材料...</translation>
-    </message>
-    <message>
-        <source>grade</source>
-        <translation>牌号</translation>
-    </message>
-    <message>
-        <source>typed values</source>
-        <translation>输入值</translation>
-    </message>
-    <message>
-        <source>basis</source>
-        <translation>取值</translation>
-    </message>
-    <message>
-        <source>characteristic: fyk, fstk (GB 50010-2010 Table 4.2.2-1)</source>
-        <translation>标准值：fyk、fstk（GB 50010-2010 表 4.2.2-1）</translation>
-    </message>
-    <message>
-        <source>design: fy, fst = fstk / γs (GB 50010-2010 Table 4.2.3-1)</source>
-        <translation>设计值：fy、fst = fstk / γs（GB 50010-2010 表 4.2.3-1）</translation>
-    </message>
-    <message>
-        <source>mean: fym, fstm = fk / (1 − 1.645 δ)</source>
-        <translation>平均值：fym、fstm = fk / (1 − 1.645 δ)</translation>
-    </message>
-    <message>
-        <source>δ of the mean</source>
-        <translation>平均值的变异系数 δ</translation>
-    </message>
-    <message>
-        <source>fy,r, yield</source>
-        <translation>fy,r，屈服强度</translation>
-    </message>
-    <message>
-        <source>fst,r, ultimate</source>
-        <translation>fst,r，极限强度</translation>
-    </message>
-    <message>
-        <source>Es, modulus</source>
-        <translation>Es，弹性模量</translation>
-    </message>
-    <message>
-        <source>εuy, plateau end</source>
-        <translation>εuy，屈服平台终点</translation>
-    </message>
-    <message>
-        <source>εu, at fst,r</source>
-        <translation>εu，极限强度处</translation>
-    </message>
-    <message>
-        <source>N/mm²</source>
-        <translation>N/mm²</translation>
-    </message>
-    <message>
-        <source>Reinforcing steel curve</source>
-        <translation>钢筋应力-应变曲线</translation>
-    </message>
-</context>
-<context>
-    <name>orlith::SectionDialog</name>
-    <message>
-        <source>D, diameter (mm)</source>
-        <translation>D，直径 (mm)</translation>
-    </message>
-    <message>
-        <source>Section detailing</source>
-        <translation>截面配筋</translation>
-    </message>
-    <message>
-        <source>Shape</source>
-        <translation>截面形状</translation>
-    </message>
-    <message>
-        <source>Type ρs and ke</source>
-        <translation>直接输入 ρs 和 ke</translation>
-    </message>
-    <message>
-        <source>a spiral</source>
-        <translation>螺旋箍筋</translation>
-    </message>
-    <message>
-        <source>b, width along x (mm)</source>
-        <translation>b，沿 x 向宽度 (mm)</translation>
-    </message>
-    <message>
-        <source>bars in all</source>
-        <translation>纵筋总根数</translation>
-    </message>
-    <message>
-        <source>bars on each face (corners included)</source>
-        <translation>每边纵筋根数（含角筋）</translation>
-    </message>
-    <message>
-        <source>bc %1 mm, dc %2 mm, s&apos; %3 mm; wi %4 mm along b, %5 mm along h; ρx %6, ρy %7, ρcc %8; ke %9</source>
-        <translation>bc %1 mm，dc %2 mm，s&apos; %3 mm；沿 b 向 wi %4 mm，沿 h 向 %5 mm；ρx %6，ρy %7，ρcc %8；ke %9</translation>
-    </message>
-    <message>
-        <source>circular</source>
-        <translation>圆形</translation>
-    </message>
-    <message>
-        <source>cover to the hoop&apos;s outside (mm)</source>
-        <translation>保护层厚度，至箍筋外缘 (mm)</translation>
-    </message>
-    <message>
-        <source>db, bar diameter (mm)</source>
-        <translation>db，纵筋直径 (mm)</translation>
-    </message>
-    <message>
-        <source>dh, hoop diameter (mm)</source>
-        <translation>dh，箍筋直径 (mm)</translation>
-    </message>
-    <message>
-        <source>ds %1 mm, s&apos; %2 mm; ρs %3, ρcc %4; ke %5</source>
-        <translation>ds %1 mm，s&apos; %2 mm；ρs %3，ρcc %4；ke %5</translation>
-    </message>
-    <message>
-        <source>h, depth along y (mm)</source>
-        <translation>h，沿 y 向高度 (mm)</translation>
-    </message>
-    <message>
-        <source>hoop legs parallel to x</source>
-        <translation>平行于 x 向的箍筋肢数</translation>
-    </message>
-    <message>
-        <source>hoop legs parallel to y</source>
-        <translation>平行于 y 向的箍筋肢数</translation>
-    </message>
-    <message>
-        <source>rectangular</source>
-        <translation>矩形</translation>
-    </message>
-    <message>
-        <source>s, hoop spacing (mm)</source>
-        <translation>s，箍筋间距 (mm)</translation>
     </message>
 </context>
 </TS>

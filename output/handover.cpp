@@ -12,6 +12,10 @@
 #include <cstdlib>
 #include <functional>
 
+#include "model/common/numbertext.h"
+#include "model/concrete/basis.h"
+#include "model/concrete/designcodes.h"
+#include "model/concrete/warnings.h"
 #include "model/handover/abaqus.h"
 #include "model/handover/opensees.h"
 #include "model/handover/report.h"
@@ -40,6 +44,30 @@ std::unique_ptr<QMimeData> parametersmime(const QStringList& names, const QStrin
     mime->setText(plain);
     mime->setHtml(html);
     return mime;
+}
+
+std::vector<std::pair<QString, QString>> copyheader(const ReportFacts& facts) {
+    const auto tr = [](const char* text) {
+        return QCoreApplication::translate("orlith::Handover", text);
+    };
+    const Inputs& in = facts.inputs;
+    const BasisInfo& basis = basisinfo(in.basis.basis);
+    std::vector<std::pair<QString, QString>> rows;
+    if (!facts.material.empty())
+        rows.emplace_back(tr("Material"), QString::fromStdString(facts.material));
+    rows.emplace_back(tr("Concrete"), QString::fromStdString(inputsname(in)) +
+                                          (in.confinement.enabled ? tr(", confined") : QString()));
+    rows.emplace_back(
+        tr("Strength basis"),
+        QString::fromUtf8(basis.key.data(), static_cast<qsizetype>(basis.key.size())) +
+            (in.basis.basis == StrengthBasis::Mean && in.basis.cov > 0
+                 ? QString(", δ = %1").arg(QString::fromStdString(shortesttext(in.basis.cov)))
+                 : QString()));
+    const std::string_view code = designcodeinfo(in.code).title;
+    rows.emplace_back(tr("Design code"),
+                      QString::fromUtf8(code.data(), static_cast<qsizetype>(code.size())));
+    rows.emplace_back(tr("Units"), tr("N, mm, N/mm²"));
+    return rows;
 }
 
 QPageLayout sheetlayout() {
@@ -219,7 +247,8 @@ QByteArray steelbytes(ReportFormat format, const HandedSteel& steel, const FileU
     std::string text;
     switch (format) {
         case ReportFormat::Abaqus:
-            text = abaqussteel(steel.inputs, curve, programname(), materialday(), units, steel.name);
+            text =
+                abaqussteel(steel.inputs, curve, programname(), materialday(), units, steel.name);
             break;
         case ReportFormat::OpenSeesTcl:
         case ReportFormat::OpenSeesPython: {

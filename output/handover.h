@@ -27,6 +27,12 @@ namespace orlith {
 std::unique_ptr<QMimeData> parametersmime(const QStringList& names, const QStringList& texts,
                                           const QStringList& warnings = {});
 
+// What heads copied parameters, so that two pastes (a core's and a cover's)
+// say whose they are: the material's name in a project of several, its
+// class or strengths, their basis, the design code and the units, as
+// (name, text) rows above the fifteen.
+std::vector<std::pair<QString, QString>> copyheader(const ReportFacts& facts);
+
 // A4 upright with margins of 15 mm, for the PDF and the printer alike.
 QPageLayout sheetlayout();
 

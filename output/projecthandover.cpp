@@ -117,9 +117,9 @@ MaterialsText materialstext(ReportFormat format, const Handover& handover, bool 
             text += abaqus ? (text.empty() ? "" : "**\n") + labelline(kSteelMaterialLabel) +
                                  abaqussteel(s->inputs, curve, programname(), materialday(),
                                              steelunits(handover.settings), s->name)
-                           : labelline(kSteelMaterialLabel) +
-                                 openseessteel(s->inputs, curve, s->model, s->tag, language,
-                                               units.system);
+                           : labelline(kSteelMaterialLabel) + openseessteel(s->inputs, curve,
+                                                                            s->model, s->tag,
+                                                                            language, units.system);
         } catch (const Failure& e) {
             throw MaterialError(std::string("The steel: ") + e.message());
         }

@@ -15,8 +15,8 @@
 #include "model/handover/abaqus.h"
 #include "model/handover/reportfacts.h"
 #include "model/handover/settings.h"
-#include "project/projectfile.h"
 #include "output/handover.h"
+#include "project/projectfile.h"
 
 namespace orlith {
 

@@ -519,6 +519,19 @@ TEST(AbaqusNames, EachMaterialOfAFileHasItsOwnName) {
          {"x", "cover", "x"},
          {"C40_GB2010_x_1", "C40_GB2010", "C40_GB2010_x_3"},
          {false, true, false}},
+        // Abaqus takes "core" and "Core" for one label: their names move on
+        // to their places, and a name the inputs give moves aside for a
+        // given one of another case.
+        {"LabelsOfOtherCaseMeet",
+         {"C40_confined_GB2010", "C40_confined_GB2010"},
+         {"core", "Core"},
+         {"C40_confined_GB2010_core_1", "C40_confined_GB2010_Core_2"},
+         {}},
+        {"AGivenNameOfAnotherCase",
+         {"c40_gb2010", "C40_GB2010"},
+         {"wall", "slab"},
+         {"c40_gb2010", "C40_GB2010_slab"},
+         {true, false}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);

@@ -69,8 +69,7 @@ TEST(CalculiXSteel, FollowsTheCodesCurveToTheUltimateStrain) {
             steelcurve(steelinputs({k.grade, {*basisforkey(k.basis), 0}, {}, {}, {}, 0.02, {}}));
         const QString deck = QString(kCube) + "*INCLUDE, INPUT=mat.inp\n" +
                              "*SOLID SECTION, ELSET=E, MATERIAL=" + k.grade + "_GB2010" +
-                             (QString(k.basis) == "design" ? "_design" : "") + "\n" +
-                             pull(c.epsu);
+                             (QString(k.basis) == "design" ? "_design" : "") + "\n" + pull(c.epsu);
         const CcxRun run = calculix(ccx, QDir(dir.path()), "pull", deck);
         ASSERT_TRUE(run.ok) << run.log.toStdString();
         EXPECT_FALSE(run.log.contains("*ERROR")) << run.log.toStdString();

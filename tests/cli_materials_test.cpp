@@ -348,5 +348,60 @@ TEST(CliMaterials, AMaterialOfTheOtherCodeIsNamed) {
     EXPECT_EQ(cli({"abaqus", "--project", path, "--material", "new"}).status, 0);
 }
 
+// A project's steel is a material of the project: `abaqus|opensees
+// --project` write it after the concretes, with the model and tag the
+// project keeps and in its units, the same lines as the steel's own command
+// gives for its inputs; `--material steel` writes it alone; `--units` in
+// place of the project's says so.
+TEST(ProjectSteel, IsWrittenAsItsOwnCommandWritesIt) {
+    QTemporaryDir dir;
+    const QString path = dir.filePath("column.orlith");
+    ASSERT_EQ(cli({"fit", "--code", "2010", "--class", "C40", "--save-project", path}).status, 0);
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    QByteArray json = file.readAll();
+    file.close();
+    const QByteArray at = "  \"current_material\"";
+    ASSERT_TRUE(json.contains(at));
+    json.replace(at,
+                 "  \"steel\": {\"grade\": \"HRB400\", \"basis\": \"characteristic\", \"fy\": 400, "
+                 "\"fst\": 540, \"es\": 200000, \"eps_uy\": 0.02, \"eps_u\": 0.075},\n"
+                 "  \"handover\": {\"units\": \"kN-m\", \"density\": 2500, \"steel_model\": "
+                 "\"steel02\", \"steel_opensees_tag\": 9},\n" +
+                     at);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    file.write(json);
+    file.close();
+    const QStringList fixed = {"SOURCE_DATE_EPOCH=1767225600"};
+
+    const Result tcl = cli({"opensees", "--project", path}, fixed);
+    ASSERT_EQ(tcl.status, 0) << tcl.err.toStdString();
+    const Result steel = cli({"opensees", "--grade", "HRB400", "--eps-uy", "0.02", "--steel-model",
+                              "steel02", "--tag", "9", "--units", "kN-m"},
+                             fixed);
+    ASSERT_EQ(steel.status, 0) << steel.err.toStdString();
+    EXPECT_TRUE(tcl.out.endsWith("# Project material \"steel\"\n" + steel.out)) << tcl.out.data();
+    EXPECT_TRUE(tcl.out.contains("\nuniaxialMaterial ConcreteD 1 -26800 ")) << tcl.out.data();
+    const Result alone = cli({"opensees", "--project", path, "--material", "steel"}, fixed);
+    EXPECT_EQ(alone.out, "# Project material \"steel\"\n" + steel.out);
+
+    const Result inp = cli({"abaqus", "--project", path}, fixed);
+    ASSERT_EQ(inp.status, 0) << inp.err.toStdString();
+    const Result bars =
+        cli({"abaqus", "--grade", "HRB400", "--eps-uy", "0.02", "--units", "kN-m"}, fixed);
+    EXPECT_TRUE(inp.out.endsWith("**\n** Project material \"steel\"\n" + bars.out))
+        << inp.out.data();
+    EXPECT_TRUE(inp.out.contains("** Units: kN, m, kPa; density 2500 kg/m³")) << inp.out.data();
+
+    const Result other = cli({"opensees", "--project", path, "--units", "N-mm"}, fixed);
+    EXPECT_EQ(other.status, 0);
+    EXPECT_TRUE(other.err.contains("--units N-mm in place of the project's kN-m for this run"))
+        << other.err.toStdString();
+    EXPECT_TRUE(other.out.contains("\nuniaxialMaterial ConcreteD 1 -26.8 ")) << other.out.data();
+    const Result fitted = cli({"fit", "--project", path, "--material", "steel"});
+    EXPECT_EQ(fitted.status, 1);
+    EXPECT_TRUE(fitted.err.contains("the steel's material goes with abaqus and opensees"));
+}
+
 }  // namespace
 }  // namespace orlith

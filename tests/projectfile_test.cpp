@@ -318,8 +318,38 @@ INSTANTIATE_TEST_SUITE_P(
         BadFile{"FourPoints", ",\n          {\"point\": \"X\"", "]}, \"x\": [{\"point\": \"X\"",
                 "wall.orlith: "},
         BadFile{"ShownSideUnknown", "\"curve_shown\": \"compression\"", "\"curve_shown\": \"both\"",
-                "wall.orlith: the field curve_shown is \"both\", not compression or tension"}),
+                "wall.orlith: the field curve_shown is \"both\", not compression or tension"},
+        BadFile{"HandoverUnitsUnknown", "\"unit_system\": \"N mm\",",
+                "\"unit_system\": \"N mm\", \"handover\": {\"units\": \"kN-mm\"},",
+                "wall.orlith: the field handover.units is \"kN-mm\", not N-mm, N-m, kN-m or "
+                "kip-in"},
+        BadFile{"HandoverDensityInTonnes", "\"unit_system\": \"N mm\",",
+                "\"unit_system\": \"N mm\", \"handover\": {\"density\": 2.4},",
+                "wall.orlith: the field handover.density: The density must lie from 300 to 8000 "
+                "kg/m³, and it is 2.4"},
+        BadFile{"HandoverSteelModelUnknown", "\"unit_system\": \"N mm\",",
+                "\"unit_system\": \"N mm\", \"handover\": {\"steel_model\": \"steel01\"},",
+                "wall.orlith: the field handover.steel_model is \"steel01\", not hysteretic, "
+                "reinforcingsteel or steel02"}),
     [](const auto& info) { return std::string(info.param.name); });
+
+// The hand-over settings are the project's: written only where they are
+// not the usual ones (so earlier files stay as they were), read back as
+// written.
+TEST(ProjectFile, KeepsHowItsMaterialsAreHandedOver) {
+    Project p = plain();
+    const QByteArray usual = projectjson(p, "t");
+    EXPECT_FALSE(usual.contains("\"handover\""));
+    p.handover = {{UnitSystem::KipIn, 2500}, SteelModel::ReinforcingSteel, 12};
+    const QByteArray bytes = projectjson(p, "t");
+    EXPECT_TRUE(
+        bytes.contains("  \"handover\": {\"units\": \"kip-in\", \"density\": 2500, "
+                       "\"steel_model\": \"reinforcingsteel\", \"steel_opensees_tag\": 12},\n"))
+        << bytes.data();
+    const Project back = readprojectjson(bytes, "h.orlith");
+    EXPECT_EQ(back.handover, p.handover);
+    EXPECT_EQ(projectjson(back, "t"), bytes);
+}
 
 TEST(ProjectFile, AFileOverOneMebibyteIsRefusedUnread) {
     QTemporaryDir dir;

@@ -227,20 +227,24 @@ TEST_F(WindowTest, CopyParametersPutsBothFormatsOnTheClipboard) {
     ASSERT_FALSE(form->Edit6->text().isEmpty());
     const QMimeData* mime = QApplication::clipboard()->mimeData();
     ASSERT_NE(mime, nullptr);
-    const QStringList lines = mime->text().split('\n', Qt::SkipEmptyParts);
-    ASSERT_EQ(lines.size(), 15 + 4);  // and the energy factors of U, L, R and X
+    const QStringList all = mime->text().split('\n', Qt::SkipEmptyParts);
+    ASSERT_EQ(all.size(), 4 + 15 + 4);  // whose they are; the energy factors of U, L, R and X
+    // Whose they are: the strengths, their basis, the code and the units.
+    EXPECT_EQ(all.mid(0, 4), (QStringList{"Concrete\tfc 20, ft 2", "Strength basis\tcharacteristic",
+                                          "Design code\tGB 50010-2002", "Units\tN, mm, N/mm²"}));
+    const QStringList lines = all.mid(4);
     EXPECT_EQ(lines[0], "Stiffness, K0 Modulus, E\t1.333E+004");
     EXPECT_EQ(lines[1], "Compression Stresses FY\t8.000E+000");
     EXPECT_EQ(lines[3], "Tension Stresses FY\t6.000E-001");
     EXPECT_EQ(lines[13], "Compression Strains FR/FU\t8.000E-001");
     EXPECT_EQ(lines[14], "Tension Strains FR/FU\t8.000E-001");
     EXPECT_TRUE(mime->hasHtml());
-    EXPECT_EQ(mime->html().count("<tr>"), 15 + 4);
+    EXPECT_EQ(mime->html().count("<tr>"), 4 + 15 + 4);
     EXPECT_TRUE(mime->html().contains("<td>Compression Stresses FY</td><td>8.000E+000</td>"));
     // Stale after a drag: "output data" runs again.
     QTest::mouseClick(form->Image1, Qt::LeftButton, {}, QPoint(67, 134));
     QTest::mouseClick(form->CopyButton, Qt::LeftButton);
-    EXPECT_NE(QApplication::clipboard()->mimeData()->text().split('\n')[1],
+    EXPECT_NE(QApplication::clipboard()->mimeData()->text().split('\n')[4 + 1],
               "Compression Stresses FY\t8.000E+000");
     EXPECT_TRUE(errors.isEmpty());
 }

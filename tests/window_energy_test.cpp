@@ -80,11 +80,11 @@ TEST_F(EnergyWindow, CopyParametersAddsTheFactorsOfULRAndX) {
     form->CopyButton->click();
     const QStringList lines =
         QApplication::clipboard()->mimeData()->text().split('\n', Qt::SkipEmptyParts);
-    ASSERT_EQ(lines.size(), 19);
+    ASSERT_EQ(lines.size(), 4 + 19);  // after whose they are
     const QStringList factors = expected();
     const char* names[] = {"U", "L", "R", "X"};
     for (int k = 0; k < 4; ++k)
-        EXPECT_EQ(lines[15 + k],
+        EXPECT_EQ(lines[4 + 15 + k],
                   QString("Compression energy factor %1\t%2").arg(names[k], factors[k + 1]));
 }
 

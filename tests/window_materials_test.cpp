@@ -4,25 +4,32 @@
 // alone would show it, undo, and a confined material split into its core and
 // cover.
 #include <QApplication>
+#include <QClipboard>
 #include <QComboBox>
 #include <QFile>
 #include <QFileDialog>
+#include <QLabel>
 #include <QMenu>
 #include <QProcess>
+#include <QRegularExpression>
+#include <QSettings>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 #include <QToolButton>
 
+#include "output/handover.h"
 #include "tests/consistency.h"
 #include "tests/same_moment.h"
 #include "tests/window_fixture.h"
-#include "output/handover.h"
 
 namespace orlith {
 namespace {
 
 class Materials : public WindowTest {
+  public:
+    void runitem(const char* item) { run(item); }
+
   protected:
     // Runs an item of the Materials menu, the name asked answered.
     void run(const char* item, std::optional<std::string> name = std::nullopt) {
@@ -280,6 +287,155 @@ TEST_F(Materials, AMaterialWithoutAFileIsNamed) {
     EXPECT_EQ(errors, QStringList{"Material \"old slab\": The Abaqus material is made from the GB "
                                   "50010-2010 curves; choose that design code."});
     EXPECT_FALSE(QFile::exists(dir.filePath("all.inp")));
+}
+
+// Writes every material to `file` through the menu and its file dialog; the
+// bytes written.
+QByteArray writeall(Materials& test, const QString& file);
+
+// The office's units from an earlier run never reach a project that has its
+// own: the file of every material, and the one material's, are in the
+// project's units, the command line's bytes; the units chosen for the
+// project reach every path.
+TEST_F(Materials, TheProjectsUnitsReachEveryPathAndNoDialogsMemoryDoes) {
+    QTemporaryDir dir;
+    const SameProgramAndMoment same;
+    const QString path = dir.filePath("wall.orlith");
+    QProcess made;
+    made.start(ORLITH_CLI, {"fit", "--code", "2010", "--class", "C30", "--save-project", path});
+    ASSERT_TRUE(made.waitForFinished(30000));
+    ASSERT_EQ(made.exitCode(), 0) << made.readAllStandardError().toStdString();
+    {
+        // What a kN-m choice in an Abaqus dialog of an earlier run left.
+        QSettings office(form->settingsfile, QSettings::IniFormat);
+        office.setValue("materialFiles/units", "kN-m");
+        office.setValue("materialFiles/density", 2500);
+    }
+    open();
+    ASSERT_TRUE(form->openproject(path));
+    const auto cli = [&](const QStringList& arguments) {
+        QProcess p;
+        p.start(ORLITH_CLI, arguments);
+        EXPECT_TRUE(p.waitForFinished(30000));
+        EXPECT_EQ(p.exitCode(), 0) << p.readAllStandardError().toStdString();
+        return p.readAllStandardOutput();
+    };
+    QByteArray all = writeall(*this, dir.filePath("all.inp"));
+    EXPECT_TRUE(all.startsWith("** Project material \"concrete\"\n** Orlith concrete "))
+        << all.data();
+    EXPECT_TRUE(all.contains("; N, mm, MPa\n")) << all.data();
+    EXPECT_TRUE(all.contains("** Units: N, mm, MPa; density 2400 kg/m³")) << all.data();
+    EXPECT_EQ(all, cli({"abaqus", "--project", path}));
+    EXPECT_FALSE(form->projectmodified());
+
+    // kN and m for this project: every path, and the saved project.
+    form->session().setfileunits({UnitSystem::KNM, 2500});
+    EXPECT_TRUE(form->projectmodified());
+    ASSERT_TRUE(form->saveprojectto(path));
+    all = writeall(*this, dir.filePath("all.tcl"));
+    EXPECT_TRUE(all.contains("; kN, m, kPa\n")) << all.data();
+    EXPECT_EQ(all, cli({"opensees", "--project", path}));
+    form->savereportto(dir.filePath("one.inp"));
+    ASSERT_TRUE(errors.isEmpty()) << errors.join('\n').toStdString();
+    QFile one(dir.filePath("one.inp"));
+    ASSERT_TRUE(one.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(one.readAll().contains("** Units: kN, m, kPa; density 2500 kg/m³"));
+    EXPECT_TRUE(cli({"abaqus", "--project", path}).contains("** Units: kN, m, kPa; density 2500"));
+}
+
+// Concretes and steel of one project never share an OpenSees tag, whichever
+// path writes them, and the steel's model is the project's: it survives a
+// save and a reopen.
+TEST_F(Materials, TheSteelHasATagOfItsOwnAndKeepsItsModel) {
+    QTemporaryDir dir;
+    form->ComboBox5->setCurrentIndex(1);  // 2010
+    QTest::mouseClick(form->Button5, Qt::LeftButton);
+    run("AddMaterial", "cover");
+    SteelInputs bars = steelinputs({"HRB400", {}, {}, {}, {}, 0.02, {}});
+    form->session().setsteel(bars);
+    form->session().setsteelmodel(SteelModel::Steel02);
+    EXPECT_EQ(form->session().steelopenseestag(), 3);  // after the two concretes
+    const QByteArray all = writeall(*this, dir.filePath("all.tcl"));
+    ASSERT_TRUE(errors.isEmpty()) << errors.join('\n').toStdString();
+    std::vector<int> tags;
+    const QRegularExpression line("\nuniaxialMaterial (\\w+) (\\d+) ");
+    for (auto m = line.globalMatch(QString::fromUtf8(all)); m.hasNext();)
+        tags.push_back(m.next().captured(2).toInt());
+    EXPECT_EQ(tags, (std::vector<int>{1, 2, 3})) << all.data();
+    EXPECT_TRUE(all.contains("\nuniaxialMaterial Steel02 3 ")) << all.data();
+
+    const QString path = dir.filePath("column.orlith");
+    ASSERT_TRUE(form->saveprojectto(path));
+    open();
+    ASSERT_TRUE(form->openproject(path));
+    EXPECT_EQ(form->session().handover().steelmodel, SteelModel::Steel02);
+    form->PageControl2->setCurrentWidget(form->TabSheet7);
+    ASSERT_NE(form->ReinforcementInputs, nullptr);
+    EXPECT_EQ(form->ReinforcementInputs->SteelModelList->currentIndex(), 2);
+    EXPECT_EQ(form->session().steelopenseestag(), 3);
+}
+
+// Choosing which material to view changes nothing the project keeps.
+TEST_F(Materials, ViewingAMaterialIsNoEdit) {
+    QTemporaryDir dir;
+    QTest::mouseClick(form->Button5, Qt::LeftButton);
+    run("AddMaterial", "cover");
+    ASSERT_TRUE(form->saveprojectto(dir.filePath("p.orlith")));
+    choose(0);
+    EXPECT_EQ(form->session().currentmaterial(), 0u);
+    EXPECT_FALSE(form->projectmodified());
+    EXPECT_FALSE(form->windowTitle().contains('*')) << form->windowTitle().toStdString();
+}
+
+// Parameters from a backbone set for other inputs carry a mark on the
+// fields, named for what the backbone was set for; a fit takes it away.
+// Copied parameters say whose they are.
+TEST_F(Materials, StaleFieldsAreMarkedWhereTheNumbersAre) {
+    const auto mark = [this] {
+        const QLabel* note = form->TabSheet2->findChild<QLabel*>("StaleNote");
+        return note && !note->isHidden() ? note->text() : QString();
+    };
+    form->ComboBox1->setCurrentIndex(3);  // C30
+    QTest::mouseClick(form->Button5, Qt::LeftButton);
+    QTest::mouseClick(form->Button4, Qt::LeftButton);
+    EXPECT_EQ(mark(), "");
+    form->ComboBox1->setCurrentIndex(5);  // C40, no fit
+    EXPECT_EQ(mark(), "Set for C30, characteristic");
+    QTest::mouseClick(form->Button4, Qt::LeftButton);  // output data all the same
+    EXPECT_EQ(form->Edit10->text(), "2.010E+001");     // FU: C30's fc
+    EXPECT_EQ(mark(), "Set for C30, characteristic");
+    EXPECT_EQ(form->Edit10->accessibleDescription(), "Set for C30, characteristic");
+    const QLabel* other = form->TabSheet3->findChild<QLabel*>("StaleNote");
+    ASSERT_NE(other, nullptr);
+    EXPECT_FALSE(other->isHidden());
+    QTest::mouseClick(form->Button5, Qt::LeftButton);  // best fit
+    EXPECT_EQ(mark(), "");
+    form->ComboBox5->setCurrentIndex(1);  // 2010, no fit
+    EXPECT_EQ(mark(), "Set for C40, characteristic, GB 50010-2002");
+    QTest::mouseClick(form->Button2, Qt::LeftButton);  // make curve
+    EXPECT_EQ(mark(), "");
+
+    run("AddMaterial", "cover");
+    form->copyparameters();
+    const QStringList lines = QApplication::clipboard()->text().split('\n');
+    ASSERT_GE(lines.size(), 6);
+    EXPECT_EQ(lines.mid(0, 5),
+              (QStringList{"Material\tcover", "Concrete\tC40", "Strength basis\tcharacteristic",
+                           "Design code\tGB 50010-2010", "Units\tN, mm, N/mm²"}));
+    EXPECT_TRUE(errors.isEmpty()) << errors.join('\n').toStdString();
+}
+
+QByteArray writeall(Materials& test, const QString& file) {
+    QTimer::singleShot(0, [&] {
+        auto* files = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+        ASSERT_NE(files, nullptr);
+        files->selectFile(file);
+        QMetaObject::invokeMethod(files, "accept");
+    });
+    test.runitem("MaterialFilesAll");
+    QFile written(file);
+    if (!written.open(QIODevice::ReadOnly)) return {};
+    return written.readAll();
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QLocale>
+#include <QMessageBox>
 #include <QPixmap>
 #include <QShowEvent>
 #include <QTextDocument>
@@ -27,6 +28,7 @@
 #include "ui/groupbox.h"
 #include "ui/placement.h"
 #include "ui/referencepicture.h"
+#include "ui/titles.h"
 
 namespace orlith {
 
@@ -268,6 +270,14 @@ void TForm1::createextras() {
     WarningLine->setAccessibleName(tr("Warnings"));
     WarningLine->setTextFormat(Qt::PlainText);
     WarningLine->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+    WarningLine->setCursor(Qt::PointingHandCursor);
+    WarningLine->onclick = [this] {
+        QMessageBox box(QMessageBox::Warning, QString(kApplicationTitle), WarningLine->toolTip(),
+                        QMessageBox::Ok, this);
+        box.setObjectName("WarningsBox");
+        box.setTextFormat(Qt::PlainText);
+        box.exec();
+    };
     WarningLine->hide();
     SavedNote = new QLabel(notes);
     SavedNote->setObjectName("SavedNote");
@@ -502,6 +512,7 @@ std::string TForm1::fieldclass() const {
 }
 
 void TForm1::createoutputfields(OutputPage page, QWidget* sheet) {
+    std::vector<QLineEdit*> made;
     // In the order of their numbers, which is their creation and tab order.
     for (int field = kFirstOutputField; field < kFirstOutputField + kOutputCount; ++field) {
         const OutputParameter& output = *outputforfield(field);
@@ -517,7 +528,9 @@ void TForm1::createoutputfields(OutputPage page, QWidget* sheet) {
                                                                         Qt::WhiteSpaceNoWrap));
         });
         outputs_[static_cast<std::size_t>(field - kFirstOutputField)] = shown;
+        made.push_back(shown);
     }
+    stalemarks_.push_back(std::make_unique<StaleMark>(made));
 }
 
 void TForm1::labelcontrols() {
@@ -768,6 +781,7 @@ void TForm1::Button4Click() {
             setoutput(field, QString::fromStdString(text));
         });
     });
+    updatestalemark();
 }
 
 void TForm1::ComboBox1Change() {

@@ -32,6 +32,7 @@
 #include "model/backbone/outputtable.h"
 #include "model/concrete/curves.h"
 #include "model/concrete/model.h"
+#include "output/handover.h"
 #include "project/projectfile.h"
 #include "ui/backbonechange.h"
 #include "ui/backbonetable.h"
@@ -40,11 +41,11 @@
 #include "ui/confinementpage.h"
 #include "ui/elidedlabel.h"
 #include "ui/errorreporter.h"
-#include "output/handover.h"
 #include "ui/referencepicture.h"
 #include "ui/savedialog.h"
 #include "ui/sectiondialog.h"
 #include "ui/session.h"
+#include "ui/stalemark.h"
 #include "ui/steelpage.h"
 #include "ui/titles.h"
 
@@ -255,6 +256,10 @@ class TForm1 : public QWidget {
     FileUnits rememberedunits();
     void rememberunits(const FileUnits& units);
     bool unitsrecalled_ = false;
+    // The mark over each reference page's fields while they hold the
+    // parameters of a backbone set for other inputs (updatestalemark).
+    std::vector<std::unique_ptr<StaleMark>> stalemarks_;
+    void updatestalemark();
     void BasisChange();
     // The steel's page changed: a grade or basis picked, or a value typed.
     void SteelChange(bool picked);

@@ -4,8 +4,12 @@
 // the backbone.
 #include <QAction>
 #include <QKeySequence>
+#include <algorithm>
 
+#include "model/backbone/backbone.h"
 #include "model/common/numbertext.h"
+#include "model/concrete/basis.h"
+#include "model/concrete/designcodes.h"
 #include "model/concrete/warnings.h"
 #include "ui/Unit1.h"
 
@@ -80,19 +84,40 @@ void TForm1::updatewarnings() {
         texts << tr("The fields hold inputs not yet computed; press input or Enter");
     for (const Warning& w : list) texts << QString::fromStdString(w.text);
     const QString all = texts.join('\n');
-    // The first warning, and how many more; all of them in the tooltip.
+    // How many there are before the first, so that the count is never cut
+    // off; a click shows all of them, as the tooltip does.
     QString shown;
-    if (!texts.empty()) {
-        shown = texts.front();
-        if (texts.size() > 1) shown += " " + tr("(and %1 more)").arg(texts.size() - 1);
-        shown = "⚠ " + shown;
-    }
+    if (!texts.empty())
+        shown =
+            "⚠ " + (texts.size() > 1 ? tr("%1 warnings: %2").arg(texts.size()).arg(texts.front())
+                                     : texts.front());
     WarningLine->setwholetext(shown);
+    updatestalemark();
     WarningLine->setToolTip(all);
     WarningLine->setAccessibleDescription(all);
     WarningLine->setVisible(!texts.empty());
     if (BackboneGrid) BackboneGrid->markcells(list);
     Image1->descriptionchanged();
+}
+
+void TForm1::updatestalemark() {
+    // Fields that hold parameters, of a backbone set for other inputs than
+    // the curves': marked with what it was set for.
+    QString text;
+    const bool filled = std::any_of(outputs_.begin(), outputs_.end(),
+                                    [](const QLineEdit* f) { return !f->text().isEmpty(); });
+    if (filled && stalebackbone(model())) {
+        const Inputs& then = *model().backbonefor;
+        const std::string_view basis = basisinfo(then.basis.basis).key;
+        text = tr("Set for %1, %2")
+                   .arg(QString::fromStdString(inputsname(then)),
+                        QString::fromUtf8(basis.data(), static_cast<qsizetype>(basis.size())));
+        if (then.code != model().designcode) {
+            const std::string_view code = designcodeinfo(then.code).title;
+            text += ", " + QString::fromUtf8(code.data(), static_cast<qsizetype>(code.size()));
+        }
+    }
+    for (const auto& mark : stalemarks_) mark->show(text);
 }
 
 void TForm1::refreshtable() {

@@ -61,7 +61,11 @@ void TForm1::copyparameters() {
     if (!showoutputs()) return;
     const ReportFacts facts = session_.facts();
     QStringList names, texts;
-    // In the order in which "output data" writes them.
+    // Whose they are, then the fifteen in the order "output data" writes them.
+    for (const auto& [name, text] : copyheader(facts)) {
+        names << name;
+        texts << text;
+    }
     for (const ParameterFact& p : facts.parameters) {
         names << QString::fromStdString(outputname(*p.row));
         texts << QString::fromStdString(parametertext(p, separator()));
@@ -192,14 +196,14 @@ bool TForm1::askopenseesoptions(bool concrete) {
     FileUnits fileunits = rememberedunits();
     QComboBox* units = unitslist(&dialog, fileunits.system);
     form->addRow(tr("Units"), units);
-    auto* keep = new QCheckBox(
-        concrete ? tr("Keep this tag for this material in the project")
-                 : tr("Keep this tag for the steel in the project"),
-        &dialog);
+    auto* keep = new QCheckBox(concrete ? tr("Keep this tag for this material in the project")
+                                        : tr("Keep this tag for the steel in the project"),
+                               &dialog);
     keep->setObjectName("KeepTag");
     keep->setChecked((concrete ? session_.keptopenseestag() : session_.keptsteeltag()).has_value());
-    keep->setToolTip(tr("A tag other than the one offered is kept in any case, so that every "
-                        "file of the project gives each material its own tag"));
+    keep->setToolTip(
+        tr("A tag other than the one offered is kept in any case, so that every "
+           "file of the project gives each material its own tag"));
     form->addRow(keep);
     if (!accepted(dialog, form)) return false;
     try {

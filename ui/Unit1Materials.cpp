@@ -11,9 +11,9 @@
 #include <QMenu>
 #include <QToolButton>
 
-#include "ui/Unit1.h"
 #include "output/handover.h"
 #include "output/projecthandover.h"
+#include "ui/Unit1.h"
 
 namespace orlith {
 

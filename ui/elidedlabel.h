@@ -5,7 +5,9 @@
 #pragma once
 
 #include <QLabel>
+#include <QMouseEvent>
 #include <QResizeEvent>
+#include <functional>
 
 namespace orlith {
 
@@ -19,7 +21,14 @@ class ElidedLabel : public QLabel {
     }
     const QString& wholetext() const { return whole_; }
 
+    // What a click on it does; none by default.
+    std::function<void()> onclick;
+
   protected:
+    void mouseReleaseEvent(QMouseEvent* event) override {
+        QLabel::mouseReleaseEvent(event);
+        if (onclick && event->button() == Qt::LeftButton) onclick();
+    }
     void resizeEvent(QResizeEvent* event) override {
         QLabel::resizeEvent(event);
         elide();

@@ -27,8 +27,8 @@
 #include "model/handover/abaqus.h"
 #include "model/handover/reportfacts.h"
 #include "model/handover/settings.h"
-#include "output/projecthandover.h"
 #include "model/steel/steel.h"
+#include "output/projecthandover.h"
 #include "project/projectfile.h"
 
 namespace orlith {

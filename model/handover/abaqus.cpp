@@ -126,10 +126,11 @@ void checkoptions(const CdpOptions& o) {
 }
 
 bool sameabaqusname(const std::string& a, const std::string& b) {
-    const auto lower = [](char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; };
-    return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [&](char x, char y) {
-               return lower(x) == lower(y);
-           });
+    const auto lower = [](char c) {
+        return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
+    };
+    return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(),
+                                              [&](char x, char y) { return lower(x) == lower(y); });
 }
 
 std::vector<std::string> distinctnames(const std::vector<std::string>& names,
@@ -346,9 +347,10 @@ AbaqusFile abaqusfile(const Model& m, const MaterialSource& source, const CdpOpt
                " rows break the plastic-strain check\n";
     out += "** Written " + source.date + "\n";
     out +=
-        "*Material, name=" + (o.name.empty() ? materialname(source.classname, m.compeak, m.confined.active,
-                                                        source.basis)
-                               : o.name) + "\n";
+        "*Material, name=" +
+        (o.name.empty() ? materialname(source.classname, m.compeak, m.confined.active, source.basis)
+                        : o.name) +
+        "\n";
     out += "*Density\n" + inpnumber(density) + "\n";
     out += "*Elastic\n" + stress(m.ec) + ", " + inpnumber(o.poisson) + "\n";
     out += "*Concrete Damaged Plasticity\n" + inpnumber(o.dilation) + ", " +

@@ -203,9 +203,9 @@ std::string materialname(const Inputs& inputs);
 
 // The names of materials written to one file, in their order: each its own
 // (`names`, materialname's) where no other has it; where several would share
-// one (without regard to case, as Abaqus compares them), each adds "_" and its label (letters, digits, "_" and "-" kept, any
-// other character as "_", the whole at most 80 characters) and, if still
-// shared, "_" and its place from 1. A name the user gave the material
+// one (without regard to case, as Abaqus compares them), each adds "_" and its label (letters,
+// digits, "_" and "-" kept, any other character as "_", the whole at most 80 characters) and, if
+// still shared, "_" and its place from 1. A name the user gave the material
 // (`given[k]`, where `given` is not empty) is never changed: the others
 // move aside for it.
 std::vector<std::string> distinctnames(const std::vector<std::string>& names,
