@@ -20,7 +20,6 @@
 #include "model/handover/opensees.h"
 #include "model/handover/report.h"
 #include "model/io/filewriter.h"
-#include "output/projecthandover.h"
 #include "project/systemnames.h"
 
 namespace orlith {

@@ -91,11 +91,19 @@ QString savematerialsreport(const std::string& name, ReportFormat format,
                             const std::vector<ReportFacts>& materials,
                             const std::string& separator);
 
+// The steel of a file: its inputs, its OpenSees model, its Abaqus name and
+// its OpenSees tag.
+struct HandedSteel {
+    SteelInputs inputs;
+    SteelModel model = SteelModel::Hysteretic;
+    std::string name;
+    int tag = 1;
+};
+
 // The reinforcing steel's file in a format: its Abaqus material (with its
 // name), its OpenSees one (of its model, with its tag), or the CSV of its
 // curve and backbone (any other format), in `units`. Throws the Failure of
 // a steel without a curve or a file that cannot be made.
-struct HandedSteel;
 QByteArray steelbytes(ReportFormat format, const HandedSteel& steel, const FileUnits& units);
 // Writes it as savereport writes a report: empty, or the error for the box.
 QString savesteel(const std::string& name, ReportFormat format, const HandedSteel& steel,

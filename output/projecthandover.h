@@ -45,15 +45,6 @@ struct HandedMaterial {
     int tag = 1;
 };
 
-// The steel of a file: its inputs, its OpenSees model, its Abaqus name and
-// its OpenSees tag.
-struct HandedSteel {
-    SteelInputs inputs;
-    SteelModel model = SteelModel::Hysteretic;
-    std::string name;
-    int tag = 1;
-};
-
 // Everything a file of a project's materials is written from: the
 // concretes, the steel where it goes too, and the units of the file.
 struct Handover {

@@ -260,6 +260,8 @@ class TForm1 : public QWidget {
     // parameters of a backbone set for other inputs (updatestalemark).
     std::vector<std::unique_ptr<StaleMark>> stalemarks_;
     void updatestalemark();
+    // Every warning the line under the pages counts, the window's own first.
+    QStringList warningtexts() const;
     void BasisChange();
     // The steel's page changed: a grade or basis picked, or a value typed.
     void SteelChange(bool picked);

@@ -73,8 +73,7 @@ void TForm1::applybackbones() {
     updatewarnings();
 }
 
-void TForm1::updatewarnings() {
-    const std::vector<Warning> list = warnings(model());
+QStringList TForm1::warningtexts() const {
     // What the window alone knows: a modulus being typed that gives no
     // curves yet, and texts typed but not computed, come first.
     QStringList texts;
@@ -82,7 +81,13 @@ void TForm1::updatewarnings() {
         texts << tr("The elastic modulus typed gives no curves yet: %1").arg(modulusreason_);
     else if (!fieldsshowsession())
         texts << tr("The fields hold inputs not yet computed; press input or Enter");
-    for (const Warning& w : list) texts << QString::fromStdString(w.text);
+    for (const Warning& w : warnings(model())) texts << QString::fromStdString(w.text);
+    return texts;
+}
+
+void TForm1::updatewarnings() {
+    const std::vector<Warning> list = warnings(model());
+    const QStringList texts = warningtexts();
     const QString all = texts.join('\n');
     // How many there are before the first, so that the count is never cut
     // off; a click shows all of them, as the tooltip does.
@@ -92,11 +97,11 @@ void TForm1::updatewarnings() {
             "⚠ " + (texts.size() > 1 ? tr("%1 warnings: %2").arg(texts.size()).arg(texts.front())
                                      : texts.front());
     WarningLine->setwholetext(shown);
-    updatestalemark();
     WarningLine->setToolTip(all);
     WarningLine->setAccessibleDescription(all);
     WarningLine->setVisible(!texts.empty());
     if (BackboneGrid) BackboneGrid->markcells(list);
+    updatestalemark();
     Image1->descriptionchanged();
 }
 

@@ -38,7 +38,8 @@ void StaleMark::make() {
 }
 
 void StaleMark::show(const QString& text) {
-    if (text.isEmpty() && !frame_) return;
+    // Most changes leave it as it is: nothing is made or touched then.
+    if (text == (shown() ? label_->text() : QString())) return;
     if (!frame_) make();
     label_->setText(text);
     label_->adjustSize();

@@ -23,7 +23,6 @@ class StaleMark {
     // Shown with its text, or hidden for an empty one.
     void show(const QString& text);
     bool shown() const { return label_ && label_->isVisible(); }
-    QString text() const { return label_ ? label_->text() : QString(); }
 
   private:
     void make();
