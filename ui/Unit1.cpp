@@ -272,8 +272,8 @@ void TForm1::createextras() {
     WarningLine->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
     WarningLine->setCursor(Qt::PointingHandCursor);
     WarningLine->onclick = [this] {
-        QMessageBox box(QMessageBox::Warning, QString(kApplicationTitle),
-                        warningtexts().join('\n'), QMessageBox::Ok, this);
+        QMessageBox box(QMessageBox::Warning, QString(kApplicationTitle), warningtexts().join('\n'),
+                        QMessageBox::Ok, this);
         box.setObjectName("WarningsBox");
         box.setTextFormat(Qt::PlainText);
         box.exec();
