@@ -650,6 +650,18 @@
         <source>(Ec and εc of the inputs the backbone was set for, not of the curves above)</source>
         <translation>（Ec 与 εc 取自骨架曲线所依据的输入，而非上方曲线的输入）</translation>
     </message>
+    <message>
+        <source>characteristic</source>
+        <translation>标准值</translation>
+    </message>
+    <message>
+        <source>design</source>
+        <translation>设计值</translation>
+    </message>
+    <message>
+        <source>mean</source>
+        <translation>平均值</translation>
+    </message>
 </context>
 <context>
     <name>orlith::SectionDialog</name>

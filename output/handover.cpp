@@ -45,12 +45,23 @@ std::unique_ptr<QMimeData> parametersmime(const QStringList& names, const QStrin
     return mime;
 }
 
+QString basisname(StrengthBasis basis) {
+    switch (basis) {
+        case StrengthBasis::Characteristic:
+            return QCoreApplication::translate("orlith::Handover", "characteristic");
+        case StrengthBasis::Design:
+            return QCoreApplication::translate("orlith::Handover", "design");
+        case StrengthBasis::Mean:
+            return QCoreApplication::translate("orlith::Handover", "mean");
+    }
+    return {};
+}
+
 std::vector<std::pair<QString, QString>> copyheader(const ReportFacts& facts) {
     const auto tr = [](const char* text) {
         return QCoreApplication::translate("orlith::Handover", text);
     };
     const Inputs& in = facts.inputs;
-    const BasisInfo& basis = basisinfo(in.basis.basis);
     std::vector<std::pair<QString, QString>> rows;
     if (!facts.material.empty())
         rows.emplace_back(tr("Material"), QString::fromStdString(facts.material));
@@ -58,7 +69,7 @@ std::vector<std::pair<QString, QString>> copyheader(const ReportFacts& facts) {
                                           (in.confinement.enabled ? tr(", confined") : QString()));
     rows.emplace_back(
         tr("Strength basis"),
-        QString::fromUtf8(basis.key.data(), static_cast<qsizetype>(basis.key.size())) +
+        basisname(in.basis.basis) +
             (in.basis.basis == StrengthBasis::Mean && in.basis.cov > 0
                  ? QString(", δ = %1").arg(QString::fromStdString(shortesttext(in.basis.cov)))
                  : QString()));

@@ -27,6 +27,10 @@ namespace orlith {
 std::unique_ptr<QMimeData> parametersmime(const QStringList& names, const QStringList& texts,
                                           const QStringList& warnings = {});
 
+// A strength basis as the interface names it ("characteristic"), in its
+// language.
+QString basisname(StrengthBasis basis);
+
 // What heads copied parameters, so that two pastes (a core's and a cover's)
 // say whose they are: the material's name in a project of several, its
 // class or strengths, their basis, the design code and the units, as

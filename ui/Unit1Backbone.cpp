@@ -8,7 +8,6 @@
 
 #include "model/backbone/backbone.h"
 #include "model/common/numbertext.h"
-#include "model/concrete/basis.h"
 #include "model/concrete/designcodes.h"
 #include "model/concrete/warnings.h"
 #include "ui/Unit1.h"
@@ -113,10 +112,8 @@ void TForm1::updatestalemark() {
                                     [](const QLineEdit* f) { return !f->text().isEmpty(); });
     if (filled && stalebackbone(model())) {
         const Inputs& then = *model().backbonefor;
-        const std::string_view basis = basisinfo(then.basis.basis).key;
         text = tr("Set for %1, %2")
-                   .arg(QString::fromStdString(inputsname(then)),
-                        QString::fromUtf8(basis.data(), static_cast<qsizetype>(basis.size())));
+                   .arg(QString::fromStdString(inputsname(then)), basisname(then.basis.basis));
         if (then.code != model().designcode) {
             const std::string_view code = designcodeinfo(then.code).title;
             text += ", " + QString::fromUtf8(code.data(), static_cast<qsizetype>(code.size()));

@@ -33,8 +33,8 @@ void StaleMark::make() {
     label_->setContentsMargins(4, 1, 4, 1);
     label_->setTextFormat(Qt::PlainText);
     label_->setAttribute(Qt::WA_TransparentForMouseEvents);
-    const int top = std::max(0, frame_->geometry().top() - 18);
-    label_->move(frame_->geometry().left(), top);
+    // Under the frame, clear of the reference picture's own words above.
+    label_->move(frame_->geometry().left(), frame_->geometry().bottom() + 1);
 }
 
 void StaleMark::show(const QString& text) {
