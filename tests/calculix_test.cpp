@@ -179,5 +179,35 @@ TEST(CalculiX, TakesEachMaterialOfAProjectsFile) {
     }
 }
 
+// Two materials named "core" and "Core": Abaqus, and CalculiX with it, takes
+// names without regard to case, so theirs must differ in more than case, or
+// the second element would take the first one's modulus. With the same
+// typed strengths and moduli of 30000 and 35000 N/mm², each squeezed by
+// 1e-4 holds its own stress, -3.0 and -3.5 N/mm².
+TEST(CalculiX, MaterialsWhoseNamesDifferOnlyInCaseKeepTheirOwnModuli) {
+    const QString ccx = QStandardPaths::findExecutable("ccx");
+    if (ccx.isEmpty()) GTEST_SKIP() << "CalculiX (ccx, Debian's calculix-ccx) is not installed";
+    QTemporaryDir dir;
+    const QString project = dir.filePath("pair.orlith");
+    for (const auto& [name, ec] : {std::pair{"core", "30000"}, std::pair{"Core", "35000"}})
+        ASSERT_EQ(cli({"fit", "--code", "2010", "--fc", "26.8", "--ft", "2.39", "--ec", ec,
+                       "--save-project", project, "--material", name})
+                      .status,
+                  0);
+    const Result written = cli({"abaqus", "--project", project, "-o", dir.filePath("mat.inp")});
+    ASSERT_EQ(written.status, 0) << written.err.toStdString();
+    const std::pair<const char*, double> expected[] = {{"fc26p8_GB2010_core_1", -3.0},
+                                                       {"fc26p8_GB2010_Core_2", -3.5}};
+    for (const auto& [name, stress] : expected) {
+        SCOPED_TRACE(name);
+        const CcxRun squeezed = calculix(ccx, QDir(dir.path()), "squeeze", cubeof(name) + kSqueeze);
+        ASSERT_TRUE(squeezed.ok) << squeezed.log.toStdString();
+        EXPECT_FALSE(squeezed.log.contains("*ERROR")) << squeezed.log.toStdString();
+        const QList<double> s = lastnumbers(squeezed.dat);
+        ASSERT_EQ(s.size(), 8) << squeezed.dat.toStdString();
+        EXPECT_NEAR(s[4], stress, 1e-6 * 3.5) << squeezed.dat.toStdString();
+    }
+}
+
 }  // namespace
 }  // namespace orlith
