@@ -165,6 +165,11 @@ if(ORLITH_UI)
   target_link_libraries(project_tests PRIVATE orlith_project GTest::gtest_main)
   gtest_discover_tests(project_tests NO_PRETTY_VALUES ${discovery_timeout} PROPERTIES LABELS quick)
 
+  # The command line's requests run in the test's process.
+  add_executable(clirun_tests tests/curvecount_test.cpp)
+  target_link_libraries(clirun_tests PRIVATE orlith_cli GTest::gtest_main)
+  gtest_discover_tests(clirun_tests NO_PRETTY_VALUES ${discovery_timeout} PROPERTIES LABELS quick)
+
   add_executable(cli_tests tests/cli_test.cpp tests/cli_sheet_test.cpp tests/cli_names_test.cpp
     tests/calculix_test.cpp tests/calculix_steel_test.cpp tests/cli_steel_test.cpp
     tests/cli_section_test.cpp tests/cli_materials_test.cpp)

@@ -11,11 +11,13 @@
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <cstring>
+#include <functional>
 #include <string>
 #include <vector>
 
 #include "chart/drawing.h"
 #include "model/concrete/curves.h"
+#include "output/projecthandover.h"
 #include "tests/fixtures.h"
 #include "tests/qt_files.h"
 #include "tests/recording_canvas.h"
@@ -495,6 +497,31 @@ TEST(SessionMaterials, EachMaterialKeepsItsHandOver) {
     opened.choosematerial(1);
     EXPECT_EQ(opened.cdpoptions(), other);
     EXPECT_EQ(opened.keptopenseestag(), 8);
+}
+
+// The window's files compute the curves of the materials it does not show
+// once each, and none for the one it shows (its curves are those drawn).
+TEST(SessionMaterials, AFileComputesEachMaterialsCurvesAtMostOnce) {
+    ConcreteSession session;
+    calculatec30(session, ".", DesignCode::GB2010);
+    session.bestfit();
+    session.addmaterial("cover");
+    session.addmaterial("slab");
+    session.setsteel(steelinputs({"HRB400", {}, {}, {}, {}, 0.02, {}}));
+    const auto counted = [](const std::function<void()>& write) {
+        const unsigned long long before = curvecomputations();
+        write();
+        return curvecomputations() - before;
+    };
+    EXPECT_EQ(
+        counted([&] { materialstext(ReportFormat::OpenSeesTcl, session.handedover(true), false); }),
+        2u);
+    EXPECT_EQ(
+        counted([&] { materialstext(ReportFormat::Abaqus, session.handedover(true), false); }), 2u);
+    EXPECT_EQ(
+        counted([&] { materialstext(ReportFormat::Abaqus, session.handedover(false), false); }),
+        0u);
+    EXPECT_EQ(counted([&] { session.materialfacts(); }), 2u);
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 #include "model/concrete/curves.h"
 
 #include <algorithm>
+#include <atomic>
 #include <cmath>
 #include <stdexcept>
 
@@ -140,9 +141,18 @@ long double compressioncurve2010(long double x, const CurveParameters& parameter
 }
 
 CurveParameters curveparameters(const Model& model) {
+    if (model.parameters) return *model.parameters;
     Model again = model;
     again.fc = model.compeak;
     return computecurves(again);
+}
+
+namespace {
+std::atomic<unsigned long long> computations{0};
+}  // namespace
+
+unsigned long long curvecomputations() {
+    return computations.load();
 }
 
 CurveSample sample2010(const Model& model, const CurveParameters& parameters, Side side, int i) {
@@ -294,6 +304,9 @@ double unconfinedpeakstrain(DesignCode code, double fc) {
 }
 
 CurveParameters computecurves(Model& model) {
+    ++computations;
+    // Until this calculation has succeeded, its parameters are nobody's.
+    model.parameters.reset();
     const bool confined = model.confinement.enabled;
     ConfinedCurve curve;
     if (confined) {
@@ -316,6 +329,7 @@ CurveParameters computecurves(Model& model) {
         confinedsamples(curve, model.comstrain, model.comstress);
         model.confined = curve;
     }
+    model.parameters = parameters;
     return parameters;
 }
 

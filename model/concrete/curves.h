@@ -12,16 +12,6 @@
 
 namespace orlith {
 
-// The branch parameters of the last calculation, kept for inspection; the
-// model itself stores only the peak strains.
-struct CurveParameters {
-    double alphaa = 0.0;  // ascending compression branch (2002)
-    double alphad = 0.0;  // descending compression branch (2002)
-    double alphac = 0.0;  // descending compression branch (2010)
-    double n = 0.0;       // ascending compression branch (2010)
-    double alphat = 0.0;  // descending tension branch
-};
-
 // Computes compeak, epsc, the compression samples, epst and the tension
 // samples from the stored fc and ft (and, for 2010, ec) by the curves of the
 // model's design code, storing each value as soon as it is formed. A fault
@@ -33,9 +23,16 @@ struct CurveParameters {
 // anything is stored (ConfinementError).
 CurveParameters computecurves(Model& model);
 
-// The branch parameters of the curves computed last, again from the stored
-// strengths (fc as compeak); the curves' own Failure when they fault.
+// The branch parameters of the curves computed last: those the model keeps
+// from its calculation, or, for a model that keeps none (its values stored
+// by hand), again from the stored strengths (fc as compeak); the curves' own
+// Failure when they fault.
 CurveParameters curveparameters(const Model& model);
+
+// How many times curves have been computed in this process (every
+// computecurves): what a test reads to see that an output computes each
+// material's curves once.
+unsigned long long curvecomputations();
 
 // The 2010 compression curve's stress over fc at x = strain / epsc, as the
 // samples take it.

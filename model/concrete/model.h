@@ -45,6 +45,15 @@ struct ConfinedCurve {
     double epscu = 0.0;  // ultimate strain, the last sample's
 };
 
+// The branch parameters of a calculation's curves.
+struct CurveParameters {
+    double alphaa = 0.0;  // ascending compression branch (2002)
+    double alphad = 0.0;  // descending compression branch (2002)
+    double alphac = 0.0;  // descending compression branch (2010)
+    double n = 0.0;       // ascending compression branch (2010)
+    double alphat = 0.0;  // descending tension branch
+};
+
 struct Model {
     DesignCode designcode = DesignCode::GB2002;  // of the curves computed last
     double fc = 0.0;       // compressive strength, read by the next calculation only
@@ -60,6 +69,10 @@ struct Model {
     Backbone tenpoint{};               // points 6..10
     Confinement confinement;           // read by the next calculation
     ConfinedCurve confined;            // of the last calculation
+    // The branch parameters of the last calculation, once it has succeeded:
+    // what the sheet, the CSV and the material files read, never computed
+    // again.
+    std::optional<CurveParameters> parameters;
     // The inputs of the curves when the backbone was last made, fitted,
     // dragged or typed (their values, as curvebasis gives them); none before
     // it ever was.
