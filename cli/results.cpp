@@ -98,12 +98,11 @@ ReportFacts factsfor(const Request& request, std::size_t k, bool backbone) {
         if (material && !request.refit) setbackbones(model, material->backbones);
         if (!model.backbonefor) fitbothsides(model, fitoptionsfor(request, k));
     }
-    ReportFacts f = reportfacts(model, inputs, request.header,
-                                request.projectpath ? shownprojectpath(*request.projectpath) : "");
-    // A project's steel goes with its sheet, and its materials are named.
-    if (request.project) f.steel = request.project->steel;
-    if (material && request.project->materials.size() > 1) f.material = material->name;
-    return f;
+    const std::string shown = request.projectpath ? shownprojectpath(*request.projectpath) : "";
+    return reportfacts(model, inputs,
+                       request.project ? factscontext(*request.project, request.materials.at(k),
+                                                      request.header, shown)
+                                       : FactsContext{request.header, shown, std::nullopt, ""});
 }
 
 // The project that fit --save-project writes: the inputs as given and the

@@ -39,6 +39,13 @@ ProjectNames projectnames(const Project& project, std::optional<int> firsttag) {
     return out;
 }
 
+FactsContext factscontext(const Project& project, std::size_t material, const ReportHeader& header,
+                          const std::string& projectfile) {
+    // In a project of several, what is handed over says which material it is.
+    return {header, projectfile, project.steel,
+            project.materials.size() > 1 ? project.materials.at(material).name : ""};
+}
+
 Handover projecthandover(const Project& project, const std::vector<std::size_t>& places,
                          const std::vector<ReportFacts>& facts,
                          const std::function<CdpOptions(const ProjectMaterial&)>& options,

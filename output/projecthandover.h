@@ -35,6 +35,13 @@ struct ProjectNames {
 };
 ProjectNames projectnames(const Project& project, std::optional<int> firsttag = std::nullopt);
 
+// What the snapshot of the project's material at `material` says besides its
+// calculation: the sheet's `header`, the project file as `projectfile`
+// shows it, the project's steel, and the material's name where the project
+// has several.
+FactsContext factscontext(const Project& project, std::size_t material, const ReportHeader& header,
+                          const std::string& projectfile);
+
 // One concrete of a file of several: its snapshot, the name its project
 // gives it (a comment line names it; empty for none), its Abaqus options
 // (the *Material name decided) and its OpenSees tag.

@@ -192,12 +192,9 @@ void ConcreteSession::redo() {
 
 ReportFacts ConcreteSession::snapshot(const Model& model, const Inputs& inputs,
                                       std::size_t material) const {
-    ReportFacts f =
-        reportfacts(model, inputs, header_, projectpath_ ? shownprojectpath(*projectpath_) : "");
-    f.steel = steel_;
-    // In a project of several, what is handed over says which material it is.
-    if (materials_.size() > 1) f.material = materials_.at(material).name;
-    return f;
+    return reportfacts(model, inputs,
+                       factscontext(project(), material, header_,
+                                    projectpath_ ? shownprojectpath(*projectpath_) : ""));
 }
 
 ReportFacts ConcreteSession::facts() const {

@@ -57,7 +57,15 @@ EnergyFact energyfact(const Model& m) {
 
 ReportFacts reportfacts(const Model& model, const Inputs& inputs, const ReportHeader& header,
                         const std::string& projectfile) {
+    return reportfacts(model, inputs, FactsContext{header, projectfile, std::nullopt, ""});
+}
+
+ReportFacts reportfacts(const Model& model, const Inputs& inputs, const FactsContext& context) {
+    const ReportHeader& header = context.header;
+    const std::string& projectfile = context.projectfile;
     ReportFacts f;
+    f.steel = context.steel;
+    f.material = context.material;
     f.inputs = inputs;
     f.model = model;
     f.header = header;

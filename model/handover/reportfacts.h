@@ -78,7 +78,21 @@ struct ReportFacts {
     std::optional<SectionConfinement> section;
 };
 
-// The snapshot of a model whose curves are those of `inputs`.
+// What a snapshot says besides the material's own calculation: the sheet's
+// header, the project file it comes from (as it is shown; empty for none),
+// the steel beside the concrete, and the material's name where its project
+// has several (empty otherwise).
+struct FactsContext {
+    ReportHeader header;
+    std::string projectfile;
+    std::optional<SteelInputs> steel;
+    std::string material;
+};
+
+// The snapshot of a model whose curves are those of `inputs`: the one
+// function that forms one, for the window and the command line alike.
+ReportFacts reportfacts(const Model& model, const Inputs& inputs, const FactsContext& context);
+// The same without a project: with this header and file only.
 ReportFacts reportfacts(const Model& model, const Inputs& inputs, const ReportHeader& header = {},
                         const std::string& projectfile = "");
 
