@@ -85,14 +85,27 @@ QPageLayout sheetlayout() {
                        QPageLayout::Millimeter);
 }
 
+std::optional<OpenSeesLanguage> openseeslanguage(ReportFormat format) {
+    switch (format) {
+        case ReportFormat::OpenSeesTcl:
+            return OpenSeesLanguage::Tcl;
+        case ReportFormat::OpenSeesPython:
+            return OpenSeesLanguage::Python;
+        case ReportFormat::Pdf:
+        case ReportFormat::Csv:
+        case ReportFormat::Abaqus:
+            break;
+    }
+    return std::nullopt;
+}
+
 ReportFormat reportformat(const std::string& name) {
     const QString path = QString::fromUtf8(name.data(), static_cast<qsizetype>(name.size()));
-    const std::pair<const char*, ReportFormat> endings[] = {{".csv", ReportFormat::Csv},
-                                                            {".inp", ReportFormat::Abaqus},
-                                                            {".tcl", ReportFormat::OpenSeesTcl},
-                                                            {".py", ReportFormat::OpenSeesPython}};
-    for (const auto& [ending, format] : endings)
-        if (path.endsWith(QLatin1String(ending), Qt::CaseInsensitive)) return format;
+    for (const ReportFormatInfo& info : kReportFormats)
+        if (path.endsWith(
+                QLatin1String(info.ending.data(), static_cast<qsizetype>(info.ending.size())),
+                Qt::CaseInsensitive))
+            return info.format;
     return ReportFormat::Pdf;
 }
 
@@ -131,13 +144,9 @@ QByteArray bytesof(const std::string& text) {
     return QByteArray(text.data(), static_cast<qsizetype>(text.size()));
 }
 
-// The material of another analysis program, as the command line writes it.
-std::string materialtext(ReportFormat format, const ReportFacts& facts, const CdpOptions& cdp,
-                         bool force, const FileUnits& units, int tag) {
-    if (format == ReportFormat::Abaqus)
-        return abaqusmaterial(facts.model, materialsource(facts), cdp, force, units);
-    const OpenSeesLanguage language =
-        format == ReportFormat::OpenSeesPython ? OpenSeesLanguage::Python : OpenSeesLanguage::Tcl;
+// The OpenSees material, as the command line writes it.
+std::string openseestext(OpenSeesLanguage language, const ReportFacts& facts,
+                         const FileUnits& units, int tag) {
     return openseespreamble(language) + openseesmaterial(facts.model, facts.inputs.classname, tag,
                                                          language, units.system,
                                                          facts.inputs.basis);
@@ -203,9 +212,11 @@ QByteArray reportbytes(ReportFormat format, const ReportFacts& facts, const std:
         case ReportFormat::Csv:
             return bytesof(reportcsv(facts));
         case ReportFormat::Abaqus:
+            return bytesof(abaqusmaterial(facts.model, materialsource(facts), cdp, force, units));
         case ReportFormat::OpenSeesTcl:
+            return bytesof(openseestext(OpenSeesLanguage::Tcl, facts, units, tag));
         case ReportFormat::OpenSeesPython:
-            return bytesof(materialtext(format, facts, cdp, force, units, tag));
+            return bytesof(openseestext(OpenSeesLanguage::Python, facts, units, tag));
         case ReportFormat::Pdf:
             break;
     }
@@ -262,9 +273,7 @@ QByteArray steelbytes(ReportFormat format, const HandedSteel& steel, const FileU
             break;
         case ReportFormat::OpenSeesTcl:
         case ReportFormat::OpenSeesPython: {
-            const OpenSeesLanguage language = format == ReportFormat::OpenSeesPython
-                                                  ? OpenSeesLanguage::Python
-                                                  : OpenSeesLanguage::Tcl;
+            const OpenSeesLanguage language = *openseeslanguage(format);
             text = openseespreamble(language) + openseessteel(steel.inputs, curve, steel.model,
                                                               steel.tag, language, units.system);
             break;

@@ -8,13 +8,17 @@
 #include <QPageLayout>
 #include <QString>
 #include <QStringList>
+#include <array>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "model/concrete/model.h"
 #include "model/handover/abaqus.h"
+#include "model/handover/opensees.h"
 #include "model/handover/reportfacts.h"
 #include "model/handover/steelfiles.h"
 #include "output/reportsheet.h"
@@ -42,8 +46,26 @@ QPageLayout sheetlayout();
 
 enum class ReportFormat { Pdf, Csv, Abaqus, OpenSeesTcl, OpenSeesPython };
 
-// The format a file name asks for: CSV for ".csv", an Abaqus material for
-// ".inp", OpenSees for ".tcl" and OpenSeesPy for ".py", PDF otherwise.
+// Each format's row: how its files' names end. Code that acts on a format
+// switches over ReportFormat with no default, so that a new format is a
+// compile error wherever it needs a case.
+struct ReportFormatInfo {
+    ReportFormat format;
+    std::string_view ending;
+};
+inline constexpr std::array<ReportFormatInfo, 5> kReportFormats = {{
+    {ReportFormat::Pdf, ".pdf"},
+    {ReportFormat::Csv, ".csv"},
+    {ReportFormat::Abaqus, ".inp"},
+    {ReportFormat::OpenSeesTcl, ".tcl"},
+    {ReportFormat::OpenSeesPython, ".py"},
+}};
+
+// The language of an OpenSees format; none for the others.
+std::optional<OpenSeesLanguage> openseeslanguage(ReportFormat format);
+
+// The format a file name asks for by its ending (kReportFormats), PDF for
+// any other.
 ReportFormat reportformat(const std::string& name);
 
 // The moment a sheet or a material says it was made: now, or, where the

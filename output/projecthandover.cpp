@@ -69,30 +69,22 @@ Handover projecthandover(const Project& project, const std::vector<std::size_t>&
     return out;
 }
 
-namespace {
-
-// What a file's comments start with.
-const char* commentof(ReportFormat format) {
+MaterialsText materialstext(ReportFormat format, const Handover& handover, bool force) {
+    bool abaqus = false;
     switch (format) {
         case ReportFormat::Abaqus:
-            return "** ";
+            abaqus = true;
+            break;
         case ReportFormat::OpenSeesTcl:
         case ReportFormat::OpenSeesPython:
+            break;
         case ReportFormat::Pdf:
         case ReportFormat::Csv:
-            break;
+            throw MaterialError(kNoMaterialFormat);
     }
-    return "# ";
-}
-
-}  // namespace
-
-MaterialsText materialstext(ReportFormat format, const Handover& handover, bool force) {
-    const bool abaqus = format == ReportFormat::Abaqus;
-    const OpenSeesLanguage language =
-        format == ReportFormat::OpenSeesPython ? OpenSeesLanguage::Python : OpenSeesLanguage::Tcl;
+    const OpenSeesLanguage language = openseeslanguage(format).value_or(OpenSeesLanguage::Tcl);
     const FileUnits& units = handover.settings.units;
-    const std::string comment = commentof(format);
+    const std::string comment = abaqus ? "** " : "# ";
     MaterialsText out;
     std::string text = abaqus ? "" : openseespreamble(language);
     const auto labelline = [&](const std::string& label) {

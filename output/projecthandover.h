@@ -79,7 +79,11 @@ Handover projecthandover(const Project& project, const std::vector<std::size_t>&
 // plastic-strain check and not `force`, `refused` names each of those
 // materials with its rows (describebreaks; no line end after the last) and
 // the text is empty. Throws the MaterialError of a material that cannot be
-// made, naming its label where it has one.
+// made, naming its label where it has one, and kNoMaterialFormat's for the
+// sheet's or the CSV's format.
+// Why a sheet's or a CSV's format makes no file of materials.
+inline constexpr const char* kNoMaterialFormat =
+    "A file of materials is an Abaqus (.inp), OpenSees (.tcl) or OpenSeesPy (.py) file";
 struct MaterialsText {
     std::string text;
     std::string refused;

@@ -522,6 +522,10 @@ TEST(SessionMaterials, AFileComputesEachMaterialsCurvesAtMostOnce) {
         counted([&] { materialstext(ReportFormat::Abaqus, session.handedover(false), false); }),
         0u);
     EXPECT_EQ(counted([&] { session.materialfacts(); }), 2u);
+    // The sheet's formats make no file of materials, rather than an OpenSees one.
+    for (const ReportFormat format : {ReportFormat::Pdf, ReportFormat::Csv})
+        EXPECT_EQ(failuremessage([&] { materialstext(format, session.handedover(true), false); }),
+                  kNoMaterialFormat);
 }
 
 }  // namespace

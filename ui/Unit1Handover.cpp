@@ -145,9 +145,7 @@ void TForm1::savereport() {
     // A material asks for its own options.
     const ReportFormat format = reportformat(name);
     if (format == ReportFormat::Abaqus && !askcdpoptions()) return;
-    if ((format == ReportFormat::OpenSeesTcl || format == ReportFormat::OpenSeesPython) &&
-        !askopenseesoptions(true))
-        return;
+    if (openseeslanguage(format) && !askopenseesoptions(true)) return;
     savereportto(name);
 }
 
@@ -418,10 +416,8 @@ void TForm1::savesteelmaterial() {
          {tr("CSV data (*.csv)"), "csv"}});
     if (name.empty()) return;
     const ReportFormat format = reportformat(name);
-    const bool opensees =
-        format == ReportFormat::OpenSeesTcl || format == ReportFormat::OpenSeesPython;
     // OpenSees asks for its tag and units; the others take the project's.
-    if (opensees && !askopenseesoptions(false)) return;
+    if (openseeslanguage(format) && !askopenseesoptions(false)) return;
     rememberedunits();
     const HandoverSettings& settings = session_.handover();
     const ProjectNames names = session_.names();
