@@ -57,8 +57,8 @@ TEST(Translation, EverySourceTextHasAFinishedChineseTranslation) {
     const QString fresh = scratch.filePath("fresh.ts");
     QProcess run;
     run.setWorkingDirectory(QFileInfo(ORLITH_TS_FILE).dir().absolutePath() + "/..");
-    run.start(lupdate, {"-I", ".", "ui", "cli", "model", "chart", "-ts", fresh, "-no-obsolete",
-                        "-locations", "none", "-silent"});
+    run.start(lupdate, {"-I", ".", "ui", "output", "cli", "model", "chart", "-ts", fresh,
+                        "-no-obsolete", "-locations", "none", "-silent"});
     ASSERT_TRUE(run.waitForFinished(60000));
     ASSERT_EQ(run.exitCode(), 0) << run.readAllStandardError().toStdString();
     const auto current = messages(fresh);
