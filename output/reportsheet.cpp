@@ -295,7 +295,7 @@ void energysection(Sheet& sheet, const ReportFacts& f, const std::string& sep) {
 // ConcreteD's own tension envelope. Only the 2010 curves are handed over.
 void handoversection(Sheet& sheet, const ReportFacts& f, const std::string& sep) {
     const Model& m = f.model;
-    if (m.designcode != DesignCode::GB2010) return;
+    if (!designcodeinfo(m.designcode).handedover) return;
     sheet.room(sheet.mm(8 + 4.5 * 4));
     sheet.line(QCoreApplication::translate("orlith::Handover", "Material files"), 0, 11, 8, true);
     const auto fraction = [&](double stress, double peak) {
@@ -575,36 +575,16 @@ void materialbody(Sheet& sheet, const ReportFacts& f, const std::string& sep) {
     const CurveParameters k = f.coefficients.value_or(CurveParameters{});
     sheet.line(QCoreApplication::translate("orlith::Handover", "Calculation"), 0, 11, 8, true);
     QStringList lines;
-    if (m.designcode == DesignCode::GB2010) {
-        lines << QCoreApplication::translate(
-                     "orlith::Handover",
-                     "GB 50010-2010, Appendix C.2.4: compression, x = ε / εc,r, y = σ / fc,r; "
-                     "y = n x / (n − 1 + xⁿ) for x ≤ 1, y = x / (αc (x − 1)² + x) for x > 1,")
-              << QCoreApplication::translate(
-                     "orlith::Handover",
-                     "with n = Ec εc,r / (Ec εc,r − fc,r): εc,r = %1, αc = %2, n = %3")
-                     .arg(precise(m.epsc, sep), precise(k.alphac, sep), precise(k.n, sep))
-              << QCoreApplication::translate(
-                     "orlith::Handover",
-                     "Appendix C.2.3: tension, x = ε / εt,r, y = σ / ft,r; y = 1.2 x − 0.2 x⁶ for "
-                     "x ≤ 1, y = x / (αt (x − 1)^1.7 + x) for x > 1:")
-              << QCoreApplication::translate("orlith::Handover", "εt,r = %1, αt = %2")
-                     .arg(precise(m.epst, sep), precise(k.alphat, sep));
-    } else {
-        lines << QCoreApplication::translate(
-                     "orlith::Handover",
-                     "GB 50010-2002, Appendix C: compression, x = ε / εc, y = σ / fc; "
-                     "y = αa x + (3 − 2αa) x² + (αa − 2) x³ for x ≤ 1, y = x / (αd (x − 1)² + x) "
-                     "for x > 1:")
-              << QCoreApplication::translate("orlith::Handover", "εc = %1, αa = %2, αd = %3")
-                     .arg(precise(m.epsc, sep), precise(k.alphaa, sep), precise(k.alphad, sep))
-              << QCoreApplication::translate(
-                     "orlith::Handover",
-                     "tension, x = ε / εt, y = σ / ft; y = 1.2 x − 0.2 x⁶ for x ≤ 1, "
-                     "y = x / (αt (x − 1)^1.7 + x) for x > 1:")
-              << QCoreApplication::translate("orlith::Handover", "εt = %1, αt = %2")
-                     .arg(precise(m.epst, sep), precise(k.alphat, sep));
-    }
+    // The code's own formulas and coefficients, from its row.
+    const DesignCodeInfo& row = designcodeinfo(m.designcode);
+    const auto value = [&](std::size_t at) {
+        return precise(coefficientvalue(m, k, row.coefficients[at].which), sep);
+    };
+    const auto text = [](const char* line) {
+        return QCoreApplication::translate("orlith::Handover", line);
+    };
+    lines << text(row.sheetlines[0]) << text(row.sheetlines[1]).arg(value(0), value(1), value(2))
+          << text(row.sheetlines[2]) << text(row.sheetlines[3]).arg(value(3), value(4));
     if (m.confined.active) {
         const ConfinedCurve& v = m.confined;
         lines << QCoreApplication::translate(

@@ -9,6 +9,7 @@
 #include "model/concrete/basis.h"
 #include "model/concrete/confinement.h"
 #include "model/concrete/curves.h"
+#include "model/concrete/designcodes.h"
 #include "model/concrete/sides.h"
 
 namespace orlith {
@@ -90,7 +91,7 @@ std::vector<CurveSample> beyond(const Model& m, const CurveParameters& k, Side s
 }  // namespace
 
 void checkmaterialcurves(const Model& model, const std::string& subject) {
-    if (model.designcode != DesignCode::GB2010)
+    if (!designcodeinfo(model.designcode).handedover)
         throw MaterialError(subject + " the GB 50010-2010 curves; choose that design code");
 }
 

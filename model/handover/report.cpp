@@ -126,7 +126,6 @@ void inputsandcoefficients(const ReportFacts& f, Lines& line) {
     const Inputs& inputs = f.inputs;
     if (!inputs.classname.empty())
         line("input", std::nullopt, "class", "", "", "", inputs.classname);
-    const bool twentyten = model.designcode == DesignCode::GB2010;
     line("input", std::nullopt, "code", "", "", "",
          std::string(designcodeinfo(model.designcode).title));
     // The strengths with their basis: the symbol in the text column.
@@ -144,18 +143,10 @@ void inputsandcoefficients(const ReportFacts& f, Lines& line) {
              read ? "" : "energy factors only");
     if (!f.coefficients) return;  // curves that fault have no coefficients to give
     const CurveParameters& k = *f.coefficients;
-    const std::pair<const char*, double> twentytens[] = {{"eps_c_r", model.epsc},
-                                                         {"alpha_c", k.alphac},
-                                                         {"n", k.n},
-                                                         {"eps_t_r", model.epst},
-                                                         {"alpha_t", k.alphat}};
-    const std::pair<const char*, double> twothousandtwos[] = {{"eps_c", model.epsc},
-                                                              {"alpha_a", k.alphaa},
-                                                              {"alpha_d", k.alphad},
-                                                              {"eps_t", model.epst},
-                                                              {"alpha_t", k.alphat}};
-    for (const auto& [item, value] : twentyten ? twentytens : twothousandtwos)
-        line("coefficient", std::nullopt, item, "", "", csvnumber(value), "");
+    // The code's coefficients, named in its row.
+    for (const CodeCoefficient& c : designcodeinfo(model.designcode).coefficients)
+        line("coefficient", std::nullopt, std::string(c.csvkey), "", "",
+             csvnumber(coefficientvalue(model, k, c.which)), "");
     // The confined curve's inputs and values.
     for (const ConfinementValue& v : confinementvalues(model))
         line("confinement", Side::Compression, v.key, "", "", csvnumber(v.value), "");
