@@ -48,22 +48,22 @@ ConcreteSession::ConcreteSession(QObject* parent) : QObject(parent) {}
 
 void ConcreteSession::calculate(DesignCode code, const std::string& classname,
                                 const InputTexts& texts) {
-    inputs_ = orlith::calculate(model_, code, classname, texts, separator_, basis_);
+    current().inputs = orlith::calculate(model_, code, classname, texts, separator_, basis_);
     emit changed();
 }
 
 InputTexts ConcreteSession::showntexts() const {
-    return textswithseparator(inputs_.texts, separator_);
+    return textswithseparator(inputs().texts, separator_);
 }
 
 bool ConcreteSession::showsinputs(DesignCode code, const InputTexts& texts) const {
-    return code == inputs_.code && basis_ == inputs_.basis &&
-           textswithpoint(texts, separator_) == inputs_.texts;
+    return code == inputs().code && basis_ == inputs().basis &&
+           textswithpoint(texts, separator_) == inputs().texts;
 }
 
 void ConcreteSession::setshown(Side side) {
-    if (side == shown_) return;
-    shown_ = side;
+    if (side == shown()) return;
+    current().shown = side;
     emit changed();
 }
 
@@ -78,8 +78,8 @@ void ConcreteSession::setbasis(const BasisChoice& basis) {
 }
 
 void ConcreteSession::setfitoptions(const FitOptions& options) {
-    if (options == fitoptions_) return;
-    fitoptions_ = options;
+    if (options == fitoptions()) return;
+    current().fit = options;
     emit changed();
 }
 
@@ -123,7 +123,7 @@ void ConcreteSession::makecurve() {
 }
 
 void ConcreteSession::bestfit() {
-    step(tr("Best fit"), [this] { fitbothsides(model_, fitoptions_); });
+    step(tr("Best fit"), [this] { fitbothsides(model_, fitoptions()); });
 }
 
 void ConcreteSession::typepoint(int point, Quantity quantity, long double value) {
@@ -198,7 +198,7 @@ ReportFacts ConcreteSession::snapshot(const Model& model, const Inputs& inputs,
 }
 
 ReportFacts ConcreteSession::facts() const {
-    return snapshot(model_, inputs_, current_);
+    return snapshot(model_, inputs(), current_);
 }
 
 std::vector<ReportFacts> ConcreteSession::materialfacts() const {
@@ -313,10 +313,7 @@ Handover ConcreteSession::handedover(bool all) const {
 
 ProjectMaterial ConcreteSession::livematerial() const {
     ProjectMaterial m = materials_.at(current_);
-    m.inputs = inputs_;
-    m.shown = shown_;
     m.backbones = backbones(model_);
-    m.fit = fitoptions_;
     return m;
 }
 
@@ -327,15 +324,12 @@ std::vector<ProjectMaterial> ConcreteSession::materials() const {
 }
 
 void ConcreteSession::showmaterial(std::size_t index, bool store) {
-    if (store) materials_.at(current_) = livematerial();
+    if (store) storebackbones();
     const ProjectMaterial& m = materials_.at(index);
     // Its curves were computed when it was made or opened: they are again.
     Model model = curvesfrom(m.inputs);
     setbackbones(model, m.backbones);
     model_ = model;
-    inputs_ = m.inputs;
-    shown_ = m.shown;
-    fitoptions_ = m.fit;
     basis_ = m.inputs.basis;
     current_ = index;
     outputsfor_.reset();
@@ -344,14 +338,18 @@ void ConcreteSession::showmaterial(std::size_t index, bool store) {
     emit changed();
 }
 
+void ConcreteSession::storebackbones() {
+    materials_.at(current_).backbones = backbones(model_);
+}
+
 void ConcreteSession::insertmaterial(std::size_t index, const ProjectMaterial& material) {
-    materials_.at(current_) = livematerial();
+    storebackbones();
     materials_.insert(materials_.begin() + static_cast<std::ptrdiff_t>(index), material);
     if (index <= current_) ++current_;  // the same material stays current
 }
 
 ProjectMaterial ConcreteSession::takematerial(std::size_t index) {
-    materials_.at(current_) = livematerial();
+    storebackbones();
     ProjectMaterial m = materials_.at(index);
     materials_.erase(materials_.begin() + static_cast<std::ptrdiff_t>(index));
     if (index < current_) --current_;
@@ -446,7 +444,7 @@ void ConcreteSession::removematerial(std::size_t index) {
 }
 
 void ConcreteSession::splitcoreandcover() {
-    if (!inputs_.confinement.enabled)
+    if (!inputs().confinement.enabled)
         throw MaterialNameError("Core and cover come from a confined material; this one is not");
     const auto free = [this](const std::string& wanted, std::optional<std::size_t> own) {
         const std::vector<std::string> others = materialnames(own);
@@ -461,7 +459,7 @@ void ConcreteSession::splitcoreandcover() {
     try {
         renamematerial(core, free("core", core));
         addmaterial(free("cover", std::nullopt));
-        calculate(inputs_.code, inputs_.classname, texts);
+        calculate(inputs().code, inputs().classname, texts);
         bestfit();
         choosematerial(core);
     } catch (...) {
@@ -497,11 +495,8 @@ std::vector<std::string> ConcreteSession::openproject(const std::string& name) {
     materials_ = p.materials;
     current_ = p.current;
     model_ = m;
-    inputs_ = p.material().inputs;
-    shown_ = p.material().shown;
     header_ = p.header;
-    basis_ = inputs_.basis;
-    fitoptions_ = p.material().fit;
+    basis_ = p.material().inputs.basis;
     steel_ = p.steel;
     handover_ = p.handover;
     // No undo step leads back to the state before the file.

@@ -40,7 +40,7 @@ class ConcreteSession : public QObject {
 
     const Model& model() const { return model_; }
     // The inputs of the curves computed last: what every output states.
-    const Inputs& inputs() const { return inputs_; }
+    const Inputs& inputs() const { return materials_.at(current_).inputs; }
     ChartScales& scales() { return scales_; }
     const ChartScales& scales() const { return scales_; }
     const DragState& drag() const { return drag_; }
@@ -68,7 +68,7 @@ class ConcreteSession : public QObject {
     bool showsinputs(DesignCode code, const InputTexts& texts) const;
 
     // The curve type on the chart, which a project keeps.
-    Side shown() const { return shown_; }
+    Side shown() const { return materials_.at(current_).shown; }
     void setshown(Side side);
 
     // What the sheets say of the calculation, kept in its project.
@@ -80,7 +80,7 @@ class ConcreteSession : public QObject {
     const CdpOptions& cdpoptions() const { return materials_.at(current_).abaqus; }
     void setcdpoptions(const CdpOptions& options);
     // How "best fit" places the points, which a project keeps.
-    const FitOptions& fitoptions() const { return fitoptions_; }
+    const FitOptions& fitoptions() const { return materials_.at(current_).fit; }
     void setfitoptions(const FitOptions& options);
     // How the project's materials are handed over (the files' units and
     // density, the steel's OpenSees model and tag), kept in the project:
@@ -219,8 +219,11 @@ class ConcreteSession : public QObject {
     void record(const Backbones& before, const QString& text);
     // Runs a step of a drag under way; the drag it ends becomes one step.
     void dragstep(bool release, const std::function<void()>& run);
-    // The current material as it is now.
+    // The current material as it is now, and its entry of the list.
     ProjectMaterial livematerial() const;
+    ProjectMaterial& current() { return materials_.at(current_); }
+    // The current material's backbones into its entry of the list.
+    void storebackbones();
     // The snapshot of a material's model and inputs, with the project's
     // header, file and steel, and the material named where there are several.
     ReportFacts snapshot(const Model& model, const Inputs& inputs, std::size_t material) const;
@@ -235,16 +238,16 @@ class ConcreteSession : public QObject {
     // Every material's name but one (none: every one).
     std::vector<std::string> materialnames(std::optional<std::size_t> except) const;
 
-    // The materials, the current one (materials_[current_]) as it was when
-    // it became current: the members below hold it as it is now.
+    // The materials, each as it is: the list is the truth of their inputs,
+    // names, curve types and options. The current one's curves, and its
+    // backbones while they are edited, are model_'s; its entry's backbones
+    // are filled in from model_ whenever another material is shown or the
+    // list is read (storebackbones, livematerial).
     std::vector<ProjectMaterial> materials_{ProjectMaterial{}};
     std::size_t current_ = 0;
     Model model_;
-    Inputs inputs_;
-    Side shown_ = Side::Compression;
     ReportHeader header_;
     HandoverSettings handover_;
-    FitOptions fitoptions_;
     BasisChoice basis_;
     std::optional<SteelInputs> steel_;
     ChartScales scales_;
