@@ -2,37 +2,6 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="zh_CN">
 <context>
-    <name>orlith</name>
-    <message>
-        <source>Material</source>
-        <translation>材料</translation>
-    </message>
-    <message>
-        <source>Concrete</source>
-        <translation>混凝土</translation>
-    </message>
-    <message>
-        <source>, confined</source>
-        <translation>，约束</translation>
-    </message>
-    <message>
-        <source>Strength basis</source>
-        <translation>强度取值</translation>
-    </message>
-    <message>
-        <source>Design code</source>
-        <translation>设计规范</translation>
-    </message>
-    <message>
-        <source>Units</source>
-        <translation>单位制</translation>
-    </message>
-    <message>
-        <source>N, mm, N/mm²</source>
-        <translation>N, mm, N/mm²</translation>
-    </message>
-</context>
-<context>
     <name>orlith::BackboneTable</name>
     <message>
         <source>strain</source>
@@ -661,6 +630,58 @@
     <message>
         <source>mean</source>
         <translation>平均值</translation>
+    </message>
+    <message>
+        <source>reinforcing steel</source>
+        <translation>钢筋</translation>
+    </message>
+    <message>
+        <source>Grade</source>
+        <translation>牌号</translation>
+    </message>
+    <message>
+        <source>Strength basis</source>
+        <translation>强度取值</translation>
+    </message>
+    <message>
+        <source>Es</source>
+        <translation>Es</translation>
+    </message>
+    <message>
+        <source>fy,r</source>
+        <translation>fy,r</translation>
+    </message>
+    <message>
+        <source>εy</source>
+        <translation>εy</translation>
+    </message>
+    <message>
+        <source>εuy</source>
+        <translation>εuy</translation>
+    </message>
+    <message>
+        <source>fst,r</source>
+        <translation>fst,r</translation>
+    </message>
+    <message>
+        <source>εu</source>
+        <translation>εu</translation>
+    </message>
+    <message>
+        <source>Concrete</source>
+        <translation>混凝土</translation>
+    </message>
+    <message>
+        <source>, confined</source>
+        <translation>，约束</translation>
+    </message>
+    <message>
+        <source>Units</source>
+        <translation>单位制</translation>
+    </message>
+    <message>
+        <source>N, mm, N/mm²</source>
+        <translation>N, mm, N/mm²</translation>
     </message>
 </context>
 <context>

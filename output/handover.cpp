@@ -58,25 +58,27 @@ QString basisname(StrengthBasis basis) {
 }
 
 std::vector<std::pair<QString, QString>> copyheader(const ReportFacts& facts) {
-    const auto tr = [](const char* text) {
-        return QCoreApplication::translate("orlith::Handover", text);
-    };
     const Inputs& in = facts.inputs;
     std::vector<std::pair<QString, QString>> rows;
     if (!facts.material.empty())
-        rows.emplace_back(tr("Material"), QString::fromStdString(facts.material));
-    rows.emplace_back(tr("Concrete"), QString::fromStdString(inputsname(in)) +
-                                          (in.confinement.enabled ? tr(", confined") : QString()));
+        rows.emplace_back(QCoreApplication::translate("orlith::Handover", "Material"),
+                          QString::fromStdString(facts.material));
     rows.emplace_back(
-        tr("Strength basis"),
+        QCoreApplication::translate("orlith::Handover", "Concrete"),
+        QString::fromStdString(inputsname(in)) +
+            (in.confinement.enabled ? QCoreApplication::translate("orlith::Handover", ", confined")
+                                    : QString()));
+    rows.emplace_back(
+        QCoreApplication::translate("orlith::Handover", "Strength basis"),
         basisname(in.basis.basis) +
             (in.basis.basis == StrengthBasis::Mean && in.basis.cov > 0
                  ? QString(", δ = %1").arg(QString::fromStdString(shortesttext(in.basis.cov)))
                  : QString()));
     const std::string_view code = designcodeinfo(in.code).title;
-    rows.emplace_back(tr("Design code"),
+    rows.emplace_back(QCoreApplication::translate("orlith::Handover", "Design code"),
                       QString::fromUtf8(code.data(), static_cast<qsizetype>(code.size())));
-    rows.emplace_back(tr("Units"), tr("N, mm, N/mm²"));
+    rows.emplace_back(QCoreApplication::translate("orlith::Handover", "Units"),
+                      QCoreApplication::translate("orlith::Handover", "N, mm, N/mm²"));
     return rows;
 }
 

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: MIT
 #include "output/reportsheet.h"
 
+#include "output/handover.h"
+
 #include <QCoreApplication>
 #include <QDateTime>
 #include <QPainter>
@@ -335,7 +337,12 @@ void handoversection(Sheet& sheet, const ReportFacts& f, const std::string& sep)
 // values, its chart and its corners; or why it has no curve yet.
 void steelsection(Sheet& sheet, const SteelInputs& s, const std::string& sep) {
     const auto qtext = [](const std::string& text) { return QString::fromStdString(text); };
-    sheet.room(sheet.mm(8 + 5 * 4));
+    // A material of its own, on a page of its own, titled as the concretes'
+    // parts are, never read as the end of the concrete before it.
+    sheet.newpage();
+    sheet.line(QCoreApplication::translate("orlith::Handover", "Material: %1")
+                   .arg(QCoreApplication::translate("orlith::Handover", "reinforcing steel")),
+               0, 14, 2, true);
     sheet.line(QCoreApplication::translate("orlith::Handover", "Reinforcing steel"), 0, 11, 8,
                true);
     const QString lines[] = {
@@ -692,6 +699,47 @@ int layout(Sheet& sheet, const ReportFacts& f, const std::string& sep, const QSt
     return sheet.page();
 }
 
+// The steel's own values in the summary, under the concretes': its grade
+// and basis, and the corners of its curve with their units; or why it has
+// no curve yet.
+void steelsummary(Sheet& sheet, const SteelInputs& s, const std::string& sep) {
+    sheet.room(sheet.mm(6 + 4.5 * 9));
+    sheet.down(3);
+    sheet.line(QCoreApplication::translate("orlith::Handover", "Material"), 2, 9, 6, true);
+    sheet.text(QCoreApplication::translate("orlith::Handover", "reinforcing steel"), 60, 9, true);
+    sheet.line(QCoreApplication::translate("orlith::Handover", "Grade"), 2, 9, 4.5);
+    sheet.text(s.grade.empty() ? QCoreApplication::translate("orlith::Handover", "typed")
+                               : QString::fromStdString(s.grade),
+               60, 9);
+    sheet.line(QCoreApplication::translate("orlith::Handover", "Strength basis"), 2, 9, 4.5);
+    sheet.text(basisname(s.basis.basis), 60, 9);
+    SteelCurve c;
+    try {
+        c = steelcurve(s);
+    } catch (const SteelError& e) {
+        sheet.paragraph(QCoreApplication::translate("orlith::Handover", "No curve: %1")
+                            .arg(QString::fromStdString(e.message())),
+                        2, 9, 4.5, 172);
+        return;
+    }
+    const std::pair<QString, std::pair<QString, QString>> rows[] = {
+        {QCoreApplication::translate("orlith::Handover", "Es"),
+         {precise(c.es, sep), QCoreApplication::translate("orlith::Handover", "N/mm²")}},
+        {QCoreApplication::translate("orlith::Handover", "fy,r"),
+         {precise(c.fy, sep), QCoreApplication::translate("orlith::Handover", "N/mm²")}},
+        {QCoreApplication::translate("orlith::Handover", "εy"), {precise(c.epsy, sep), QString()}},
+        {QCoreApplication::translate("orlith::Handover", "εuy"),
+         {precise(c.epsuy, sep), QString()}},
+        {QCoreApplication::translate("orlith::Handover", "fst,r"),
+         {precise(c.fst, sep), QCoreApplication::translate("orlith::Handover", "N/mm²")}},
+        {QCoreApplication::translate("orlith::Handover", "εu"), {precise(c.epsu, sep), QString()}}};
+    for (const auto& [name, value] : rows) {
+        sheet.line(name, 2, 9, 4.5, false, 45);
+        sheet.text(value.second, 47, 9, false, 12);
+        sheet.text(value.first, 60, 9);
+    }
+}
+
 // Every material's fifteen parameters side by side, a few materials to a
 // table, with the class and code each is of.
 void summarytable(Sheet& sheet, const std::vector<ReportFacts>& all, const std::string& sep) {
@@ -735,6 +783,7 @@ void summarytable(Sheet& sheet, const std::vector<ReportFacts>& all, const std::
     for (const ReportFacts& f : all)
         if (f.stale)
             sheet.paragraph("⚠ " + qtext(f.material) + ": " + qtext(*f.stale), 2, 8.5, 5, 172);
+    if (all.front().steel) steelsummary(sheet, *all.front().steel, sep);
 }
 
 // The sheet of several materials: the header once, the summary, then each

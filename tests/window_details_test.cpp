@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <QAbstractItemView>
+#include <QTranslator>
 
 #include <QDir>
 #include <QFileDialog>
@@ -13,6 +14,8 @@
 #include <QTemporaryDir>
 #include <QTimer>
 
+#include "output/handover.h"
+#include "tests/fixtures.h"
 #include "tests/window_fixture.h"
 #include "ui/application.h"
 
@@ -44,6 +47,34 @@ TEST(InterfaceLanguage, TheFirstListedLanguageWithATranslationOrEnglishWins) {
 // On Windows Qt keeps its own settings in the registry, as every Qt program
 // there does; the folder of this test is the XDG one.
 #ifndef _WIN32
+// The texts the hand-over composes are found in the program's Chinese
+// translation under the context they are looked up in: the copied
+// parameters' header and the basis named on the fields' stale mark.
+TEST(InterfaceLanguage, TheHandoversOwnTextsAreTranslated) {
+    QTranslator chinese;
+    ASSERT_TRUE(chinese.load(":/i18n/orlith_zh_CN"));
+    QCoreApplication::installTranslator(&chinese);
+    Inputs in;
+    in.code = DesignCode::GB2010;
+    in.fc = 26.8;
+    in.ft = 2.39;
+    in.ec = 32500;
+    ReportFacts facts = reportfacts(curvesof(DesignCode::GB2010, 26.8, 2.39, 32500), in);
+    facts.material = "core";
+    facts.inputs.confinement.enabled = true;
+    QStringList names, texts;
+    for (const auto& [name, text] : copyheader(facts)) {
+        names << name;
+        texts << text;
+    }
+    const QString design = basisname(StrengthBasis::Design);
+    QCoreApplication::removeTranslator(&chinese);
+    EXPECT_EQ(names, (QStringList{"材料", "混凝土", "强度取值", "设计规范", "单位制"}));
+    EXPECT_TRUE(texts[1].endsWith("，约束")) << texts[1].toStdString();
+    EXPECT_EQ(texts[2], "标准值");
+    EXPECT_EQ(design, "设计值");
+}
+
 TEST(QtSettings, TheFileDialogsMemoryStaysInTheProgramsFolder) {
     QTemporaryDir home;
     const QByteArray previous = qgetenv("XDG_CONFIG_HOME");
