@@ -100,7 +100,14 @@ SectionTexts sectionoptions(const QCommandLineParser& parser) {
         }
         if (!parser.isSet(field.option))
             throw UsageError{"--section " + s.shape + " needs --" + std::string(field.option)};
-        number(parser.value(field.option));  // a number, or the usage error
+        // A number, or the usage error; one beyond a double is a slip in the
+        // command line too, named by its option.
+        try {
+            number(parser.value(field.option));
+        } catch (const CalculationError& e) {
+            throw UsageError{"--" + std::string(field.option) + " " +
+                             parser.value(field.option).toStdString() + ": " + e.message};
+        }
         s.*field.text = parser.value(field.option).toStdString();
     }
     if (!circle && parser.isSet("spiral"))

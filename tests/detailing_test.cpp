@@ -151,6 +151,17 @@ INSTANTIATE_TEST_SUITE_P(
         Refusal{"OneBarAFace", changed([](SectionDetailing& s) { s.barsperface = 1; }),
                 "The section's detailing needs at least 2 bars per face, and it is "
                 "1.000000E+000"},
+        // s' = 1500 - 10 = 1490 past 2 bc = 1020: 1 - 1490 / 1020 = -0.4607843
+        // on both sides, whose product would be a positive ke.
+        Refusal{"HoopsFartherApartThanTheArchesReach",
+                changed([](SectionDetailing& s) { s.spacing = 1500; }),
+                "The section's detailing leaves no core between the hoops: 1 - s' / (2 bc) is at "
+                "or below 0, and it is -4.607843E-001"},
+        // D 500: ds = 410, s' = 990: 1 - 990 / 820 = -0.2073171, squared for
+        // hoops.
+        Refusal{"CircularHoopsFartherApartThanTheArchesReach", circle(500, 40, 1000, 10, 20),
+                "The section's detailing leaves no core between the hoops: 1 - s' / (2 ds) is at "
+                "or below 0, and it is -2.073171E-001"},
         // 475 / 19 = 25: no clear distance left between bars of 25
         Refusal{"BarsDoNotFit", changed([](SectionDetailing& s) { s.barsperface = 20; }),
                 "The section's detailing needs the bars to fit along b: the clear distance "
@@ -160,9 +171,12 @@ INSTANTIATE_TEST_SUITE_P(
 // The two whose numbers come from the formulas' products: the words and the
 // sign are what the test pins.
 TEST(Detailing, KeAndRhoCcRefusalsSayWhich) {
+    // A wall end 600 x 3000 with a bar at each corner alone: the clear
+    // distances along h take more than the whole core's arching,
+    // 1 - 2 (443^2 + 2850^2) / (6 x 510 x 2910) < 0.
     SectionDetailing tall = column();
-    tall.h = 1200;
-    tall.spacing = 1500;
+    tall.h = 3000;
+    tall.barsperface = 2;
     const std::string ke = failuremessage([&] { sectionconfinement(tall); });
     EXPECT_EQ(ke.rfind(std::string(kPrefix) + "needs a confinement effectiveness ke above 0, and "
                                               "it is -",

@@ -333,6 +333,31 @@ INSTANTIATE_TEST_SUITE_P(
                 "reinforcingsteel or steel02"}),
     [](const auto& info) { return std::string(info.param.name); });
 
+// A section's text beyond a double, or one that makes the detailing's values
+// pass a double's range, is refused naming the file and the field, never
+// raised as a bare overflow.
+TEST(ProjectFile, ASectionBeyondADoubleNamesItsField) {
+    const Project p = fitted("C40", DesignCode::GB2010, "26.8", "2.39", "32500",
+                             ConfinementTexts{"", "400", "", "0.09",
+                                              SectionTexts{"rect", "600", "600", "", "40", "10",
+                                                           "100", "4", "4", "4", "", "25", false}});
+    const std::string text = projectjson(p, "t").toStdString();
+    const auto with = [&](const std::string& from, const std::string& to) {
+        std::string t = text;
+        const std::size_t at = t.find(from);
+        EXPECT_NE(at, std::string::npos) << from;
+        if (at != std::string::npos) t.replace(at, from.size(), to);
+        return failuremessage([&] { readprojectjson(QByteArray::fromStdString(t), "s.orlith"); });
+    };
+    EXPECT_EQ(with("\"legs_x\": \"4\"", "\"legs_x\": \"1e400\""),
+              "s.orlith: the field confinement.section: The section's legs_x (\"1e400\") is "
+              "beyond the range of a double");
+    // s' = 1e308 - 10 against 2 bc = 1020: 1 - s' / 1020 = -9.803922E+304.
+    EXPECT_EQ(with("\"hoop_spacing\": \"100\"", "\"hoop_spacing\": \"1e308\""),
+              "s.orlith: the field confinement.section: The section's detailing leaves no core "
+              "between the hoops: 1 - s' / (2 bc) is at or below 0, and it is -9.803922E+304");
+}
+
 // The hand-over settings are the project's: written only where they are
 // not the usual ones (so earlier files stay as they were), read back as
 // written.

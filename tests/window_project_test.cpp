@@ -177,6 +177,68 @@ TEST_F(ProjectWindow, ABadFileIsNamedAndChangesNothing) {
     EXPECT_TRUE(form->recentprojects().empty());
 }
 
+// A section whose text is beyond a double (or whose detailing's values would
+// be) is refused naming the file and the field; the window keeps what it had.
+TEST_F(ProjectWindow, ASectionBeyondADoubleIsNamedAndChangesNothing) {
+    const QString made = directory.filePath("column.orlith");
+    QProcess cli;
+    cli.start(ORLITH_CLI, {"fit",
+                           "--code",
+                           "2010",
+                           "--class",
+                           "C40",
+                           "--confined",
+                           "--hoop",
+                           "HRB400",
+                           "--section",
+                           "rect",
+                           "--width",
+                           "600",
+                           "--depth",
+                           "600",
+                           "--cover",
+                           "40",
+                           "--hoop-dia",
+                           "10",
+                           "--hoop-spacing",
+                           "100",
+                           "--legs-x",
+                           "4",
+                           "--legs-y",
+                           "4",
+                           "--bars-per-face",
+                           "4",
+                           "--bar-dia",
+                           "25",
+                           "--save-project",
+                           made});
+    ASSERT_TRUE(cli.waitForFinished(30000));
+    ASSERT_EQ(cli.exitCode(), 0) << cli.readAllStandardError().toStdString();
+    QFile file(made);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const QByteArray good = file.readAll();
+    const Backbones before = backbones(form->model());
+    const QString fc = form->Edit1->text();
+    const std::pair<QByteArray, QByteArray> damaged[] = {
+        {"\"legs_x\": \"4\"", "\"legs_x\": \"1e400\""},
+        {"\"hoop_spacing\": \"100\"", "\"hoop_spacing\": \"1e308\""}};
+    for (const auto& [from, to] : damaged) {
+        SCOPED_TRACE(to.toStdString());
+        ASSERT_TRUE(good.contains(from));
+        QByteArray bytes = good;
+        const QString path = write("damaged.orlith", bytes.replace(from, to));
+        errors.clear();
+        EXPECT_FALSE(form->openproject(path));
+        ASSERT_EQ(errors.size(), 1);
+        EXPECT_TRUE(errors.front().startsWith(path + ": the field confinement.section: The "
+                                                     "section's "))
+            << errors.front().toStdString();
+        EXPECT_TRUE(identical(backbones(form->model()), before));
+        EXPECT_EQ(form->Edit1->text(), fc);
+        EXPECT_FALSE(form->projectpath().has_value());
+    }
+}
+
 TEST_F(ProjectWindow, TheCaptionMarksChangesAndClosingAsksAboutThem) {
     // No project: the caption as always, and closing asks nothing.
     int asked = 0;

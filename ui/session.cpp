@@ -474,7 +474,18 @@ Project ConcreteSession::project() const {
 }
 
 std::vector<std::string> ConcreteSession::openproject(const std::string& name) {
-    const Project p = readprojectfile(name);
+    // Whatever reading it meets is a refusal of the file, naming it: no
+    // fault of a damaged file may pass the window's event loop.
+    Project p;
+    try {
+        p = readprojectfile(name);
+    } catch (const ProjectError&) {
+        throw;
+    } catch (const Failure& e) {
+        throw ProjectError(shownfilename(name) + ": " + e.message());
+    } catch (const std::exception& e) {
+        throw ProjectError(shownfilename(name) + ": " + e.what());
+    }
     // Computed in a copy, every material's; adopted only once everything
     // has succeeded.
     Model m;

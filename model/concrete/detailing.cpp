@@ -54,6 +54,18 @@ Real clear(double side, const SectionDetailing& s, const char* name, std::string
     return w;
 }
 
+// The arching between two hoops, 1 - s' / (2 side), for a core side: a
+// spacing at or past twice the side leaves nothing confined between them
+// (and two such factors would multiply to a positive ke).
+Real arching(Real sclear, Real side, const char* name, std::string_view separator) {
+    const Real factor = 1 - sclear / (2 * side);
+    if (!(factor > 0))
+        refuse(std::string("leaves no core between the hoops: 1 - s' / (2 ") + name +
+                   ") is at or below 0",
+               factor, separator);
+    return factor;
+}
+
 // rho_cc below 1 and ke above 0, then the values stored.
 SectionConfinement finish(SectionConfinement out, Real rhocc, Real keraw,
                           std::string_view separator) {
@@ -94,7 +106,7 @@ SectionConfinement sectionconfinement(const SectionDetailing& s, std::string_vie
         const Real ds = core(s.d, s, "D", separator);
         const Real rhos = 4 * hooparea / (ds * s.spacing);
         const Real rhocc = s.bars * bararea(s.bardia) / (kPi * ds * ds / 4);
-        const Real arch = 1 - sclear / (2 * ds);
+        const Real arch = arching(sclear, ds, "ds", separator);
         out.bc = out.dc = storedouble(ds);
         out.rhos = storedouble(rhos);
         out.rhox = out.rhoy = storedouble(rhos / 2);
@@ -119,7 +131,8 @@ SectionConfinement sectionconfinement(const SectionDetailing& s, std::string_vie
     out.rhox = storedouble(rhox);
     out.rhoy = storedouble(rhoy);
     out.rhos = storedouble(rhox + rhoy);
-    const Real ke = (1 - sumw2 / (6 * bc * dc)) * (1 - sclear / (2 * bc)) * (1 - sclear / (2 * dc));
+    const Real ke = (1 - sumw2 / (6 * bc * dc)) * arching(sclear, bc, "bc", separator) *
+                    arching(sclear, dc, "dc", separator);
     return finish(out, rhocc, ke, separator);
 }
 

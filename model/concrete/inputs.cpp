@@ -112,8 +112,20 @@ SectionDetailing readsection(const SectionTexts& t, std::string_view separator) 
         throw DetailingError("The section's shape is \"" + t.shape + "\", not " +
                              sectionshapekeys());
     s.shape = *shape;
+    // A number beyond a double is named by its field, as a slip in it is.
     const auto number = [&](const std::string& text) {
-        return readvalue(text, separator, CalculationInput::Section);
+        try {
+            return readvalue(text, separator, CalculationInput::Section);
+        } catch (const InputError&) {
+            throw;
+        } catch (const Failure&) {
+            std::string key = "section";
+            for (const SectionField& field : kSectionFields)
+                if (&(t.*field.text) == &text) key = field.key;
+            throw DetailingError("The section's " + key + " (\"" + text.substr(0, 40) +
+                                 (text.size() > 40 ? "…" : "") +
+                                 "\") is beyond the range of a double");
+        }
     };
     const auto count = [&](const std::string& text, const char* what) {
         const double value = number(text);
