@@ -453,6 +453,12 @@ std::string materials(const Request& request) {
 // standard output.
 std::string tofile(const Request& request, const std::string& bytes) {
     if (!request.output || isstandardoutput(*request.output)) return bytes;
+    // An output never takes the place of the project it was made from, by
+    // whatever name it is given.
+    if (request.projectpath && samefile(*request.output, *request.projectpath))
+        throw CalculationError{"-o " + shownfilename(*request.output) +
+                               " is the project this reads (--project); an output never "
+                               "replaces its input"};
     try {
         writefile(*request.output, bytes);
     } catch (const WriteError& error) {
@@ -470,6 +476,17 @@ std::string run(const Request& request) {
             case Command::Fit: {
                 const std::string out = fits(request);
                 if (request.saveproject) {
+                    // A file there is replaced only if it is a project this
+                    // program reads (--material adds to it, and reads it).
+                    if (!request.material && nameexists(*request.saveproject)) {
+                        try {
+                            readprojectfile(*request.saveproject);
+                        } catch (const ProjectError& e) {
+                            throw CalculationError{
+                                e.message() +
+                                "; --save-project replaces only a project this program reads"};
+                        }
+                    }
                     const ReportFacts f = factsfor(request, 0, true);
                     writeprojectfile(*request.saveproject, projectof(request, f),
                                      std::string("Orlith concrete ") + ORLITH_VERSION);

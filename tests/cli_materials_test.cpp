@@ -11,6 +11,7 @@
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <optional>
+#include <vector>
 
 #include "tests/cli_column.h"
 #include "tests/cli_run.h"
@@ -401,6 +402,60 @@ TEST(ProjectSteel, IsWrittenAsItsOwnCommandWritesIt) {
     const Result fitted = cli({"fit", "--project", path, "--material", "steel"});
     EXPECT_EQ(fitted.status, 1);
     EXPECT_TRUE(fitted.err.contains("the steel's material goes with abaqus and opensees"));
+}
+
+// An output never replaces an input: -o naming the project, by any name of
+// the file, is refused with the file kept; --save-project replaces a file
+// only where it is a project this program reads.
+TEST(OutputsAndInputs, AnOutputNeverReplacesItsInput) {
+    QTemporaryDir dir;
+    const QString project = dir.filePath("p.orlith");
+    ASSERT_EQ(cli({"fit", "--code", "2010", "--class", "C30", "--save-project", project}).status,
+              0);
+    QFile file(project);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const QByteArray before = file.readAll();
+    file.close();
+    struct Case {
+        const char* name;
+        QStringList words;
+    };
+    std::vector<Case> cases = {
+        {"AbaqusOverItsProject", {"abaqus", "--project", project, "-o", project}},
+        {"OpenSeesByAnotherSpelling",
+         {"opensees", "--project", project, "-o", dir.path() + "/./p.orlith"}},
+    };
+#ifndef _WIN32  // where QFile::link makes a symbolic link, not a shortcut
+    ASSERT_TRUE(QFile::link(project, dir.filePath("link.orlith")));
+    cases.push_back({"ReportThroughALink",
+                     {"report", "--project", project, "-o", dir.filePath("link.orlith")}});
+#endif
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const Result r = cli(c.words);
+        EXPECT_EQ(r.status, 1);
+        EXPECT_TRUE(
+            r.err.contains("is the project this reads (--project); an output never "
+                           "replaces its input"))
+            << r.err.toStdString();
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+        EXPECT_EQ(file.readAll(), before);
+        file.close();
+    }
+    QFile notes(dir.filePath("notes.txt"));
+    ASSERT_TRUE(notes.open(QIODevice::WriteOnly));
+    notes.write("my notes\n");
+    notes.close();
+    const Result over = cli(
+        {"fit", "--code", "2010", "--class", "C40", "--save-project", dir.filePath("notes.txt")});
+    EXPECT_EQ(over.status, 1);
+    EXPECT_TRUE(over.err.contains("--save-project replaces only a project this program reads"))
+        << over.err.toStdString();
+    ASSERT_TRUE(notes.open(QIODevice::ReadOnly));
+    EXPECT_EQ(notes.readAll(), "my notes\n");
+    // A project is replaced, as before.
+    EXPECT_EQ(cli({"fit", "--code", "2010", "--class", "C40", "--save-project", project}).status,
+              0);
 }
 
 }  // namespace

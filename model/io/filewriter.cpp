@@ -287,4 +287,11 @@ bool isstandardoutput(const std::string& name) {
            out.st_dev == named.st_dev && out.st_ino == named.st_ino;
 }
 
+bool samefile(const std::string& a, const std::string& b) {
+    struct stat first {
+    }, second{};
+    return stat(a.c_str(), &first) == 0 && stat(b.c_str(), &second) == 0 &&
+           first.st_dev == second.st_dev && first.st_ino == second.st_ino;
+}
+
 }  // namespace orlith

@@ -66,4 +66,8 @@ void writefile(const std::string& name, std::string_view bytes);
 // is, appending where it appends, and never replaces the file behind it.
 bool isstandardoutput(const std::string& name);
 
+// Whether two names open one existing file (by its identity, not its name:
+// through links and other spellings alike); false where either is none.
+bool samefile(const std::string& a, const std::string& b);
+
 }  // namespace orlith

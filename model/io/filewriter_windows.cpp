@@ -21,6 +21,7 @@
 
 #include <atomic>
 #include <cstdint>
+#include <optional>
 #include <string>
 
 #include "model/io/filewriter.h"
@@ -261,22 +262,43 @@ void writefile(const std::string& name, std::string_view bytes) {
     temporary.keep();
 }
 
-bool isstandardoutput(const std::string& name) {
-    if (name == "-") return true;
-    // The same file: the same volume and the same file index.
-    BY_HANDLE_FILE_INFORMATION out{}, named{};
-    const HANDLE standard = GetStdHandle(STD_OUTPUT_HANDLE);
-    if (standard == nullptr || standard == INVALID_HANDLE_VALUE ||
-        !GetFileInformationByHandle(standard, &out))
-        return false;
+namespace {
+
+// A file's volume and index, which name it whatever its path; none where it
+// cannot be opened.
+std::optional<BY_HANDLE_FILE_INFORMATION> identity(HANDLE file) {
+    BY_HANDLE_FILE_INFORMATION info{};
+    if (file == nullptr || file == INVALID_HANDLE_VALUE || !GetFileInformationByHandle(file, &info))
+        return std::nullopt;
+    return info;
+}
+
+std::optional<BY_HANDLE_FILE_INFORMATION> identity(const std::string& name) {
     const HANDLE file = CreateFileW(longform(fullpath(wide(name))).c_str(), 0,
                                     FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
                                     OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS, nullptr);
-    if (file == INVALID_HANDLE_VALUE) return false;
-    const bool read = GetFileInformationByHandle(file, &named);
+    if (file == INVALID_HANDLE_VALUE) return std::nullopt;
+    const std::optional<BY_HANDLE_FILE_INFORMATION> info = identity(file);
     CloseHandle(file);
-    return read && out.dwVolumeSerialNumber == named.dwVolumeSerialNumber &&
-           out.nFileIndexHigh == named.nFileIndexHigh && out.nFileIndexLow == named.nFileIndexLow;
+    return info;
+}
+
+bool same(const std::optional<BY_HANDLE_FILE_INFORMATION>& a,
+          const std::optional<BY_HANDLE_FILE_INFORMATION>& b) {
+    return a && b && a->dwVolumeSerialNumber == b->dwVolumeSerialNumber &&
+           a->nFileIndexHigh == b->nFileIndexHigh && a->nFileIndexLow == b->nFileIndexLow;
+}
+
+}  // namespace
+
+bool isstandardoutput(const std::string& name) {
+    if (name == "-") return true;
+    // The same file: the same volume and the same file index.
+    return same(identity(GetStdHandle(STD_OUTPUT_HANDLE)), identity(name));
+}
+
+bool samefile(const std::string& a, const std::string& b) {
+    return same(identity(a), identity(b));
 }
 
 }  // namespace orlith
