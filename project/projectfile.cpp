@@ -740,7 +740,7 @@ Project readprojectjson(const QByteArray& bytes, const QString& name) {
     const Reader r(name);
     if (bytes.size() > kProjectMaxBytes)
         r.fail("the file has " + std::to_string(bytes.size()) +
-               " bytes, more than a project can have (1 MiB)");
+               " bytes, more than a project can have (" + kProjectMaxText + ")");
     QJsonParseError error;
     const QJsonDocument document = QJsonDocument::fromJson(bytes, &error);
     if (error.error != QJsonParseError::NoError) {
@@ -873,10 +873,15 @@ Project readprojectfile(const std::string& name) {
         notafile(status.st_mode);
     }
     // One byte more than a project may have tells a file that is too large
-    // without reading all of it.
-    bytes.resize(kProjectMaxBytes + 1);
+    // without reading all of it; room is made as the bytes come, from the
+    // size the file says it has.
+    const qint64 limit = kProjectMaxBytes + 1;
+    bytes.resize(static_cast<qsizetype>(
+        std::min<qint64>(limit, std::max<qint64>(4096, static_cast<qint64>(status.st_size) + 1))));
     qsizetype got = 0;
-    while (got < bytes.size()) {
+    while (got < limit) {
+        if (got == bytes.size())
+            bytes.resize(static_cast<qsizetype>(std::min<qint64>(limit, 2 * qint64(got))));
         const ssize_t n =
             read(fd, bytes.data() + got, static_cast<std::size_t>(bytes.size() - got));
         if (n < 0 && errno == EINTR) continue;
@@ -892,7 +897,8 @@ Project readprojectfile(const std::string& name) {
     bytes.resize(got);
 #endif
     if (bytes.size() > kProjectMaxBytes)
-        throw ProjectError(shown + ": the file is more than a project can have (1 MiB)");
+        throw ProjectError(shown + ": the file is more than a project can have (" +
+                           kProjectMaxText + ")");
     return readprojectjson(bytes, QString::fromStdString(shown));
 }
 
@@ -902,6 +908,10 @@ Project readprojectfile(const QString& path) {
 
 void writeprojectfile(const std::string& name, const Project& project, const std::string& program) {
     const QByteArray bytes = projectjson(project, program);
+    if (bytes.size() > kProjectMaxBytes)
+        throw ProjectError(shownfilename(name) + ": the project would have " +
+                           std::to_string(bytes.size()) + " bytes, more than a project can have (" +
+                           kProjectMaxText + ", which no reader opens again); nothing is written");
     try {
         writefile(name, std::string_view(bytes.data(), static_cast<std::size_t>(bytes.size())));
     } catch (const WriteError& error) {

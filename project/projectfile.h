@@ -29,7 +29,14 @@ inline constexpr const char* kProjectFormat = "orlith-concrete-project";
 // a project of that one.
 inline constexpr int kProjectVersion = 2;
 inline constexpr const char* kProjectMediaType = "application/x-orlith-concrete+json";
-inline constexpr qint64 kProjectMaxBytes = 1 << 20;  // 1 MiB
+// The most a project file may have, for the reader and the writers alike:
+// 16 MiB, room for 6,000 to 12,000 materials (measured at 1.3 kB for a
+// plain one, 1.7 kB for a core confined by its section, and up to 2.6 kB
+// with every option kept), a building's, and still read whole in a fraction
+// of a second.
+inline constexpr qint64 kProjectMaxBytes = 16 << 20;
+// The limit as messages name it.
+inline constexpr const char* kProjectMaxText = "16 MiB";
 // The name of a project's first material, and of a version 1 file's one.
 inline constexpr const char* kFirstMaterialName = "concrete";
 
@@ -123,7 +130,7 @@ QByteArray projectjson(const Project& project, const std::string& program);
 // missing or of the wrong type, an input text that is not a number where it
 // counts (the modulus counts with a code that reads it or a confined curve),
 // a backbone whose pairs (U and L, R and X) do not share their stress, or
-// more than 1 MiB. Older files without the header or the backbones' inputs
+// more than kProjectMaxBytes. Older files without the header or the backbones' inputs
 // read with an empty header and the backbones set for the file's own
 // inputs (none when every point is zero); without fit options, with the
 // plain fit's; without a steel, with none. A steel whose values make no
@@ -146,7 +153,9 @@ Project readprojectfile(const std::string& name);
 Project readprojectfile(const QString& path);
 
 // Writes the project through the program's one safe writer. Throws
-// ProjectError with the path and the reason; an earlier file stays whole.
+// ProjectError with the path and the reason; an earlier file stays whole. A
+// project that would pass kProjectMaxBytes, which no reader would open
+// again, is refused before anything is written.
 void writeprojectfile(const std::string& name, const Project& project, const std::string& program);
 void writeprojectfile(const QString& path, const Project& project, const std::string& program);
 

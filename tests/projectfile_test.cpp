@@ -376,7 +376,7 @@ TEST(ProjectFile, KeepsHowItsMaterialsAreHandedOver) {
     EXPECT_EQ(projectjson(back, "t"), bytes);
 }
 
-TEST(ProjectFile, AFileOverOneMebibyteIsRefusedUnread) {
+TEST(ProjectFile, AFileOverTheLimitIsRefusedUnread) {
     QTemporaryDir dir;
     const QString path = dir.filePath("big.orlith");
     QFile big(path);
@@ -384,9 +384,36 @@ TEST(ProjectFile, AFileOverOneMebibyteIsRefusedUnread) {
     big.write(QByteArray(kProjectMaxBytes + 1, ' '));
     big.close();
     EXPECT_EQ(failuremessage([&] { readprojectfile(path); }),
-              path.toStdString() + ": the file is more than a project can have (1 MiB)");
+              path.toStdString() + ": the file is more than a project can have (16 MiB)");
+    // 16 MiB = 16 x 1048576 = 16777216 bytes.
     EXPECT_EQ(failuremessage([&] { readprojectjson(QByteArray(kProjectMaxBytes + 1, ' '), "b"); }),
-              "b: the file has 1048577 bytes, more than a project can have (1 MiB)");
+              "b: the file has 16777217 bytes, more than a project can have (16 MiB)");
+}
+
+// The writers keep to the reader's limit: a project of exactly 16 MiB is
+// written and read again; one byte more is refused before anything is
+// written, and the file there is kept.
+TEST(ProjectFile, TheWriterRefusesWhatTheReaderWouldAtTheSameEdge) {
+    QTemporaryDir dir;
+    const QString path = dir.filePath("edge.orlith");
+    Project p = plain();
+    // The remarks' letters stand in the file one byte each.
+    const qint64 around = projectjson(p, "t").size();
+    p.header.remarks = std::string(static_cast<std::size_t>(16777216 - around), 'a');
+    ASSERT_EQ(projectjson(p, "t").size(), 16777216);
+    writeprojectfile(path, p, "t");
+    EXPECT_EQ(readprojectfile(path).header.remarks.size(), p.header.remarks.size());
+    QFile kept(path);
+    ASSERT_TRUE(kept.open(QIODevice::ReadOnly));
+    const QByteArray before = kept.readAll();
+    kept.close();
+    p.header.remarks += 'a';
+    EXPECT_EQ(failuremessage([&] { writeprojectfile(path, p, "t"); }),
+              path.toStdString() +
+                  ": the project would have 16777217 bytes, more than a project can have (16 MiB, "
+                  "which no reader opens again); nothing is written");
+    ASSERT_TRUE(kept.open(QIODevice::ReadOnly));
+    EXPECT_EQ(kept.readAll(), before);
 }
 
 TEST(ProjectFile, WritingAndReadingFailuresNameThePathAndTheReason) {
