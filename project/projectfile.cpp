@@ -6,6 +6,7 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QRegularExpression>
 #include <algorithm>
 #include <cctype>
 #include <cmath>
@@ -544,28 +545,95 @@ std::optional<SteelInputs> readsteel(const Reader& r, const QJsonObject& root, c
 
 namespace {
 
-// What JSON forbids and Qt's reader lets through, or decides silently: a
-// control character inside a text, half of a surrogate pair, and a key
-// given twice in one object (where the last one would win unremarked).
+// The place of the first byte that is not well-formed UTF-8 (an overlong
+// form, a surrogate, past U+10FFFF, a cut sequence); none when all are.
+std::optional<qsizetype> malformedutf8(const QByteArray& bytes) {
+    for (qsizetype i = 0; i < bytes.size();) {
+        const auto b = static_cast<unsigned char>(bytes[i]);
+        int length = 0;
+        unsigned int low = 0x80, high = 0xbf;  // the second byte's range
+        if (b < 0x80) length = 1;
+        else if (b >= 0xc2 && b <= 0xdf) length = 2;
+        else if (b == 0xe0) length = 3, low = 0xa0;
+        else if (b == 0xed) length = 3, high = 0x9f;
+        else if (b >= 0xe1 && b <= 0xef) length = 3;
+        else if (b == 0xf0) length = 4, low = 0x90;
+        else if (b == 0xf4) length = 4, high = 0x8f;
+        else if (b >= 0xf1 && b <= 0xf3) length = 4;
+        else return i;
+        if (i + length > bytes.size()) return i;
+        for (int k = 1; k < length; ++k) {
+            const auto c = static_cast<unsigned char>(bytes[i + k]);
+            if (c < (k == 1 ? low : 0x80) || c > (k == 1 ? high : 0xbf)) return i;
+        }
+        i += length;
+    }
+    return std::nullopt;
+}
+
+// A code point as UTF-8.
+std::string utf8of(unsigned int point) {
+    std::string out;
+    if (point < 0x80) {
+        out += static_cast<char>(point);
+    } else if (point < 0x800) {
+        out += static_cast<char>(0xc0 | (point >> 6));
+        out += static_cast<char>(0x80 | (point & 0x3f));
+    } else if (point < 0x10000) {
+        out += static_cast<char>(0xe0 | (point >> 12));
+        out += static_cast<char>(0x80 | ((point >> 6) & 0x3f));
+        out += static_cast<char>(0x80 | (point & 0x3f));
+    } else {
+        out += static_cast<char>(0xf0 | (point >> 18));
+        out += static_cast<char>(0x80 | ((point >> 12) & 0x3f));
+        out += static_cast<char>(0x80 | ((point >> 6) & 0x3f));
+        out += static_cast<char>(0x80 | (point & 0x3f));
+    }
+    return out;
+}
+
+// What JSON (RFC 8259) forbids and Qt's reader lets through, or decides
+// silently: bytes that are not UTF-8, a control character inside a text, an
+// escape JSON has not ("\x41"), half of a surrogate pair, a number JSON does
+// not write (".5", "+1", "01", "1."), and a key given twice in one object,
+// compared as the texts they stand for ("dilation" and "\u0064ilation"),
+// where the last one would win unremarked. A byte-order mark at the start,
+// which some Windows editors write, is passed over, as Qt's reader does.
 void checkjsontext(const Reader& r, const QByteArray& bytes) {
-    std::vector<std::optional<std::set<std::string>>> open;  // keys by object; none for a list
     const auto lineat = [&](qsizetype at) {
         return std::to_string(bytes.left(at).count('\n') + 1);
     };
+    if (const std::optional<qsizetype> at = malformedutf8(bytes))
+        r.fail("bytes that are not UTF-8 at line " + lineat(*at) +
+               "; a project is UTF-8 JSON");
+    std::vector<std::optional<std::set<std::string>>> open;  // keys by object; none for a list
     const auto hex = [&](qsizetype at) -> int {
         if (at + 4 > bytes.size()) return -1;
         bool ok = false;
         const int value = bytes.mid(at, 4).toInt(&ok, 16);
         return ok ? value : -1;
     };
+    static const QRegularExpression jsonnumber(
+        "^-?(0|[1-9][0-9]*)(\\.[0-9]+)?([eE][+-]?[0-9]+)?$");
     for (qsizetype i = 0; i < bytes.size(); ++i) {
         const char c = bytes[i];
         if (c == '{') open.emplace_back(std::set<std::string>{});
         if (c == '[') open.emplace_back(std::nullopt);
         if ((c == '}' || c == ']') && !open.empty()) open.pop_back();
+        if (c == '-' || c == '+' || c == '.' || (c >= '0' && c <= '9')) {
+            qsizetype end = i;
+            while (end < bytes.size() && QByteArrayView("0123456789+-.eE").contains(bytes[end]))
+                ++end;
+            const QByteArray token = bytes.mid(i, end - i);
+            if (!jsonnumber.match(QString::fromLatin1(token)).hasMatch())
+                r.fail("the number " + token.left(40).toStdString() + " at line " + lineat(i) +
+                       " is not written as JSON writes numbers");
+            i = end - 1;
+            continue;
+        }
         if (c != '"') continue;
         const qsizetype start = i;
-        std::string text;
+        std::string text;  // as it stands for, its escapes read
         for (++i; i < bytes.size() && bytes[i] != '"'; ++i) {
             const auto u = static_cast<unsigned char>(bytes[i]);
             if (u < 0x20)
@@ -576,10 +644,20 @@ void checkjsontext(const Reader& r, const QByteArray& bytes) {
                 continue;
             }
             if (++i >= bytes.size()) break;
-            text += '\\';
-            text += bytes[i];
-            if (bytes[i] != 'u') continue;
+            const char escaped = bytes[i];
+            const char* const simple = "\"\\/bfnrt";
+            const char* const meant = "\"\\/\b\f\n\r\t";
+            if (const char* found = std::strchr(simple, escaped); found && escaped != 0) {
+                text += meant[found - simple];
+                continue;
+            }
+            if (escaped != 'u')
+                r.fail(std::string("the escape \\") + escaped + " in a text at line " +
+                       lineat(i) + ", which JSON has not");
             const int unit = hex(i + 1);
+            if (unit < 0)
+                r.fail("the escape \\u without four hexadecimal digits in a text at line " +
+                       lineat(i));
             const bool high = unit >= 0xd800 && unit <= 0xdbff,
                        low = unit >= 0xdc00 && unit <= 0xdfff;
             const bool paired = high && bytes.mid(i + 5, 2) == "\\u" && hex(i + 7) >= 0xdc00 &&
@@ -588,16 +666,18 @@ void checkjsontext(const Reader& r, const QByteArray& bytes) {
                 r.fail("half of a surrogate pair (\\u" + bytes.mid(i + 1, 4).toStdString() +
                        ") in a text at line " + lineat(i) + ", which no character is");
             // The four digits, and the second half of a pair, are read.
-            const qsizetype length = paired ? 10 : 4;
-            text += bytes.mid(i + 1, length).toStdString();
-            i += length;
+            const unsigned int point =
+                paired ? 0x10000u + ((unsigned(unit) - 0xd800u) << 10) + (unsigned(hex(i + 7)) - 0xdc00u)
+                       : unsigned(unit);
+            text += utf8of(point);
+            i += paired ? 10 : 4;
         }
         // A text followed by a colon is a key of the object it stands in.
         qsizetype next = i + 1;
         while (next < bytes.size() && std::isspace(static_cast<unsigned char>(bytes[next]))) ++next;
         if (next < bytes.size() && bytes[next] == ':' && !open.empty() && open.back() &&
             !open.back()->insert(text).second)
-            r.fail("the key \"" + text + "\" is given twice in one object, at line " +
+            r.fail("the key \"" + text.substr(0, 80) + "\" is given twice in one object, at line " +
                    lineat(start));
     }
 }

@@ -307,6 +307,24 @@ INSTANTIATE_TEST_SUITE_P(
                 "wall.orlith: half of a surrogate pair (\\udc00)"},
         BadFile{"DuplicateKey", "\"ft\": \"2.01\"", "\"ft\": \"2.01\", \"fc\": \"30\"",
                 "wall.orlith: the key \"fc\" is given twice in one object, at line 15"},
+        // Keys are compared as the texts they stand for, not as written.
+        BadFile{"DuplicateKeyEscaped", "\"ft\": \"2.01\"", "\"ft\": \"2.01\", \"\\u0066c\": \"30\"",
+                "wall.orlith: the key \"fc\" is given twice in one object, at line 15"},
+        BadFile{"NumberWithoutItsZero", "\"stress\": 20", "\"stress\": .5",
+                "wall.orlith: the number .5 at line "},
+        BadFile{"NumberWithAPlus", "\"stress\": 20", "\"stress\": +20",
+                "wall.orlith: not JSON at line "},
+        BadFile{"NumberWithALeadingZero", "\"stress\": 20", "\"stress\": 020",
+                "wall.orlith: not JSON at line "},
+        BadFile{"NumberEndingInAPoint", "\"stress\": 20", "\"stress\": 20.",
+                "wall.orlith: the number 20. at line "},
+        BadFile{"EscapeJsonHasNot", "\"project\": \"\"", "\"project\": \"\\x41\"",
+                "wall.orlith: the escape \\x in a text at line 5, which JSON has not"},
+        // A surrogate and an overlong "/" in UTF-8 bytes: no characters.
+        BadFile{"SurrogateInUtf8", "\"project\": \"\"",
+                std::string("\"project\": \"\xed\xa0\x80\""), "wall.orlith: "},
+        BadFile{"OverlongUtf8", "\"project\": \"\"", std::string("\"project\": \"\xc0\xaf\""),
+                "wall.orlith: "},
         BadFile{"PairApart", "\"point\": \"L\", \"strain\": 0.003, \"stress\": 20",
                 "\"point\": \"L\", \"strain\": 0.003, \"stress\": 20.5",
                 "wall.orlith: the compression backbone's U and L do not share their stress (20 "
@@ -356,6 +374,14 @@ TEST(ProjectFile, ASectionBeyondADoubleNamesItsField) {
     EXPECT_EQ(with("\"hoop_spacing\": \"100\"", "\"hoop_spacing\": \"1e308\""),
               "s.orlith: the field confinement.section: The section's detailing leaves no core "
               "between the hoops: 1 - s' / (2 bc) is at or below 0, and it is -9.803922E+304");
+}
+
+// A byte-order mark, which some Windows editors put before UTF-8, is passed
+// over: the project reads as it would without it.
+TEST(ProjectFile, AByteOrderMarkIsPassedOver) {
+    const QByteArray bytes = projectjson(plain(), "t");
+    const Project read = readprojectjson("\xEF\xBB\xBF" + bytes, "bom.orlith");
+    EXPECT_EQ(projectjson(read, "t"), bytes);
 }
 
 // The hand-over settings are the project's: written only where they are
