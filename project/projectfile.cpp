@@ -21,6 +21,7 @@
 #include <cerrno>
 #endif
 
+#include "model/backbone/outputs.h"
 #include "model/common/alternatives.h"
 #include "model/common/jsontext.h"
 #include "model/common/numbertext.h"
@@ -552,15 +553,24 @@ std::optional<qsizetype> malformedutf8(const QByteArray& bytes) {
         const auto b = static_cast<unsigned char>(bytes[i]);
         int length = 0;
         unsigned int low = 0x80, high = 0xbf;  // the second byte's range
-        if (b < 0x80) length = 1;
-        else if (b >= 0xc2 && b <= 0xdf) length = 2;
-        else if (b == 0xe0) length = 3, low = 0xa0;
-        else if (b == 0xed) length = 3, high = 0x9f;
-        else if (b >= 0xe1 && b <= 0xef) length = 3;
-        else if (b == 0xf0) length = 4, low = 0x90;
-        else if (b == 0xf4) length = 4, high = 0x8f;
-        else if (b >= 0xf1 && b <= 0xf3) length = 4;
-        else return i;
+        if (b < 0x80)
+            length = 1;
+        else if (b >= 0xc2 && b <= 0xdf)
+            length = 2;
+        else if (b == 0xe0)
+            length = 3, low = 0xa0;
+        else if (b == 0xed)
+            length = 3, high = 0x9f;
+        else if (b >= 0xe1 && b <= 0xef)
+            length = 3;
+        else if (b == 0xf0)
+            length = 4, low = 0x90;
+        else if (b == 0xf4)
+            length = 4, high = 0x8f;
+        else if (b >= 0xf1 && b <= 0xf3)
+            length = 4;
+        else
+            return i;
         if (i + length > bytes.size()) return i;
         for (int k = 1; k < length; ++k) {
             const auto c = static_cast<unsigned char>(bytes[i + k]);
@@ -604,8 +614,7 @@ void checkjsontext(const Reader& r, const QByteArray& bytes) {
         return std::to_string(bytes.left(at).count('\n') + 1);
     };
     if (const std::optional<qsizetype> at = malformedutf8(bytes))
-        r.fail("bytes that are not UTF-8 at line " + lineat(*at) +
-               "; a project is UTF-8 JSON");
+        r.fail("bytes that are not UTF-8 at line " + lineat(*at) + "; a project is UTF-8 JSON");
     std::vector<std::optional<std::set<std::string>>> open;  // keys by object; none for a list
     const auto hex = [&](qsizetype at) -> int {
         if (at + 4 > bytes.size()) return -1;
@@ -613,8 +622,7 @@ void checkjsontext(const Reader& r, const QByteArray& bytes) {
         const int value = bytes.mid(at, 4).toInt(&ok, 16);
         return ok ? value : -1;
     };
-    static const QRegularExpression jsonnumber(
-        "^-?(0|[1-9][0-9]*)(\\.[0-9]+)?([eE][+-]?[0-9]+)?$");
+    static const QRegularExpression jsonnumber("^-?(0|[1-9][0-9]*)(\\.[0-9]+)?([eE][+-]?[0-9]+)?$");
     for (qsizetype i = 0; i < bytes.size(); ++i) {
         const char c = bytes[i];
         if (c == '{') open.emplace_back(std::set<std::string>{});
@@ -652,8 +660,8 @@ void checkjsontext(const Reader& r, const QByteArray& bytes) {
                 continue;
             }
             if (escaped != 'u')
-                r.fail(std::string("the escape \\") + escaped + " in a text at line " +
-                       lineat(i) + ", which JSON has not");
+                r.fail(std::string("the escape \\") + escaped + " in a text at line " + lineat(i) +
+                       ", which JSON has not");
             const int unit = hex(i + 1);
             if (unit < 0)
                 r.fail("the escape \\u without four hexadecimal digits in a text at line " +
@@ -666,9 +674,9 @@ void checkjsontext(const Reader& r, const QByteArray& bytes) {
                 r.fail("half of a surrogate pair (\\u" + bytes.mid(i + 1, 4).toStdString() +
                        ") in a text at line " + lineat(i) + ", which no character is");
             // The four digits, and the second half of a pair, are read.
-            const unsigned int point =
-                paired ? 0x10000u + ((unsigned(unit) - 0xd800u) << 10) + (unsigned(hex(i + 7)) - 0xdc00u)
-                       : unsigned(unit);
+            const unsigned int point = paired ? 0x10000u + ((unsigned(unit) - 0xd800u) << 10) +
+                                                    (unsigned(hex(i + 7)) - 0xdc00u)
+                                              : unsigned(unit);
             text += utf8of(point);
             i += paired ? 10 : 4;
         }
@@ -808,6 +816,13 @@ ProjectMaterial readmaterial(const Reader& r, const QJsonObject& root, const std
     m.backbones.compoint = readbackbone(r, backbones, Side::Compression);
     m.backbones.tenpoint = readbackbone(r, backbones, Side::Tension);
     m.backbones.basis = readbasis(r, root, m.inputs, m.backbones);
+    {
+        // Points whose parameters no double holds are no backbone to hand over.
+        Model points;
+        setbackbones(points, m.backbones);
+        if (const std::string problem = parameterbeyonddouble(points); !problem.empty())
+            r.fail("the field backbones: " + problem);
+    }
     m.fit = readfitoptions(r, root);
     m.abaqus = readabaqusoptions(r, root);
     m.openseestag = readopenseestag(r, root);

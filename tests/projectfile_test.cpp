@@ -17,6 +17,7 @@
 #endif
 
 #include "model/backbone/fit.h"
+#include "model/backbone/outputs.h"
 #include "model/concrete/inputs.h"
 #include "tests/fixtures.h"
 #include "tests/system_texts.h"
@@ -194,6 +195,15 @@ TEST(ProjectFile, AnyFiniteDoubleReadsBackBitForBit) {
         for (auto* b : {&p.material().backbones.compoint, &p.material().backbones.tenpoint}) {
             (*b)[2].stress = (*b)[1].stress;
             (*b)[4].stress = (*b)[3].stress;
+        }
+        // Points whose quotients pass a double's range are refused when read
+        // (ABackboneWhoseModulusPassesADoubleIsRefused): every other one
+        // reads back.
+        Model points;
+        setbackbones(points, p.material().backbones);
+        if (!parameterbeyonddouble(points).empty()) {
+            --round;
+            continue;
         }
         const Project back = readprojectjson(projectjson(p, "t"), "p");
         ASSERT_TRUE(samebits(back.material().backbones.compoint, p.material().backbones.compoint))
@@ -374,6 +384,21 @@ TEST(ProjectFile, ASectionBeyondADoubleNamesItsField) {
     EXPECT_EQ(with("\"hoop_spacing\": \"100\"", "\"hoop_spacing\": \"1e308\""),
               "s.orlith: the field confinement.section: The section's detailing leaves no core "
               "between the hoops: 1 - s' / (2 bc) is at or below 0, and it is -9.803922E+304");
+}
+
+// A backbone whose parameters no double holds is refused when read: Y's
+// strain of 5e-324 (the smallest double) under its stress.
+TEST(ProjectFile, ABackboneWhoseModulusPassesADoubleIsRefused) {
+    Project p = plain();
+    p.material().backbones.compoint[0].strain = 5e-324;
+    const std::string message =
+        failuremessage([&] { readprojectjson(projectjson(p, "t"), "tiny.orlith"); });
+    EXPECT_EQ(message.rfind("tiny.orlith: the field backbones: the compression parameter E (stress "
+                            "of point Y divided by its strain) would be ",
+                            0),
+              0u)
+        << message;
+    EXPECT_NE(message.find("E+32"), std::string::npos) << message;
 }
 
 // A byte-order mark, which some Windows editors put before UTF-8, is passed

@@ -499,6 +499,25 @@ TEST(SessionMaterials, EachMaterialKeepsItsHandOver) {
     EXPECT_EQ(opened.keptopenseestag(), 8);
 }
 
+// A typed value whose parameters no double holds is refused before anything
+// is stored: the default Y of 8 N/mm² over a strain of 1e-320 would make E
+// 8E+320.
+TEST(Session, ATypedPointWhoseModulusPassesADoubleIsRefused) {
+    ConcreteSession session;
+    calculatec30(session, ".");
+    session.makecurve();
+    const Backbones before = backbones(session.model());
+    const int steps = session.undostack()->count();
+    EXPECT_EQ(failuremessage([&] { session.typepoint(1, Quantity::Strain, 1e-320L); }),
+              "Not taken: the compression parameter E (stress of point Y divided by its strain) "
+              "would be 8.000E+320, beyond the range of a double");
+    EXPECT_TRUE(identical(backbones(session.model()), before));
+    EXPECT_EQ(session.undostack()->count(), steps);
+    // A small strain that keeps E within a double is taken.
+    session.typepoint(1, Quantity::Strain, 1e-300L);
+    EXPECT_EQ(session.model().compoint[0].strain, 1e-300);
+}
+
 // The window's files compute the curves of the materials it does not show
 // once each, and none for the one it shows (its curves are those drawn).
 TEST(SessionMaterials, AFileComputesEachMaterialsCurvesAtMostOnce) {

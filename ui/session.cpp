@@ -127,13 +127,20 @@ void ConcreteSession::bestfit() {
 }
 
 void ConcreteSession::typepoint(int point, Quantity quantity, long double value) {
-    step(tr("Type a point"), [&] {
-        StrainStress& p = orlith::point(model_, point);
+    const auto type = [&](Model& model) {
+        StrainStress& p = orlith::point(model, point);
         (quantity == Quantity::Strain ? p.strain : p.stress) = storedouble(value);
         // The pairing of a dragged point: its partner takes its stress.
-        pairstress(model_, point);
-        markbackbone(model_);
-    });
+        pairstress(model, point);
+        markbackbone(model);
+    };
+    // A value whose parameters would pass a double's range (a strain of
+    // 1e-320 under Y's stress) is refused before anything is stored.
+    Model tried = model_;
+    type(tried);
+    if (const std::string problem = parameterbeyonddouble(tried); !problem.empty())
+        throw Failure("Not taken: " + problem);
+    step(tr("Type a point"), [&] { type(model_); });
 }
 
 void ConcreteSession::press(int shownindex, ImageSize image, int x, int y) {

@@ -30,6 +30,14 @@ std::string outputtext(long double value, std::string_view separator);
 // a zero divisor throws.
 long double parametervalue(const Model& model, const OutputParameter& row);
 
+// Why a backbone's parameters cannot be handed over although each can be
+// formed: the first whose value passes the range of a double (a strain of
+// 1e-320 under Y's stress makes E about 1e321, which no file or analysis
+// program holds): "the compression parameter E (stress of point Y divided
+// by its strain) would be 1.581E+321, beyond the range of a double". Empty
+// when none does (a zero divisor is output data's own failure).
+std::string parameterbeyonddouble(const Model& model);
+
 // "compression_FY", "tension_FR_FU": a parameter's name for scripts.
 std::string parameterkey(const OutputParameter& row);
 
