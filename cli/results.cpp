@@ -90,6 +90,19 @@ FitOptions fitoptionsfor(const Request& request, std::size_t k) {
     return options;
 }
 
+// Runs what is made of the k-th inputs; a fault of it names the project's
+// material where the project has several (the file is named by run).
+template <typename Make>
+auto formaterial(const Request& request, std::size_t k, const Make& make) {
+    try {
+        return make();
+    } catch (const Failure& e) {
+        const ProjectMaterial* material = materialof(request, k);
+        if (!material || request.project->materials.size() < 2) throw;
+        throw Failure("material " + jsonquoted(material->name) + ": " + e.message());
+    }
+}
+
 ReportFacts factsfor(const Request& request, std::size_t k, bool backbone) {
     const Inputs& inputs = request.inputs.at(k);
     const ProjectMaterial* material = materialof(request, k);
@@ -241,22 +254,24 @@ std::string perinput(const Request& request, bool backbone, const std::string& h
     if (csv && named) out = "material," + out;
     for (std::size_t k = 0; k < request.inputs.size(); ++k) {
         const Inputs& inputs = request.inputs[k];
-        const ReportFacts f = factsfor(request, k, backbone);
-        // CSV lines start with the class and the code.
-        const std::string start = (named ? csvfield(f.material) + "," : std::string()) +
-                                  inputs.classname + "," + codename(inputs.code) + ",";
-        if (csv) {
-            out += lines(f, start);
-            warn(f);
-        } else {
-            out += std::string(first ? "\n" : ",\n") + "  {" +
+        out += formaterial(request, k, [&] {
+            const ReportFacts f = factsfor(request, k, backbone);
+            // CSV lines start with the class and the code.
+            const std::string start = (named ? csvfield(f.material) + "," : std::string()) +
+                                      inputs.classname + "," + codename(inputs.code) + ",";
+            if (csv) {
+                std::string text = lines(f, start);
+                warn(f);
+                return text;
+            }
+            return std::string(first ? "\n" : ",\n") + "  {" +
                    (named ? "\"material\": " + jsonquoted(f.material) + ", " : "") +
                    "\"class\": " + jsonclass(inputs) + ", \"code\": \"" + codename(inputs.code) +
                    "\", \"units\": " + jsonquoted(unitfacts(request.units.system).name) +
                    jsonstrengths(inputs, request.units.system) +
                    confinement(f.model, request.units.system) + fields(f, k) +
                    ",\n   \"warnings\": [" + warningarray(f) + "]}";
-        }
+        });
         first = false;
     }
     if (!csv) out += "\n]\n";
@@ -418,7 +433,7 @@ std::string materials(const Request& request) {
                                    std::to_string(kLargestOpenSeesTag)};
         std::vector<ReportFacts> facts;
         for (std::size_t k = 0; k < request.inputs.size(); ++k)
-            facts.push_back(factsfor(request, k, false));
+            facts.push_back(formaterial(request, k, [&] { return factsfor(request, k, false); }));
         handover = projecthandover(
             *request.project, request.materials, facts,
             [&](const ProjectMaterial& m) { return optionsfor(request, m); }, request.projectsteel,
@@ -467,6 +482,17 @@ std::string tofile(const Request& request, const std::string& bytes) {
     return "";
 }
 
+namespace {
+
+// A fault's message naming the project it comes from, where it does not yet.
+std::string inproject(const Request& request, const std::string& message) {
+    if (!request.projectpath) return message;
+    const std::string file = shownfilename(*request.projectpath);
+    return message.rfind(file + ": ", 0) == 0 ? message : file + ": " + message;
+}
+
+}  // namespace
+
 std::string run(const Request& request) {
     try {
         if (!request.steel.empty()) return steelresults(request);
@@ -506,7 +532,8 @@ std::string run(const Request& request) {
             case Command::Report: {
                 std::vector<ReportFacts> sheets;
                 for (std::size_t k = 0; k < request.inputs.size(); ++k) {
-                    sheets.push_back(factsfor(request, k, true));
+                    sheets.push_back(
+                        formaterial(request, k, [&] { return factsfor(request, k, true); }));
                     warn(sheets.back());
                     raiseparameters(request, sheets.back());
                 }
@@ -519,10 +546,10 @@ std::string run(const Request& request) {
             }
         }
     } catch (const Failure& failure) {
-        throw CalculationError{failure.message()};
+        throw CalculationError{inproject(request, failure.message())};
     } catch (const std::exception& failure) {
         // No fault of a calculation may end the program without a message.
-        throw CalculationError{failure.what()};
+        throw CalculationError{inproject(request, failure.what())};
     }
     return "";
 }

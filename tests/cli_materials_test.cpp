@@ -13,6 +13,7 @@
 #include <optional>
 #include <vector>
 
+#include "project/projectfile.h"
 #include "tests/cli_column.h"
 #include "tests/cli_run.h"
 #include "tests/pdf_pages.h"
@@ -456,6 +457,28 @@ TEST(OutputsAndInputs, AnOutputNeverReplacesItsInput) {
     // A project is replaced, as before.
     EXPECT_EQ(cli({"fit", "--code", "2010", "--class", "C40", "--save-project", project}).status,
               0);
+}
+
+// A fault met in one material of a project says which file and which
+// material: here a backbone so far from its curve (stresses of 1e160 N/mm²)
+// that its misfit J passes a double.
+TEST(ProjectFaults, NameTheFileAndTheMaterial) {
+    QTemporaryDir dir;
+    const QString path = dir.filePath("two.orlith");
+    for (const char* name : {"good", "wild"})
+        ASSERT_EQ(cli({"fit", "--code", "2010", "--class", "C30", "--save-project", path,
+                       "--material", name})
+                      .status,
+                  0);
+    Project p = readprojectfile(path.toStdString());
+    for (StrainStress& point : p.materials.at(1).backbones.compoint) point.stress = 1e160;
+    writeprojectfile(path.toStdString(), p, "test");
+    const Result fitted = cli({"fit", "--project", path});
+    EXPECT_EQ(fitted.status, 1);
+    EXPECT_EQ(fitted.err.toStdString(),
+              "orlith-concrete-cli: " + path.toStdString() +
+                  ": material \"wild\": The compression backbone's misfit J is beyond the range "
+                  "of a double\n");
 }
 
 }  // namespace
