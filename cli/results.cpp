@@ -29,6 +29,7 @@
 #include "model/handover/reportfacts.h"
 #include "model/handover/settings.h"
 #include "model/io/filewriter.h"
+#include "model/io/projectlock.h"
 #include "output/handover.h"
 #include "output/projecthandover.h"
 #include "project/projectfile.h"
@@ -502,6 +503,10 @@ std::string run(const Request& request) {
             case Command::Fit: {
                 const std::string out = fits(request);
                 if (request.saveproject) {
+                    // Read, changed and written again as one: no other save
+                    // of the project comes between (--material adds to the
+                    // project the file holds when the lock is taken).
+                    const ProjectLock lock(*request.saveproject);
                     // A file there is replaced only if it is a project this
                     // program reads (--material adds to it, and reads it).
                     if (!request.material && nameexists(*request.saveproject)) {

@@ -4,12 +4,19 @@
 // takes --project writes each material as it would write it alone.
 #include <gtest/gtest.h>
 
+#ifndef _WIN32
+#include <sys/file.h>
+#include <unistd.h>
+#endif
+
 #include <QFile>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QProcess>
 #include <QRegularExpression>
 #include <QTemporaryDir>
+#include <memory>
 #include <optional>
 #include <vector>
 
@@ -480,6 +487,89 @@ TEST(ProjectFaults, NameTheFileAndTheMaterial) {
                   ": material \"wild\": The compression backbone's misfit J is beyond the range "
                   "of a double\n");
 }
+
+// Saves that race lose nothing: sixteen programs each adding a material to
+// one project at once leave all sixteen there, or refuse by name; and two
+// writing a project that has another hard link at once never leave it torn.
+TEST(ConcurrentSaves, SixteenAddsKeepSixteenMaterials) {
+    QTemporaryDir dir;
+    const QString path = dir.filePath("member.orlith");
+    std::vector<std::unique_ptr<QProcess>> runs;
+    for (int k = 0; k < 16; ++k) {
+        auto run = std::make_unique<QProcess>();
+        run->start(ORLITH_CLI, {"fit", "--code", "2010", "--class", "C30", "--save-project", path,
+                                "--material", "m" + QString::number(k)});
+        runs.push_back(std::move(run));
+    }
+    int saved = 0;
+    for (auto& run : runs) {
+        ASSERT_TRUE(run->waitForFinished(60000));
+        const QByteArray err = run->readAllStandardError();
+        if (run->exitCode() == 0) {
+            ++saved;
+            continue;
+        }
+        EXPECT_EQ(run->exitCode(), 1);
+        EXPECT_TRUE(err.contains("another program is saving this project")) << err.data();
+    }
+    const Project p = readprojectfile(path.toStdString());
+    EXPECT_EQ(static_cast<int>(p.materials.size()), saved);
+    EXPECT_EQ(saved, 16);
+}
+
+#ifndef _WIN32  // hard links and in-place writes are POSIX's here
+TEST(ConcurrentSaves, TwoWritersIntoAHardLinkedProjectNeverTearIt) {
+    QTemporaryDir dir;
+    const QString path = dir.filePath("p.orlith");
+    ASSERT_EQ(cli({"fit", "--code", "2010", "--class", "C30", "--save-project", path}).status, 0);
+    ASSERT_EQ(::link(path.toLocal8Bit().constData(),
+                     dir.filePath("also.orlith").toLocal8Bit().constData()),
+              0);
+    for (int round = 0; round < 30; ++round) {
+        SCOPED_TRACE(round);
+        QProcess a, b;
+        // One short project and one long one, so that a torn file shows.
+        a.start(ORLITH_CLI, {"fit", "--code", "2010", "--class", "C30", "--save-project", path});
+        b.start(ORLITH_CLI, {"fit", "--code", "2010", "--class", "C40", "--confined", "--rho-s",
+                             "0.012", "--hoop", "HRB400", "--save-project", path});
+        ASSERT_TRUE(a.waitForFinished(60000) && b.waitForFinished(60000));
+        EXPECT_EQ(a.exitCode(), 0) << a.readAllStandardError().toStdString();
+        EXPECT_EQ(b.exitCode(), 0) << b.readAllStandardError().toStdString();
+        const Project p = readprojectfile(dir.filePath("also.orlith").toStdString());
+        EXPECT_EQ(p.materials.size(), 1u);
+    }
+}
+
+// A file with another hard link is written in place, and a write in place
+// takes its turn: while another holds the file's lock, the program waits and
+// the file keeps its bytes; once it is released, the whole new file is there.
+// (Two such writes at once could otherwise mix their bytes.)
+TEST(ConcurrentSaves, AWriteInPlaceWaitsItsTurn) {
+    QTemporaryDir dir;
+    const QString path = dir.filePath("m.tcl");
+    const QStringList write = {"opensees", "--code", "2010", "--class", "C30", "-o", path};
+    ASSERT_EQ(cli({"opensees", "--code", "2010", "--class", "C40", "-o", path}).status, 0);
+    ASSERT_EQ(
+        ::link(path.toLocal8Bit().constData(), dir.filePath("also.tcl").toLocal8Bit().constData()),
+        0);
+    QFile file(dir.filePath("also.tcl"));
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const QByteArray before = file.readAll();
+    ASSERT_EQ(flock(file.handle(), LOCK_EX), 0);
+    QProcess writer;
+    writer.start(ORLITH_CLI, write);
+    ASSERT_TRUE(writer.waitForStarted());
+    EXPECT_FALSE(writer.waitForFinished(500));  // waiting for its turn
+    file.seek(0);
+    EXPECT_EQ(file.readAll(), before);
+    ASSERT_EQ(flock(file.handle(), LOCK_UN), 0);
+    ASSERT_TRUE(writer.waitForFinished(30000));
+    EXPECT_EQ(writer.exitCode(), 0) << writer.readAllStandardError().toStdString();
+    file.seek(0);
+    const QByteArray after = file.readAll();
+    EXPECT_TRUE(after.contains("uniaxialMaterial ConcreteD 1 -20.1 ")) << after.data();
+}
+#endif
 
 }  // namespace
 }  // namespace orlith

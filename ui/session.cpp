@@ -8,6 +8,7 @@
 #include "model/backbone/outputs.h"
 #include "model/common/jsontext.h"
 #include "model/concrete/curves.h"
+#include "model/io/projectlock.h"
 #include "project/systemnames.h"
 #include "ui/backbonechange.h"
 
@@ -533,7 +534,13 @@ std::vector<std::string> ConcreteSession::openproject(const std::string& name) {
 
 void ConcreteSession::saveproject(const std::string& name, const std::string& program) {
     const Project p = project();
-    writeprojectfile(name, p, program);
+    try {
+        // No other program's save of the project comes between.
+        const ProjectLock lock(name);
+        writeprojectfile(name, p, program);
+    } catch (const LockError& e) {
+        throw ProjectError(e.message());
+    }
     projectpath_ = name;
     savedproject_ = p;
     emit projectchanged();

@@ -2,6 +2,7 @@
 #include "model/io/filewriter.h"
 
 #include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <time.h>
 #include <unistd.h>
@@ -175,13 +176,17 @@ void writefile(const std::string& name, std::string_view bytes) {
         if (!written) writefailed(written ? errno : error);
     };
     // The write in place, where replacing the file is impossible or would
-    // break it: the earlier bytes are read first, room for the new ones is
+    // break it, one writer at a time: the earlier bytes are read first, room for the new ones is
     // taken before any is overwritten (a full disk then fails with the file
     // as it was), and a write that fails all the same puts the earlier bytes
     // back.
     const auto writeinplace = [&](const std::string& path) {
         const int fd = open(path.c_str(), O_RDWR | O_CREAT | O_NOCTTY | O_CLOEXEC, 0666);
         if (fd < 0) cannotcreate(errno);
+        // One writer at a time in the one file every name sees: two saves in
+        // place at once would mix their bytes. Held until it is closed.
+        while (flock(fd, LOCK_EX) != 0 && errno == EINTR) {
+        }
         std::string earlier;
         const auto fail = [&](int error, bool restore) {
             // The earlier bytes again, as far as the system lets.
