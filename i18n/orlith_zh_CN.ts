@@ -1406,6 +1406,26 @@ Do you want to replace it?</source>
         <source>A tag other than the one offered is kept in any case, so that every file of the project gives each material its own tag</source>
         <translation>与建议编号不同的编号总会被保留，使项目的每个文件中每种材料各有其编号</translation>
     </message>
+    <message>
+        <source>&quot;%1&quot; was changed by another program since it was opened or saved here.</source>
+        <translation>“%1”在此处打开或保存后已被其他程序修改。</translation>
+    </message>
+    <message>
+        <source>Reload it (this window&apos;s changes are lost), overwrite it with this window&apos;s project (the other program&apos;s changes are lost), or save this project elsewhere?</source>
+        <translation>重新载入（本窗口的修改将丢失）、用本窗口的项目覆盖（其他程序的修改将丢失），还是将本项目另存到别处？</translation>
+    </message>
+    <message>
+        <source>Reload</source>
+        <translation>重新载入</translation>
+    </message>
+    <message>
+        <source>Overwrite</source>
+        <translation>覆盖</translation>
+    </message>
+    <message>
+        <source>Save elsewhere...</source>
+        <translation>另存为...</translation>
+    </message>
 </context>
 <context>
     <name>orlith::outputs</name>

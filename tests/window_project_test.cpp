@@ -239,6 +239,55 @@ TEST_F(ProjectWindow, ASectionBeyondADoubleIsNamedAndChangesNothing) {
     }
 }
 
+// A project another program wrote since it was opened here is never
+// overwritten unasked: Cancel keeps the other program's file, Overwrite
+// writes this window's, Reload shows the file's; with no change on disk
+// Save asks nothing.
+TEST_F(ProjectWindow, SaveAsksBeforeReplacingAnotherProgramsChange) {
+    const QString path = directory.filePath("shared.orlith");
+    ASSERT_TRUE(form->saveprojectto(path));
+    int asked = 0;
+    TForm1::ChangedOnDisk answer = TForm1::ChangedOnDisk::Cancel;
+    form->askchanged = [&] {
+        ++asked;
+        return answer;
+    };
+    EXPECT_TRUE(form->saveproject());  // nothing changed on disk: no question
+    EXPECT_EQ(asked, 0);
+    const auto other = [&] {
+        QProcess cli;
+        cli.start(ORLITH_CLI, {"fit", "--code", "2010", "--class", "C45", "--save-project", path});
+        EXPECT_TRUE(cli.waitForFinished(30000));
+        EXPECT_EQ(cli.exitCode(), 0);
+        QFile file(path);
+        EXPECT_TRUE(file.open(QIODevice::ReadOnly));
+        return file.readAll();
+    };
+    const auto ondisk = [&] {
+        QFile file(path);
+        EXPECT_TRUE(file.open(QIODevice::ReadOnly));
+        return file.readAll();
+    };
+    const QByteArray theirs = other();
+    EXPECT_FALSE(form->saveproject());
+    EXPECT_EQ(asked, 1);
+    EXPECT_EQ(ondisk(), theirs);
+
+    answer = TForm1::ChangedOnDisk::Reload;
+    EXPECT_FALSE(form->saveproject());
+    EXPECT_EQ(form->session().inputs().classname, "C45");
+    EXPECT_TRUE(form->saveproject());  // as read again: no question
+    EXPECT_EQ(asked, 2);
+
+    other();
+    answer = TForm1::ChangedOnDisk::Overwrite;
+    form->ComboBox1->setCurrentIndex(3);  // C30 in the window
+    EXPECT_TRUE(form->saveproject());
+    EXPECT_EQ(asked, 3);
+    EXPECT_TRUE(ondisk().contains("\"class\": \"C30\"")) << ondisk().data();
+    EXPECT_TRUE(errors.isEmpty()) << errors.join('\n').toStdString();
+}
+
 TEST_F(ProjectWindow, TheCaptionMarksChangesAndClosingAsksAboutThem) {
     // No project: the caption as always, and closing asks nothing.
     int asked = 0;

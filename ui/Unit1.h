@@ -158,6 +158,12 @@ class TForm1 : public QWidget {
     // a name Qt could not show, may be replaced (given the name as shown);
     // by default a box. Tests put an answer here.
     std::function<bool(const QString& path)> askreplace;
+    // What to do when the project file changed on disk since it was opened
+    // or saved here (another program wrote it): by default a box. Tests put
+    // an answer here.
+    enum class ChangedOnDisk { Reload, Overwrite, SaveElsewhere, Cancel };
+    std::function<ChangedOnDisk()> askchanged;
+    ChangedOnDisk askchangedondisk();  // the box
     // Where the recent projects are kept: empty for the user's settings.
     QString settingsfile;
     std::vector<std::string> recentprojects() const;

@@ -195,7 +195,43 @@ bool TForm1::saveprojectto(const std::string& name) {
 }
 
 bool TForm1::saveproject() {
-    return projectpath() ? saveprojectto(*projectpath()) : saveprojectas();
+    if (!projectpath()) return saveprojectas();
+    // Another program's change of the file is never overwritten unasked.
+    if (session_.changedondisk()) {
+        switch (askchanged ? askchanged() : askchangedondisk()) {
+            case ChangedOnDisk::Reload: {
+                const std::string name = *projectpath();
+                openproject(name);
+                return false;
+            }
+            case ChangedOnDisk::Overwrite:
+                break;
+            case ChangedOnDisk::SaveElsewhere:
+                return saveprojectas();
+            case ChangedOnDisk::Cancel:
+                return false;
+        }
+    }
+    return saveprojectto(*projectpath());
+}
+
+TForm1::ChangedOnDisk TForm1::askchangedondisk() {
+    QMessageBox box(QMessageBox::Warning, QString(kApplicationTitle),
+                    tr("\"%1\" was changed by another program since it was opened or saved here.")
+                        .arg(shownname(*projectpath())),
+                    QMessageBox::Cancel, this);
+    box.setInformativeText(tr("Reload it (this window's changes are lost), overwrite it with this "
+                              "window's project (the other program's changes are lost), or save "
+                              "this project elsewhere?"));
+    QPushButton* reload = box.addButton(tr("Reload"), QMessageBox::DestructiveRole);
+    QPushButton* overwrite = box.addButton(tr("Overwrite"), QMessageBox::AcceptRole);
+    QPushButton* elsewhere = box.addButton(tr("Save elsewhere..."), QMessageBox::ActionRole);
+    box.setDefaultButton(elsewhere);
+    box.exec();
+    if (box.clickedButton() == reload) return ChangedOnDisk::Reload;
+    if (box.clickedButton() == overwrite) return ChangedOnDisk::Overwrite;
+    if (box.clickedButton() == elsewhere) return ChangedOnDisk::SaveElsewhere;
+    return ChangedOnDisk::Cancel;
 }
 
 bool TForm1::saveprojectas() {

@@ -1,7 +1,11 @@
 // SPDX-License-Identifier: MIT
 #include "ui/session.h"
 
+#include <QCryptographicHash>
+
 #include <algorithm>
+#include <filesystem>
+#include <fstream>
 #include <memory>
 
 #include "model/backbone/fit.h"
@@ -42,6 +46,27 @@ class MaterialChange : public QUndoCommand {
   private:
     std::function<void()> redo_, undo_;
 };
+
+}  // namespace
+
+namespace {
+
+// The digest of a file's bytes as the system names it; empty where it cannot
+// be read.
+QByteArray filedigest(const std::string& name) {
+    // By the name's own bytes (project/systemnames.h): UTF-8 on Windows.
+#ifdef _WIN32
+    std::ifstream file(std::filesystem::u8path(name), std::ios::binary);
+#else
+    std::ifstream file(name, std::ios::binary);
+#endif
+    if (!file) return {};
+    QCryptographicHash hash(QCryptographicHash::Sha256);
+    char block[65536];
+    while (file.read(block, sizeof block) || file.gcount() > 0)
+        hash.addData(QByteArrayView(block, file.gcount()));
+    return hash.result();
+}
 
 }  // namespace
 
@@ -524,6 +549,7 @@ std::vector<std::string> ConcreteSession::openproject(const std::string& name) {
     projectpath_ = name;
     savedproject_ = p;
     savedproject_->notes.clear();
+    saveddigest_ = filedigest(name);
     emit projectchanged();
     emit steelchanged();
     emit materialshown();
@@ -538,12 +564,17 @@ void ConcreteSession::saveproject(const std::string& name, const std::string& pr
         // No other program's save of the project comes between.
         const ProjectLock lock(name);
         writeprojectfile(name, p, program);
+        saveddigest_ = filedigest(name);
     } catch (const LockError& e) {
         throw ProjectError(e.message());
     }
     projectpath_ = name;
     savedproject_ = p;
     emit projectchanged();
+}
+
+bool ConcreteSession::changedondisk() const {
+    return projectpath_ && filedigest(*projectpath_) != saveddigest_;
 }
 
 bool ConcreteSession::projectmodified() const {

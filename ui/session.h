@@ -194,6 +194,9 @@ class ConcreteSession : public QObject {
     const std::optional<std::string>& projectpath() const { return projectpath_; }
     // Whether a project is in use and the session differs from its file.
     bool projectmodified() const;
+    // Whether the project file in use has other bytes than when it was last
+    // opened or saved here (another program wrote it, or it is gone).
+    bool changedondisk() const;
 
   signals:
     // The backbones were put back by undo or redo.
@@ -258,6 +261,7 @@ class ConcreteSession : public QObject {
     std::optional<Backbones> outputsfor_;     // the points "output data" last wrote
     std::optional<std::string> projectpath_;  // the project file in use
     std::optional<Project> savedproject_;     // as it was last opened or saved
+    QByteArray saveddigest_;  // of the file's bytes then, to see another program's change
 };
 
 }  // namespace orlith
