@@ -130,6 +130,7 @@ if(ORLITH_UI)
     tests/window_fields_test.cpp
     tests/window_savedialog_test.cpp
     tests/window_materials_test.cpp
+    tests/printmodule_test.cpp
     tests/session_test.cpp
     tests/translation_test.cpp)
   if(WIN32)
@@ -140,6 +141,8 @@ if(ORLITH_UI)
   target_compile_definitions(qt_tests PRIVATE
     ORLITH_CLI="$<TARGET_FILE:orlith-concrete-cli>"
     ORLITH_PROGRAM="$<TARGET_FILE:orlith-concrete>"
+    ORLITH_PRINT_MODULE="$<TARGET_FILE:orlith-concrete-print>"
+    ORLITH_PRINT_NAME="$<TARGET_FILE_NAME:orlith-concrete-print>"
     ORLITH_TS_FILE="${CMAKE_CURRENT_SOURCE_DIR}/i18n/orlith_zh_CN.ts"
     ORLITH_LUPDATE="$<TARGET_FILE:Qt6::lupdate>")
   gtest_discover_tests(qt_tests NO_PRETTY_VALUES ${discovery_timeout}

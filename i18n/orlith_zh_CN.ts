@@ -1426,6 +1426,30 @@ Do you want to replace it?</source>
         <source>Save elsewhere...</source>
         <translation>另存为...</translation>
     </message>
+    <message>
+        <source>%1 is not a regular file.</source>
+        <translation>%1 不是普通文件。</translation>
+    </message>
+    <message>
+        <source>%1 is not whole (cut short, or no library). Install the program again.</source>
+        <translation>%1 不完整（被截断，或不是库文件）。请重新安装本程序。</translation>
+    </message>
+    <message>
+        <source>%1 did not load within 15 seconds.</source>
+        <translation>%1 未能在 15 秒内载入。</translation>
+    </message>
+    <message>
+        <source>%1 is damaged: trying it ended the program that loaded it. Install the program again.</source>
+        <translation>%1 已损坏：试载时载入它的程序被终止。请重新安装本程序。</translation>
+    </message>
+    <message>
+        <source>%1 has no print function or does not load. Install the program again.</source>
+        <translation>%1 没有打印函数或无法载入。请重新安装本程序。</translation>
+    </message>
+    <message>
+        <source>%1 has no print function (%2).</source>
+        <translation>%1 没有打印函数（%2）。</translation>
+    </message>
 </context>
 <context>
     <name>orlith::outputs</name>

@@ -288,6 +288,19 @@ TEST_F(ProjectWindow, SaveAsksBeforeReplacingAnotherProgramsChange) {
     EXPECT_TRUE(errors.isEmpty()) << errors.join('\n').toStdString();
 }
 
+#ifndef _WIN32
+// A named pipe in the settings file's place is never waited on: the recent
+// list reads as empty and a save goes through.
+TEST_F(ProjectWindow, ANamedPipeForSettingsIsNotWaitedOn) {
+    const QString pipe = directory.filePath("settings.ini");
+    ASSERT_EQ(mkfifo(pipe.toLocal8Bit().constData(), 0600), 0);
+    form->settingsfile = pipe;
+    EXPECT_TRUE(form->recentprojects().empty());
+    EXPECT_TRUE(form->saveprojectto(directory.filePath("p.orlith")));
+    EXPECT_TRUE(errors.isEmpty()) << errors.join('\n').toStdString();
+}
+#endif
+
 TEST_F(ProjectWindow, TheCaptionMarksChangesAndClosingAsksAboutThem) {
     // No project: the caption as always, and closing asks nothing.
     int asked = 0;

@@ -15,6 +15,7 @@
 #include <QMimeData>
 #include <QPixmap>
 #include <QSettings>
+#include <QStandardPaths>
 
 #include "model/concrete/designcodes.h"
 #include "ui/Unit1.h"
@@ -220,9 +221,10 @@ TForm1::ChangedOnDisk TForm1::askchangedondisk() {
                     tr("\"%1\" was changed by another program since it was opened or saved here.")
                         .arg(shownname(*projectpath())),
                     QMessageBox::Cancel, this);
-    box.setInformativeText(tr("Reload it (this window's changes are lost), overwrite it with this "
-                              "window's project (the other program's changes are lost), or save "
-                              "this project elsewhere?"));
+    box.setInformativeText(
+        tr("Reload it (this window's changes are lost), overwrite it with this "
+           "window's project (the other program's changes are lost), or save "
+           "this project elsewhere?"));
     QPushButton* reload = box.addButton(tr("Reload"), QMessageBox::DestructiveRole);
     QPushButton* overwrite = box.addButton(tr("Overwrite"), QMessageBox::AcceptRole);
     QPushButton* elsewhere = box.addButton(tr("Save elsewhere..."), QMessageBox::ActionRole);
@@ -283,6 +285,24 @@ bool TForm1::mayleaveproject() {
 }
 
 QSettings* TForm1::settings() const {
+    // Only a regular file is read (Qt opens it at once): a named pipe in its
+    // place would be waited on for ever. Such settings are then this run's
+    // alone, the null device reading as empty and keeping nothing.
+    QString path = settingsfile;
+#ifndef Q_OS_WIN  // where the user's settings are a file, not the registry
+    if (path.isEmpty())
+        path = QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) +
+               QStringLiteral("/orlith-concrete/orlith-concrete.conf");
+#endif
+    const QFileInfo file(path);
+    if (!path.isEmpty() && file.exists() && !file.isFile())
+        return new QSettings(
+#ifdef Q_OS_WIN
+            QStringLiteral("NUL"),
+#else
+            QStringLiteral("/dev/null"),
+#endif
+            QSettings::IniFormat);
     return settingsfile.isEmpty() ? new QSettings("orlith-concrete", "orlith-concrete")
                                   : new QSettings(settingsfile, QSettings::IniFormat);
 }

@@ -22,6 +22,7 @@
 
 #include "project/systemnames.h"
 #include "ui/Unit1.h"
+#include "ui/printsheet.h"
 #include "ui/pngimage.h"
 #ifdef Q_OS_WIN
 #include "ui/regionalsettings.h"
@@ -63,6 +64,10 @@ class AskBeforeClose : public QObject {
 }  // namespace
 
 int runprogram(int argc, char** argv) {
+    // The print module tried in a process of its own before the window loads
+    // it (ui/printsheet.cpp): a damaged one ends this process, not the window.
+    if (argc == 3 && std::string_view(argv[1]) == kCheckPrintModule)
+        return checkprintmodule(QString::fromLocal8Bit(argv[2]));
     return runapplication(argc, argv);
 }
 

@@ -26,6 +26,19 @@ using PrintSheet = bool (*)(QWidget* parent, const QPageLayout& layout, const QS
 // The name under which the library exports its PrintSheet.
 inline constexpr char kPrintSheetSymbol[] = "orlith_printsheet";
 
+// The program's argument that makes it load the print module at a path,
+// resolve its function and end (0 when both went well): a module cut short
+// or damaged ends that process, and the window, which asked, says so.
+inline constexpr char kCheckPrintModule[] = "--check-print-module";
+int checkprintmodule(const QString& path);
+
+// Why the print module at `path` cannot be loaded safely, before the window
+// loads it: not a regular file (a named pipe would be waited on), or loading
+// it ends the program that tries it in a process of its own (cut short by an
+// interrupted copy, bits flipped), or it has no print function; empty when it
+// can be.
+QString printmoduleproblem(const QString& path);
+
 // The library's PrintSheet, loaded on the first call and kept for the
 // program's life; nullptr, with `why` the system's reason, when it cannot
 // be loaded.
