@@ -17,6 +17,7 @@
 #include <QPushButton>
 #include <QSettings>
 #include <QTabWidget>
+#include <QTemporaryDir>
 #include <QToolButton>
 #include <QUndoStack>
 #include <QWidget>
@@ -166,6 +167,8 @@ class TForm1 : public QWidget {
     ChangedOnDisk askchangedondisk();  // the box
     // Where the recent projects are kept: empty for the user's settings.
     QString settingsfile;
+    // This run's own settings, where the settings file is no regular file.
+    mutable std::unique_ptr<QTemporaryDir> scratchsettings_;
     std::vector<std::string> recentprojects() const;
 
     // What a screen reader reads as the chart's description: the shown side

@@ -16,6 +16,7 @@
 #include <QPixmap>
 #include <QSettings>
 #include <QStandardPaths>
+#include <QTemporaryDir>
 
 #include "model/concrete/designcodes.h"
 #include "ui/Unit1.h"
@@ -287,7 +288,7 @@ bool TForm1::mayleaveproject() {
 QSettings* TForm1::settings() const {
     // Only a regular file is read (Qt opens it at once): a named pipe in its
     // place would be waited on for ever. Such settings are then this run's
-    // alone, the null device reading as empty and keeping nothing.
+    // alone.
     QString path = settingsfile;
 #ifndef Q_OS_WIN  // where the user's settings are a file, not the registry
     if (path.isEmpty())
@@ -295,14 +296,13 @@ QSettings* TForm1::settings() const {
                QStringLiteral("/orlith-concrete/orlith-concrete.conf");
 #endif
     const QFileInfo file(path);
-    if (!path.isEmpty() && file.exists() && !file.isFile())
-        return new QSettings(
-#ifdef Q_OS_WIN
-            QStringLiteral("NUL"),
-#else
-            QStringLiteral("/dev/null"),
-#endif
-            QSettings::IniFormat);
+    if (!path.isEmpty() && file.exists() && !file.isFile()) {
+        // A file of this run's own, gone with it: never the null device,
+        // which Qt's atomic save would replace.
+        if (!scratchsettings_) scratchsettings_ = std::make_unique<QTemporaryDir>();
+        return new QSettings(scratchsettings_->filePath(QStringLiteral("settings.ini")),
+                             QSettings::IniFormat);
+    }
     return settingsfile.isEmpty() ? new QSettings("orlith-concrete", "orlith-concrete")
                                   : new QSettings(settingsfile, QSettings::IniFormat);
 }
