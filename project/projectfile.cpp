@@ -34,6 +34,25 @@ namespace orlith {
 
 namespace {
 
+// The first `characters` characters of a UTF-8 text, never cut inside one.
+std::string utf8prefix(const std::string& text, std::size_t characters) {
+    std::size_t at = 0;
+    for (std::size_t seen = 0; at < text.size(); ++at)
+        if ((text[at] & 0xc0) != 0x80 && seen++ == characters) break;
+    return text.substr(0, at);
+}
+
+// A file's text as a message quotes it: the first 60 characters, and "…"
+// for the rest (a field may hold a megabyte, which no message box shows).
+std::string clip(const std::string& text) {
+    const std::string head = utf8prefix(text, 60);
+    return head.size() < text.size() ? head + "…" : head;
+}
+
+}  // namespace
+
+namespace {
+
 // A backbone number: the shortest text that reads back to the double; a
 // negative zero as the text "-0", since JSON readers (Qt's among them) read
 // -0 and -0.0 as 0.
@@ -111,7 +130,7 @@ Backbone readbackbone(const Reader& r, const QJsonObject& backbones, Side side) 
         const QJsonObject p = points[k].toObject();
         const std::string name = r.text(p, "point", at + ".point");
         if (name != kPointNames[static_cast<std::size_t>(k)])
-            r.fail("the field " + at + ".point is \"" + name + "\" where " +
+            r.fail("the field " + at + ".point is \"" + clip(name) + "\" where " +
                    kPointNames[static_cast<std::size_t>(k)] + " belongs");
         b[static_cast<std::size_t>(k)] = {r.number(p, "strain", at + ".strain"),
                                           r.number(p, "stress", at + ".stress")};
@@ -204,11 +223,16 @@ bool Project::samework(const Project& other) const {
            header == other.header && steel == other.steel && handover == other.handover;
 }
 
+namespace {}  // namespace
+
 std::string materialnameproblem(const std::string& name, const std::vector<std::string>& others) {
     if (name.empty()) return "A material needs a name";
-    if (name.size() > 80)
-        return "A material's name has at most 80 characters; \"" + name + "\" has " +
-               std::to_string(name.size());
+    // Characters, not bytes: a Chinese name has 80 as a Latin one does.
+    const auto characters = static_cast<std::size_t>(
+        std::count_if(name.begin(), name.end(), [](char c) { return (c & 0xc0) != 0x80; }));
+    if (characters > 80)
+        return "A material's name has at most 80 characters; \"" + utf8prefix(name, 40) +
+               "…\" has " + std::to_string(characters);
     for (const char c : name)
         if (static_cast<unsigned char>(c) < 0x20 || c == 0x7f)
             return "A material's name holds no control character";
@@ -363,7 +387,7 @@ std::optional<Inputs> readbasis(const Reader& r, const QJsonObject& root, const 
     const std::string code = r.text(o, "design_code", "backbones_set_for.design_code");
     const std::optional<DesignCode> known = designcodeforkey(code);
     if (!known)
-        r.fail("the design code \"" + code +
+        r.fail("the design code \"" + clip(code) +
                "\" of backbones_set_for is unknown; this program "
                "knows " +
                designcodekeys());
@@ -395,7 +419,7 @@ SectionTexts sectionfromjson(const Reader& r, const QJsonObject& o) {
     s.shape = r.text(o, "shape", at + "shape");
     const std::optional<SectionShape> shape = sectionshapenamed(s.shape);
     if (!shape)
-        r.fail("the field " + at + "shape is \"" + s.shape + "\", not " + sectionshapekeys());
+        r.fail("the field " + at + "shape is \"" + clip(s.shape) + "\", not " + sectionshapekeys());
     const bool circle = *shape == SectionShape::Circular;
     for (const SectionField& field : kSectionFields)
         if (belongsto(field, circle)) s.*field.text = r.text(o, field.key, at + field.key);
@@ -450,7 +474,7 @@ Inputs readfileinputs(const Reader& r, DesignCode code, const std::string& class
         try {
             value = parsenumber(*text, ".");
         } catch (const Failure&) {
-            r.fail("the field " + path(input) + " (\"" + *text + "\") is not a number");
+            r.fail("the field " + path(input) + " (\"" + clip(*text) + "\") is not a number");
         }
         try {
             storedouble(value);
@@ -477,7 +501,8 @@ BasisChoice readstrengthbasis(const Reader& r, const QJsonObject& root) {
     const std::string key = r.text(o, "basis", "strength_basis.basis");
     const std::optional<StrengthBasis> known = basisforkey(key);
     if (!known)
-        r.fail("the strength basis \"" + key + "\" is unknown; this program knows " + basiskeys());
+        r.fail("the strength basis \"" + clip(key) + "\" is unknown; this program knows " +
+               basiskeys());
     basis.basis = *known;
     if (o.contains(QLatin1String("cov"))) {
         basis.cov = r.number(o, "cov", "strength_basis.cov");
@@ -501,14 +526,15 @@ std::optional<SteelInputs> readsteel(const Reader& r, const QJsonObject& root, c
         if (!grade.isString()) r.fail("the field steel.grade is neither a text nor null");
         const SteelGrade* known = steelgradenamed(grade.toString().toStdString());
         if (known == nullptr)
-            r.fail("the steel grade \"" + grade.toString().toStdString() +
+            r.fail("the steel grade \"" + clip(grade.toString().toStdString()) +
                    "\" is unknown; this program knows " + steelgradenames());
         s.grade = std::string(known->name);
     }
     const std::string key = r.text(o, "basis", "steel.basis");
     const std::optional<StrengthBasis> basis = basisforkey(key);
     if (!basis)
-        r.fail("the strength basis \"" + key + "\" is unknown; this program knows " + basiskeys());
+        r.fail("the strength basis \"" + clip(key) + "\" is unknown; this program knows " +
+               basiskeys());
     s.basis.basis = *basis;
     if (o.contains(QLatin1String("cov"))) {
         s.basis.cov = r.number(o, "cov", "steel.cov");
@@ -703,7 +729,8 @@ CdpOptions readabaqusoptions(const Reader& r, const QJsonObject& root) {
         if (method == damagemethodname(DamageMethod::Ratio))
             o.damage = DamageMethod::Ratio;
         else if (method != damagemethodname(DamageMethod::Energy))
-            r.fail("the field abaqus_options.damage is \"" + method + "\", not energy or ratio");
+            r.fail("the field abaqus_options.damage is \"" + clip(method) +
+                   "\", not energy or ratio");
     }
     for (const CdpNumber& n : kCdpNumbers) {
         const std::string key = filekey(n.key);
@@ -745,7 +772,7 @@ HandoverSettings readhandover(const Reader& r, const QJsonObject& root) {
         const std::string name = r.text(o, "units", "handover.units");
         const std::optional<UnitSystem> system = unitsystemnamed(name);
         if (!system)
-            r.fail("the field handover.units is \"" + name + "\", not " +
+            r.fail("the field handover.units is \"" + clip(name) + "\", not " +
                    alternatives(kUnitSystems, [](const UnitFacts& f) { return f.name; }));
         h.units.system = *system;
     }
@@ -759,7 +786,7 @@ HandoverSettings readhandover(const Reader& r, const QJsonObject& root) {
         const auto known = std::find_if(kSteelModels.begin(), kSteelModels.end(),
                                         [&](const SteelModelInfo& i) { return i.key == key; });
         if (known == kSteelModels.end())
-            r.fail("the field handover.steel_model is \"" + key + "\", not " +
+            r.fail("the field handover.steel_model is \"" + clip(key) + "\", not " +
                    alternatives(kSteelModels, [](const SteelModelInfo& i) { return i.key; }));
         h.steelmodel = known->model;
     }
@@ -776,11 +803,11 @@ ProjectMaterial readmaterial(const Reader& r, const QJsonObject& root, const std
     const std::string code = r.text(root, "design_code", "design_code");
     const std::optional<DesignCode> known = designcodeforkey(code);
     if (!known)
-        r.fail("the design code \"" + code + "\" is unknown; this program knows " +
+        r.fail("the design code \"" + clip(code) + "\" is unknown; this program knows " +
                designcodekeys());
     const std::string shown = r.text(root, "curve_shown", "curve_shown");
     if (shown != "compression" && shown != "tension")
-        r.fail("the field curve_shown is \"" + shown + "\", not compression or tension");
+        r.fail("the field curve_shown is \"" + clip(shown) + "\", not compression or tension");
     m.shown = shown == "tension" ? Side::Tension : Side::Compression;
     const QJsonValue classname = r.field(root, "class", "class");
     if (!classname.isNull() && !classname.isString())
@@ -809,9 +836,9 @@ ProjectMaterial readmaterial(const Reader& r, const QJsonObject& root, const std
     // Only a class whose preset these strengths are is one: any other text
     // (a class of other strengths, or none at all) is not passed on.
     if (!named.empty() && m.inputs.classname.empty())
-        notes.push_back(where + ": the class " + jsonquoted(named) +
-                        " is not the class of the strengths " + texts.fc + " and " + texts.ft +
-                        "; they are read as typed strengths");
+        notes.push_back(where + ": the class " + jsonquoted(clip(named)) +
+                        " is not the class of the strengths " + clip(texts.fc) + " and " +
+                        clip(texts.ft) + "; they are read as typed strengths");
     const QJsonObject backbones = r.object(root, "backbones", "backbones");
     m.backbones.compoint = readbackbone(r, backbones, Side::Compression);
     m.backbones.tenpoint = readbackbone(r, backbones, Side::Tension);
@@ -863,7 +890,8 @@ Project readprojectjson(const QByteArray& bytes, const QString& name) {
     const auto units = [&] {
         p.unitsystem = r.text(root, "unit_system", "unit_system");
         if (p.unitsystem != "N mm")
-            r.fail("the unit system \"" + p.unitsystem + "\" is unknown; this program knows N mm");
+            r.fail("the unit system \"" + clip(p.unitsystem) +
+                   "\" is unknown; this program knows N mm");
     };
     if (version.toDouble() == 1) {
         // One material, its fields at the top.

@@ -401,6 +401,31 @@ TEST(ProjectFile, ABackboneWhoseModulusPassesADoubleIsRefused) {
     EXPECT_NE(message.find("E+32"), std::string::npos) << message;
 }
 
+// A message quotes at most 60 characters of a field, however long it is.
+TEST(ProjectFile, AMessageQuotesALongFieldShort) {
+    std::string text = projectjson(plain(), "t").toStdString();
+    const std::string from = "\"curve_shown\": \"compression\"";
+    const std::size_t at = text.find(from);
+    ASSERT_NE(at, std::string::npos);
+    text.replace(at, from.size(), "\"curve_shown\": \"" + std::string(1000000, 'x') + "\"");
+    const std::string message =
+        failuremessage([&] { readprojectjson(QByteArray::fromStdString(text), "long.orlith"); });
+    EXPECT_EQ(message, "long.orlith: the field curve_shown is \"" + std::string(60, 'x') +
+                           "…\", not compression or tension");
+}
+
+// A name's 80 are characters: 80 Chinese ones (240 bytes) are a name, 81
+// are not, and the message counts characters and cuts none in two.
+TEST(ProjectFile, AMaterialsNameCountsCharactersNotBytes) {
+    std::string eighty;
+    for (int k = 0; k < 80; ++k) eighty += "墙";
+    EXPECT_EQ(materialnameproblem(eighty, {}), "");
+    std::string fortyfirst;
+    for (int k = 0; k < 40; ++k) fortyfirst += "墙";
+    EXPECT_EQ(materialnameproblem(eighty + "墙", {}),
+              "A material's name has at most 80 characters; \"" + fortyfirst + "…\" has 81");
+}
+
 // A byte-order mark, which some Windows editors put before UTF-8, is passed
 // over: the project reads as it would without it.
 TEST(ProjectFile, AByteOrderMarkIsPassedOver) {

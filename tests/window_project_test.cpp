@@ -8,6 +8,7 @@
 #include <QMenu>
 #include <QMimeData>
 #include <QProcess>
+#include <QSettings>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <QUrl>
@@ -350,6 +351,21 @@ TEST_F(ProjectWindow, RemembersTheLastEightProjectsOnlyOnceOneIsUsed) {
     ASSERT_TRUE(form->openproject(directory.filePath("p4.orlith")));
     EXPECT_EQ(form->recentprojects().front(), directory.filePath("p4.orlith").toStdString());
     EXPECT_EQ(form->recentprojects().size(), 8u);
+}
+
+// A damaged recent list's blank and repeated rows are neither shown nor kept.
+TEST_F(ProjectWindow, ARecentListsBlankRowsAreLeftOut) {
+    const std::string a = directory.filePath("a.orlith").toStdString();
+    {
+        QSettings damaged(form->settingsfile, QSettings::IniFormat);
+        damaged.setValue("recentProjects",
+                         QVariantList{QByteArray(), QByteArray::fromStdString(a), QByteArray(),
+                                      QByteArray::fromStdString(a)});
+    }
+    EXPECT_EQ(form->recentprojects(), std::vector<std::string>{a});
+    ASSERT_TRUE(form->saveprojectto(directory.filePath("b.orlith")));
+    EXPECT_EQ(form->recentprojects(),
+              (std::vector<std::string>{directory.filePath("b.orlith").toStdString(), a}));
 }
 
 TEST_F(ProjectWindow, AFileDroppedOnTheWindowIsOpened) {

@@ -312,8 +312,14 @@ QSettings* TForm1::settings() const {
 std::vector<std::string> TForm1::recentprojects() const {
     const std::unique_ptr<QSettings> s(settings());
     std::vector<std::string> names;
-    for (const QVariant& kept : s->value(kRecentKey).toList())
-        names.push_back(kept.toByteArray().toStdString());
+    // A list a damaged settings file holds may have rows that are no name
+    // (empty, or the same twice): they are not shown, nor kept again.
+    for (const QVariant& kept : s->value(kRecentKey).toList()) {
+        const std::string name = kept.toByteArray().toStdString();
+        if (name.empty() || std::find(names.begin(), names.end(), name) != names.end()) continue;
+        names.push_back(name);
+        if (names.size() == kRecentProjects) break;
+    }
     return names;
 }
 
