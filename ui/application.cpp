@@ -22,8 +22,8 @@
 
 #include "project/systemnames.h"
 #include "ui/Unit1.h"
-#include "ui/printsheet.h"
 #include "ui/pngimage.h"
+#include "ui/printsheet.h"
 #ifdef Q_OS_WIN
 #include "ui/regionalsettings.h"
 #endif
