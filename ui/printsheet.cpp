@@ -26,7 +26,8 @@ quint64 field(const QByteArray& bytes, qsizetype at, int width) {
 }
 
 // Whether a library's file is as long as its own headers say it is: an
-// ELF's loaded segments and section table, a PE's sections (Windows). A copy
+// ELF's loaded segments and section table, a PE's sections and symbols
+// (Windows). A copy
 // cut short by an interrupted copy or a full disk is not; nor is what is no
 // such library at all.
 bool wholelibrary(const QByteArray& b) {
@@ -55,6 +56,15 @@ bool wholelibrary(const QByteArray& b) {
         for (quint64 k = 0; k < sections; ++k) {
             const qsizetype at = static_cast<qsizetype>(table + 40 * k);
             if (!within(field(b, at + 20, 4) + field(b, at + 16, 4))) return false;
+        }
+        // The COFF symbols and their strings after the sections, where a
+        // library that is not stripped has them.
+        const quint64 symbols = field(b, static_cast<qsizetype>(pe + 12), 4);
+        if (symbols != 0) {
+            const quint64 strings = symbols + 18 * field(b, static_cast<qsizetype>(pe + 16), 4);
+            if (!within(strings + 4) ||
+                !within(strings + field(b, static_cast<qsizetype>(strings), 4)))
+                return false;
         }
         return true;
     }
