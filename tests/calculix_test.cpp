@@ -141,6 +141,18 @@ TEST(CalculiX, TakesAConfinedCoresMaterial) {
 // A project's materials in one file: CalculiX takes each by its name (the
 // one a material keeps among them), each with its own modulus: C40's 32500
 // N/mm² for the core and the cover, the slab's typed 30000.
+// The unit cube of the named material of mat.inp, squeezed by 1e-4: its
+// stress in z is `stress`, to a millionth.
+void squeezes(const QString& ccx, const QTemporaryDir& dir, const char* name, double stress) {
+    SCOPED_TRACE(name);
+    const CcxRun squeezed = calculix(ccx, QDir(dir.path()), "squeeze", cubeof(name) + kSqueeze);
+    ASSERT_TRUE(squeezed.ok) << squeezed.log.toStdString();
+    EXPECT_FALSE(squeezed.log.contains("*ERROR")) << squeezed.log.toStdString();
+    const QList<double> s = lastnumbers(squeezed.dat);
+    ASSERT_EQ(s.size(), 8) << squeezed.dat.toStdString();
+    EXPECT_NEAR(s[4], stress, 1e-6 * std::abs(stress)) << squeezed.dat.toStdString();
+}
+
 TEST(CalculiX, TakesEachMaterialOfAProjectsFile) {
     const QString ccx = QStandardPaths::findExecutable("ccx");
     if (ccx.isEmpty()) GTEST_SKIP() << "CalculiX (ccx, Debian's calculix-ccx) is not installed";
@@ -168,15 +180,7 @@ TEST(CalculiX, TakesEachMaterialOfAProjectsFile) {
     ASSERT_EQ(written.status, 0) << written.err.toStdString();
     const std::pair<const char*, double> expected[] = {
         {"C40_confined_GB2010", -3.25}, {"C40_GB2010", -3.25}, {"Slab-L2", -3.0}};
-    for (const auto& [name, stress] : expected) {
-        SCOPED_TRACE(name);
-        const CcxRun squeezed = calculix(ccx, QDir(dir.path()), "squeeze", cubeof(name) + kSqueeze);
-        ASSERT_TRUE(squeezed.ok) << squeezed.log.toStdString();
-        EXPECT_FALSE(squeezed.log.contains("*ERROR")) << squeezed.log.toStdString();
-        const QList<double> s = lastnumbers(squeezed.dat);
-        ASSERT_EQ(s.size(), 8) << squeezed.dat.toStdString();
-        EXPECT_NEAR(s[4], stress, 1e-6 * 3.25) << squeezed.dat.toStdString();
-    }
+    for (const auto& [name, stress] : expected) squeezes(ccx, dir, name, stress);
 }
 
 // Two materials named "core" and "Core": Abaqus, and CalculiX with it, takes
@@ -198,15 +202,7 @@ TEST(CalculiX, MaterialsWhoseNamesDifferOnlyInCaseKeepTheirOwnModuli) {
     ASSERT_EQ(written.status, 0) << written.err.toStdString();
     const std::pair<const char*, double> expected[] = {{"fc26p8_GB2010_core_1", -3.0},
                                                        {"fc26p8_GB2010_Core_2", -3.5}};
-    for (const auto& [name, stress] : expected) {
-        SCOPED_TRACE(name);
-        const CcxRun squeezed = calculix(ccx, QDir(dir.path()), "squeeze", cubeof(name) + kSqueeze);
-        ASSERT_TRUE(squeezed.ok) << squeezed.log.toStdString();
-        EXPECT_FALSE(squeezed.log.contains("*ERROR")) << squeezed.log.toStdString();
-        const QList<double> s = lastnumbers(squeezed.dat);
-        ASSERT_EQ(s.size(), 8) << squeezed.dat.toStdString();
-        EXPECT_NEAR(s[4], stress, 1e-6 * 3.5) << squeezed.dat.toStdString();
-    }
+    for (const auto& [name, stress] : expected) squeezes(ccx, dir, name, stress);
 }
 
 }  // namespace
