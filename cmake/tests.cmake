@@ -146,7 +146,19 @@ if(ORLITH_UI)
     ORLITH_TS_FILE="${CMAKE_CURRENT_SOURCE_DIR}/i18n/orlith_zh_CN.ts"
     ORLITH_LUPDATE="$<TARGET_FILE:Qt6::lupdate>")
   gtest_discover_tests(qt_tests NO_PRETTY_VALUES ${discovery_timeout}
-    PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen" TIMEOUT 300 LABELS quick)
+    PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen" TIMEOUT 300 LABELS quick
+    FIXTURES_REQUIRED usersettings)
+  # The user's own settings are as they were after every window test.
+  add_test(NAME Settings.RecordTheUsersOwn
+    COMMAND ${CMAKE_COMMAND} -DMODE=record -DSTORE=${CMAKE_CURRENT_BINARY_DIR}/user-settings.sha256
+      -P ${CMAKE_CURRENT_SOURCE_DIR}/tests/check_user_settings.cmake)
+  add_test(NAME Settings.TheTestsLeaveTheUsersOwnAsTheyWere
+    COMMAND ${CMAKE_COMMAND} -DMODE=compare -DSTORE=${CMAKE_CURRENT_BINARY_DIR}/user-settings.sha256
+      -P ${CMAKE_CURRENT_SOURCE_DIR}/tests/check_user_settings.cmake)
+  set_tests_properties(Settings.RecordTheUsersOwn PROPERTIES FIXTURES_SETUP usersettings
+    LABELS quick)
+  set_tests_properties(Settings.TheTestsLeaveTheUsersOwnAsTheyWere PROPERTIES
+    FIXTURES_CLEANUP usersettings LABELS quick)
 
   # The real start-up, alone in its process; it reads what the process has
   # mapped from /proc.
@@ -154,7 +166,8 @@ if(ORLITH_UI)
     add_executable(startup_tests tests/startup_test.cpp)
     target_link_libraries(startup_tests PRIVATE orlith_window GTest::gtest_main)
     gtest_discover_tests(startup_tests NO_PRETTY_VALUES ${discovery_timeout}
-      PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen" LABELS probe)
+      PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen" LABELS probe
+      FIXTURES_REQUIRED usersettings)
   endif()
 
   # The seeded random walk of the window with its invariant after every
@@ -162,7 +175,8 @@ if(ORLITH_UI)
   add_executable(walk_tests tests/qt_main.cpp tests/window_walk_test.cpp)
   target_link_libraries(walk_tests PRIVATE orlith_window Qt6::Test GTest::gtest)
   gtest_discover_tests(walk_tests NO_PRETTY_VALUES ${discovery_timeout}
-    PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen" TIMEOUT 600 LABELS probe)
+    PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen" TIMEOUT 600 LABELS probe
+    FIXTURES_REQUIRED usersettings)
 
   add_executable(project_tests tests/projectfile_test.cpp tests/systemnames_test.cpp)
   target_link_libraries(project_tests PRIVATE orlith_project GTest::gtest_main)

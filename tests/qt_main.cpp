@@ -13,6 +13,7 @@
 #include <QFont>
 
 #include "tests/offscreen_screens.h"
+#include "tests/own_settings.h"
 
 int main(int argc, char** argv) {
 #ifdef _WIN32
@@ -24,6 +25,7 @@ int main(int argc, char** argv) {
         qputenv("QT_QPA_FONTDIR", (folder + "/fonts").toUtf8());
     }
 #endif
+    if (!orlith::keepusersettingsapart()) return 1;
     QTemporaryFile screens;
     if (!orlith::useoffscreenscreens(screens)) return 1;
     QApplication app(argc, argv);

@@ -17,11 +17,15 @@
 #include <vector>
 
 #include "project/projectfile.h"
+#include "tests/own_settings.h"
 #include "ui/Unit1.h"
 #include "ui/application.h"
 
 namespace orlith {
 namespace {
+
+// Before any test reads a setting.
+const bool kSettingsApart = keepusersettingsapart();
 
 struct StartSeen {
     QSet<QString> files;  // every file mapped into the process

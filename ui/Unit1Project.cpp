@@ -15,11 +15,11 @@
 #include <QMimeData>
 #include <QPixmap>
 #include <QSettings>
-#include <QStandardPaths>
 #include <QTemporaryDir>
 
 #include "model/concrete/designcodes.h"
 #include "ui/Unit1.h"
+#include "ui/application.h"
 #include "ui/menubutton.h"
 #include "ui/pngimage.h"
 #include "ui/savedialog.h"
@@ -286,25 +286,27 @@ bool TForm1::mayleaveproject() {
 }
 
 QSettings* TForm1::settings() const {
-    // Only a regular file is read (Qt opens it at once): a named pipe in its
-    // place would be waited on for ever. Such settings are then this run's
-    // alone.
-    QString path = settingsfile;
-#ifndef Q_OS_WIN  // where the user's settings are a file, not the registry
-    if (path.isEmpty())
-        path = QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) +
-               QStringLiteral("/orlith-concrete/orlith-concrete.conf");
+#ifdef Q_OS_WIN  // the user's settings are in the registry
+    if (settingsfile.isEmpty()) return new QSettings("orlith-concrete", "orlith-concrete");
 #endif
+    // The user's file where the program's Qt settings are kept too
+    // (keepqtsettingsapart), named here so that it is checked before Qt
+    // opens it: only a regular file is read, since a named pipe in its place
+    // would be waited on for ever. Settings in place of one that is not are
+    // this run's alone.
+    const QString path =
+        settingsfile.isEmpty()
+            ? usersettingsfolder() + QStringLiteral("/orlith-concrete/orlith-concrete.conf")
+            : settingsfile;
     const QFileInfo file(path);
-    if (!path.isEmpty() && file.exists() && !file.isFile()) {
+    if (file.exists() && !file.isFile()) {
         // A file of this run's own, gone with it: never the null device,
         // which Qt's atomic save would replace.
         if (!scratchsettings_) scratchsettings_ = std::make_unique<QTemporaryDir>();
         return new QSettings(scratchsettings_->filePath(QStringLiteral("settings.ini")),
                              QSettings::IniFormat);
     }
-    return settingsfile.isEmpty() ? new QSettings("orlith-concrete", "orlith-concrete")
-                                  : new QSettings(settingsfile, QSettings::IniFormat);
+    return new QSettings(path, QSettings::IniFormat);
 }
 
 // The recent projects are kept as the system names them (a name need not be

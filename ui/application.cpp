@@ -158,9 +158,13 @@ QString interfacelanguage(const QStringList& preferred, const QStringList& trans
     return QString();
 }
 
+QString usersettingsfolder() {
+    return QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) +
+           "/orlith-concrete";
+}
+
 void keepqtsettingsapart() {
-    const QString folder = QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) +
-                           "/orlith-concrete";
+    const QString folder = usersettingsfolder();
     QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, folder);
     QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, folder);
 }

@@ -29,6 +29,10 @@ QString interfacelanguage(const QStringList& preferred, const QStringList& trans
 // otherwise it would go to a file that all Qt programs share. Nothing is
 // written until a dialog has been used.
 void keepqtsettingsapart();
+// That folder, which also holds the program's own settings,
+// orlith-concrete/orlith-concrete.conf (outside Windows, whose are in the
+// registry).
+QString usersettingsfolder();
 
 // The widget to show for the window on a screen with this much room: the
 // window itself when it fits, else a scroll area holding it, no larger than
